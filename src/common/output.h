@@ -1,0 +1,48 @@
+// The one sink for everything NUMO writes to standard output: a generously buffered writer that
+// checks every write and the final flush. Every output line ends with CR LF.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string_view>
+
+#include "platform/platform.h"
+
+namespace numo {
+
+class Output {
+  public:
+    static constexpr std::size_t defaultCapacity = 64 * 1024;
+
+    explicit Output(OutputChannel& channel, std::size_t capacity = defaultCapacity);
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
+
+    // Text without a line end; then endLine() writes CR LF.
+    void write(std::string_view text);
+    void endLine() { write("\r\n"); }
+
+    // One whole line: the pieces one after the other, then CR LF.
+    template <class... Pieces>
+    void line(const Pieces&... pieces) {
+        (write(std::string_view(pieces)), ...);
+        endLine();
+    }
+
+    // Hands the buffered bytes to the channel. A failed write is a RunFailure (writeFailed, at
+    // standard output); after it nothing more is written.
+    void flush();
+
+    bool failed() const { return failed_; }
+
+  private:
+    void pass(const char* data, std::size_t size);
+
+    OutputChannel& channel_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t capacity_;
+    std::size_t used_ = 0;
+    bool failed_ = false;
+};
+
+}  // namespace numo

@@ -1,0 +1,77 @@
+// The plain records one run is made of. Start-up fills them; the commands read them (COUNT
+// alone writes one field, commandWord, while its loop runs).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "build/build_profile.h"
+
+namespace numo {
+
+// Filled once at start-up from the clock, the command line and the build profile. Every text is
+// cut to its maximum length when stored.
+struct RunContext {
+    static constexpr std::size_t wordLimit = 10;
+
+    std::string callerCall;    // parameter 1, SSID cut, letter case as passed (10)
+    std::string commandWord;   // parameter 3, upper-cased (10)
+    std::string argument1;     // parameter 4, upper-cased (10)
+    std::string argument2;     // parameter 5, upper-cased (10)
+    std::string rawArgument1;  // parameter 4 exactly as passed, not cut: some headers print it
+    std::string dateText;      // dd/mm/yyyy
+    std::string timeText;      // hh:mm:ss
+    std::string dayName;       // in the build's language (20)
+    std::string versionText;   // (10)
+    std::string monthText;     // (10)
+    std::string authorCall;    // (6)
+    std::string packetMail;    // authorCall and the packet route (68)
+    std::string mailLabel;     // label of VER's packet-mail line
+    std::string internetMail;  // (68), empty when the build has none
+    bool hasInternetMail = false;
+    Language language = Language::italian;
+};
+
+// Fixed relative paths of every file NUMO uses, "\" between directory and name.
+struct PathTable {
+    std::string registerDir;      // REGISTER\ .
+    std::string pgDir;            // PG\ .
+    std::string hostLogPath;      // from the build profile
+    std::string registerPath;     // REGISTER\REGISTER.DBU
+    std::string stationCardPath;  // PG\INFO.TXT
+    std::string hostPgListPath;   // from the build profile
+    std::string configPath;       // PG\NUMO.CFG
+    std::string activityLogPath;  // PG\NUMO.LOG
+    std::string serverListPath;   // PG\NUMO.SRV
+};
+
+// The settings of PG\NUMO.CFG, one per line, taken by position.
+struct Config {
+    std::string stationCall;           // line 1 (25)
+    std::int16_t systemDrive = 0;      // line 2, first character: 0 current drive, 1 A, 2 B ...
+    std::string systemDirectory;       // current directory of systemDrive (79)
+    std::string systemDiskText;        // first two characters of systemDirectory
+    std::int16_t uploadDrive = 0;      // line 3, first character
+    std::string uploadDiskText;        // first two characters of uploadDrive's directory
+    std::string uploadDirectory;       // line 4 (30)
+    bool gateEnabled = false;          // line 5 begins with Y or y
+    std::string sysopCall;             // line 6 (25)
+    std::string privacyFlag;           // line 7 (1)
+    std::string privilegedAuthorCall;  // line 9 (25); the build's authorCall when there is none
+};
+
+// Counters and one-shot flags that the commands share, with their values at dispatch.
+struct QueryState {
+    std::int64_t matchCount = 0;  // wide, so that totals above 32767 print true
+    std::int16_t foundState = 0;  // 0 nothing yet, 1 found, 2 a register listing under way
+    std::int16_t firstMatchPending = 1;
+    std::int16_t countOnly = 0;
+    std::int16_t allHeaderPending = 1;
+    std::int16_t dateHeaderPending = 1;
+    std::int16_t allSeparatorPending = 1;
+    std::int16_t nameHeaderPending = 1;
+    std::int16_t bbsLocHeaderPending = 1;
+    std::int16_t cityHeaderPending = 1;
+};
+
+}  // namespace numo

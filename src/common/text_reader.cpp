@@ -1,0 +1,109 @@
+#include "common/text_reader.h"
+
+#include <cstring>
+#include <new>
+
+#include "common/cp437.h"
+#include "common/run_failure.h"
+
+namespace numo {
+namespace {
+
+// Reads land on a page boundary: a buffer a few bytes off one halves the speed of the copy.
+constexpr std::size_t pageSize = 4096;
+static_assert(TextReader::maxLimit + 2 <= pageSize, "the kept tail must fit the margin page");
+
+}  // namespace
+
+TextReader::TextReader(std::unique_ptr<InputFile> file, std::string location, std::size_t chunkSize)
+    : file_(std::move(file)), location_(std::move(location)), chunkSize_(chunkSize) {}
+
+TextReader::~TextReader() {
+    if (block_ != nullptr) ::operator delete (block_, std::align_val_t{pageSize});
+}
+
+bool TextReader::refill() {
+    if (noMoreData_) return false;
+    if (block_ == nullptr) {
+        block_ =
+            static_cast<char*>(::operator new (pageSize + chunkSize_, std::align_val_t{pageSize}));
+        readArea_ = block_ + pageSize;
+        pos_ = end_ = readArea_;
+    }
+    const std::size_t kept = static_cast<std::size_t>(end_ - pos_);
+    char* keptStart = readArea_ - kept;
+    if (kept > 0) std::memmove(keptStart, pos_, kept);
+    const std::ptrdiff_t got = file_->read(readArea_, chunkSize_);
+    if (got < 0) throw RunFailure(ErrorNumber::readFailed, location_);
+    pos_ = keptStart;
+    end_ = readArea_ + got;
+    if (got == 0) {
+        noMoreData_ = true;
+        return false;
+    }
+    // The first Ctrl-Z is the end of the file: nothing after it is ever looked at.
+    if (const void* z = std::memchr(readArea_, ctrlZ, static_cast<std::size_t>(got))) {
+        end_ = static_cast<const char*>(z);
+        noMoreData_ = true;
+    }
+    return true;
+}
+
+bool TextReader::atEnd() {
+    while (pos_ == end_) {
+        if (!refill()) return true;
+    }
+    return false;
+}
+
+void TextReader::ensureAvailable(std::size_t wanted) {
+    while (static_cast<std::size_t>(end_ - pos_) < wanted && refill()) {
+    }
+}
+
+std::string_view TextReader::readLine(std::size_t limit) {
+    if (limit > maxLimit) limit = maxLimit;
+    if (atEnd()) return {};
+    // With limit + 2 bytes at hand, a CR within the limit and the LF after it are both here.
+    ensureAvailable(limit + 2);
+    const std::size_t available = static_cast<std::size_t>(end_ - pos_);
+    const std::size_t scan = available < limit ? available : limit;
+    if (const void* found = std::memchr(pos_, '\r', scan)) {
+        const char* cr = static_cast<const char*>(found);
+        std::string_view text(pos_, static_cast<std::size_t>(cr - pos_));
+        pos_ = cr + 1;
+        if (pos_ < end_ && *pos_ == '\n') ++pos_;
+        return text;
+    }
+    std::string_view text(pos_, scan);
+    pos_ += scan;
+    skipRestOfLine(text);
+    return text;
+}
+
+void TextReader::skipRestOfLine(std::string_view& taken) {
+    auto holdTaken = [&] {
+        if (taken.data() != held_) {
+            std::memcpy(held_, taken.data(), taken.size());
+            taken = std::string_view(held_, taken.size());
+        }
+    };
+    for (;;) {
+        const std::size_t available = static_cast<std::size_t>(end_ - pos_);
+        if (const void* found = std::memchr(pos_, '\r', available)) {
+            pos_ = static_cast<const char*>(found) + 1;
+            if (pos_ == end_ && !noMoreData_) {
+                holdTaken();
+                if (!refill()) return;
+            }
+            if (pos_ < end_ && *pos_ == '\n') ++pos_;
+            return;
+        }
+        pos_ = end_;
+        if (noMoreData_) return;
+        holdTaken();
+        if (!refill()) return;
+    }
+}
+
+}  // namespace numo

@@ -1,0 +1,67 @@
+// The one reader of every text file NUMO reads: the host log, the register, NUMO.CFG, INFO.TXT
+// and the two lists.
+//
+// The conventions are the same for every file:
+//   - a line ends at a CR; an LF right after the CR belongs to the line end; a lone LF is an
+//     ordinary character of the line;
+//   - the file ends at its physical end or at its first Ctrl-Z, whichever comes first;
+//   - each read takes at most `limit` characters of the current line and skips the rest of it,
+//     so an over-long line never spills into the next field;
+//   - reading past the end gives an empty text and no error.
+//
+// It streams through a file of any size in one pass with constant memory: large page-aligned
+// reads, memchr for CR, and no copy of a line unless the line is longer than what is left of
+// the buffer. A read error of the system is a RunFailure (readFailed) naming the file.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/platform.h"
+
+namespace numo {
+
+class TextReader {
+  public:
+    static constexpr std::size_t maxLimit = 255;
+    static constexpr std::size_t defaultChunkSize = 256 * 1024;
+
+    // `location` is the file as NUMO names it ("PG\NUMO.CFG"), for the runtime error report.
+    TextReader(std::unique_ptr<InputFile> file, std::string location,
+               std::size_t chunkSize = defaultChunkSize);
+    ~TextReader();
+    TextReader(const TextReader&) = delete;
+    TextReader& operator=(const TextReader&) = delete;
+
+    // True when no byte is left or the next byte is a Ctrl-Z. The test every loop makes before
+    // each line or record.
+    bool atEnd();
+
+    // The next line's text, at most `limit` (<= maxLimit) characters, without its line end;
+    // the rest of the line is skipped. Empty at the end of the file. The view stays valid until
+    // the next call on this reader.
+    std::string_view readLine(std::size_t limit);
+
+    const std::string& location() const { return location_; }
+
+  private:
+    // Moves the unread bytes (at most maxLimit + 2 of them) just before the read area and reads
+    // the next chunk behind them. Returns false when the file has nothing more to give.
+    bool refill();
+    void ensureAvailable(std::size_t wanted);
+    void skipRestOfLine(std::string_view& taken);
+
+    std::unique_ptr<InputFile> file_;
+    std::string location_;
+    std::size_t chunkSize_;
+    char* block_ = nullptr;     // margin page followed by the read area
+    char* readArea_ = nullptr;  // page-aligned start of each read
+    const char* pos_ = nullptr;
+    const char* end_ = nullptr;
+    bool noMoreData_ = false;  // physical end reached or a Ctrl-Z seen
+    char held_[maxLimit];      // a line's text kept across a refill
+};
+
+}  // namespace numo

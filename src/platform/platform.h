@@ -1,0 +1,93 @@
+// The seam between NUMO and the operating system.
+//
+// Everything that knows POSIX or Windows lives behind this interface: the clock, the drives and
+// their current directories, free memory, the station's files and standard output. The core takes
+// a Platform& and never calls the system itself, so a test can run a whole run in-process with a
+// fixed clock, fixed figures and a temporary station directory.
+//
+// Nothing here throws: failures come back as results, and the core turns them into its runtime
+// error report.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace numo {
+
+// The clock as read once at start-up. weekday: 0 = Sunday ... 6 = Saturday.
+struct ClockReading {
+    int year = 0;
+    int month = 1;
+    int day = 1;
+    int weekday = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int hundredths = 0;
+};
+
+// A station file opened for reading. read() fills up to `capacity` bytes and returns how many it
+// gave: 0 at the physical end of the file, -1 when the system reported an error.
+class InputFile {
+  public:
+    virtual ~InputFile() = default;
+    virtual std::ptrdiff_t read(char* buffer, std::size_t capacity) = 0;
+};
+
+// Standard output. write() either takes all the bytes or reports failure.
+class OutputChannel {
+  public:
+    virtual ~OutputChannel() = default;
+    virtual bool write(const char* data, std::size_t size) = 0;
+};
+
+enum class AppendResult {
+    appended,      // the line was added to an existing file
+    created,       // the file was created holding the header and the line
+    openFailed,    // the file exists but cannot be opened for appending
+    createFailed,  // the file does not exist and cannot be created
+    writeFailed,   // opened, but writing or closing failed
+};
+
+class Platform {
+  public:
+    virtual ~Platform() = default;
+
+    virtual ClockReading readClock() = 0;
+
+    // Current directory of drive `drive` (0 = current drive, 1 = A, 2 = B, ...) as "X:\PATH"
+    // without a trailing "\" ("X:\" for the root). A number that names no drive gives its
+    // letter, ":" and "\".
+    virtual std::string currentDirectory(int drive) = 0;
+
+    // Free bytes (available to an unprivileged user) and total bytes of a drive; -1 when the
+    // number names no drive.
+    virtual std::int64_t driveFreeBytes(int drive) = 0;
+    virtual std::int64_t driveTotalBytes(int drive) = 0;
+
+    // Memory still available for allocation, in bytes.
+    virtual std::int64_t freeMemoryBytes() = 0;
+
+    // Opens a station file by its "\" path, relative to the station directory, in binary mode.
+    // nullptr when it cannot be opened (missing, no permission).
+    virtual std::unique_ptr<InputFile> openForReading(const std::string& stationPath) = 0;
+
+    // Appends `line` to the activity log at `stationPath` with one write on a file opened for
+    // appending and shared with other runs. When the file does not exist it is created holding
+    // `header` followed by `line`, and no other run can ever see it without its header.
+    virtual AppendResult appendToLog(const std::string& stationPath, std::string_view header,
+                                     std::string_view line) = 0;
+
+    virtual OutputChannel& standardOutput() = 0;
+};
+
+// The platform of the machine the program runs on. `stationRoot` empty means the current
+// directory; tests pass a temporary directory instead. The process-wide settings (SIGPIPE
+// ignored, binary standard output) are made by prepareProcess(), called once by main.
+std::unique_ptr<Platform> makeNativePlatform(const std::string& stationRoot = std::string());
+void prepareProcess();
+
+}  // namespace numo

@@ -1,0 +1,231 @@
+// Windows platform: real drives, binary files and binary standard output.
+#define WIN32_LEAN_AND_MEAN
+#define NOMINMAX
+#include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
+#include <string>
+
+#include "platform/platform.h"
+
+namespace numo {
+namespace {
+
+constexpr DWORD shareWithOtherRuns = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+class WindowsInputFile final : public InputFile {
+  public:
+    explicit WindowsInputFile(HANDLE handle) : handle_(handle) {}
+    ~WindowsInputFile() override {
+        if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+    }
+    WindowsInputFile(const WindowsInputFile&) = delete;
+    WindowsInputFile& operator=(const WindowsInputFile&) = delete;
+
+    std::ptrdiff_t read(char* buffer, std::size_t capacity) override {
+        // A directory opened in place of a file reads as a failure, as on POSIX.
+        if (handle_ == INVALID_HANDLE_VALUE) return -1;
+        const DWORD want = capacity > 0x40000000u ? 0x40000000u : static_cast<DWORD>(capacity);
+        DWORD got = 0;
+        if (!ReadFile(handle_, buffer, want, &got, nullptr)) {
+            return GetLastError() == ERROR_BROKEN_PIPE ? 0 : -1;
+        }
+        return static_cast<std::ptrdiff_t>(got);
+    }
+
+  private:
+    HANDLE handle_;
+};
+
+class WindowsStandardOutput final : public OutputChannel {
+  public:
+    bool write(const char* data, std::size_t size) override {
+        HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+        if (out == INVALID_HANDLE_VALUE || out == nullptr) return false;
+        while (size > 0) {
+            const DWORD chunk = size > 0x10000000u ? 0x10000000u : static_cast<DWORD>(size);
+            DWORD put = 0;
+            if (!WriteFile(out, data, chunk, &put, nullptr) || put == 0) return false;
+            data += put;
+            size -= put;
+        }
+        return true;
+    }
+};
+
+bool writeWhole(HANDLE file, std::string_view text) {
+    DWORD put = 0;
+    return WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &put, nullptr) &&
+           put == text.size();
+}
+
+std::string withoutTrailingBackslash(std::string path) {
+    // "C:\" stays the root; "C:\HOST\" becomes "C:\HOST".
+    if (path.size() > 3 && path.back() == '\\') path.pop_back();
+    return path;
+}
+
+class WindowsPlatform final : public Platform {
+  public:
+    explicit WindowsPlatform(std::string stationRoot) : root_(std::move(stationRoot)) {}
+
+    ClockReading readClock() override {
+        SYSTEMTIME now{};
+        GetLocalTime(&now);
+        ClockReading clock;
+        clock.year = now.wYear;
+        clock.month = now.wMonth;
+        clock.day = now.wDay;
+        clock.weekday = now.wDayOfWeek;
+        clock.hour = now.wHour;
+        clock.minute = now.wMinute;
+        clock.second = now.wSecond;
+        clock.hundredths = now.wMilliseconds / 10;
+        return clock;
+    }
+
+    std::string currentDirectory(int drive) override {
+        if (drive == 0) return withoutTrailingBackslash(fullPath(root_.empty() ? "." : root_));
+        if (!driveExists(drive)) return std::string(1, driveLetter(drive)) + ":\\";
+        // "X:" alone resolves to the current directory of drive X.
+        return withoutTrailingBackslash(fullPath(std::string(1, driveLetter(drive)) + ":"));
+    }
+
+    std::int64_t driveFreeBytes(int drive) override { return diskFigure(drive, true); }
+    std::int64_t driveTotalBytes(int drive) override { return diskFigure(drive, false); }
+
+    std::int64_t freeMemoryBytes() override {
+        MEMORYSTATUSEX status{};
+        status.dwLength = sizeof status;
+        if (!GlobalMemoryStatusEx(&status)) return 0;
+        return static_cast<std::int64_t>(status.ullAvailPhys);
+    }
+
+    std::unique_ptr<InputFile> openForReading(const std::string& stationPath) override {
+        const std::string path = nativePath(stationPath);
+        HANDLE file =
+            CreateFileA(path.c_str(), GENERIC_READ, shareWithOtherRuns, nullptr, OPEN_EXISTING,
+                        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+        if (file != INVALID_HANDLE_VALUE) return std::make_unique<WindowsInputFile>(file);
+        const DWORD attributes = GetFileAttributesA(path.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+            return std::make_unique<WindowsInputFile>(INVALID_HANDLE_VALUE);
+        }
+        return nullptr;
+    }
+
+    AppendResult appendToLog(const std::string& stationPath, std::string_view header,
+                             std::string_view line) override {
+        const std::string path = nativePath(stationPath);
+        for (int round = 0; round < 2; ++round) {
+            HANDLE file = CreateFileA(path.c_str(), FILE_APPEND_DATA, shareWithOtherRuns, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+            if (file != INVALID_HANDLE_VALUE) return finishAppend(file, line);
+            if (GetLastError() != ERROR_FILE_NOT_FOUND) return AppendResult::openFailed;
+            const AppendResult made = createWithHeader(path, header, line);
+            if (made != AppendResult::appended) return made;
+        }
+        return AppendResult::openFailed;
+    }
+
+    OutputChannel& standardOutput() override { return stdout_; }
+
+  private:
+    static char driveLetter(int drive) { return static_cast<char>('A' + drive - 1); }
+
+    static bool driveExists(int drive) {
+        if (drive < 1 || drive > 26) return false;
+        return (GetLogicalDrives() >> (drive - 1)) & 1u;
+    }
+
+    static std::string fullPath(const std::string& path) {
+        char buffer[MAX_PATH * 2];
+        const DWORD length = GetFullPathNameA(path.c_str(), sizeof buffer, buffer, nullptr);
+        if (length == 0 || length >= sizeof buffer) return path;
+        return std::string(buffer, length);
+    }
+
+    std::int64_t diskFigure(int drive, bool wantFree) {
+        std::string rootPath;
+        if (drive == 0) {
+            rootPath = currentDirectory(0).substr(0, 2) + "\\";
+        } else if (driveExists(drive)) {
+            rootPath = std::string(1, driveLetter(drive)) + ":\\";
+        } else {
+            return -1;
+        }
+        ULARGE_INTEGER freeToCaller{}, total{}, totalFree{};
+        if (!GetDiskFreeSpaceExA(rootPath.c_str(), &freeToCaller, &total, &totalFree)) return -1;
+        return static_cast<std::int64_t>(wantFree ? freeToCaller.QuadPart : total.QuadPart);
+    }
+
+    std::string nativePath(const std::string& stationPath) const {
+        return root_.empty() ? stationPath : root_ + "\\" + stationPath;
+    }
+
+    static AppendResult finishAppend(HANDLE file, std::string_view line) {
+        const bool written = writeWhole(file, line);
+        const bool closed = CloseHandle(file) != 0;
+        return written && closed ? AppendResult::appended : AppendResult::writeFailed;
+    }
+
+    // Written in full under a private name and then linked into place, so that a concurrent
+    // run finds either no log or a log that starts with its header. `appended` tells the
+    // caller that another run created the file first.
+    static AppendResult createWithHeader(const std::string& path, std::string_view header,
+                                         std::string_view line) {
+        static unsigned sequence = 0;
+        const std::string temporary = path + "." + std::to_string(GetCurrentProcessId()) + "." +
+                                      std::to_string(sequence++) + ".new";
+        std::string content;
+        content.append(header).append(line);
+        HANDLE file = CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE) return AppendResult::createFailed;
+        const bool written = writeWhole(file, content);
+        const bool closed = CloseHandle(file) != 0;
+        if (!written || !closed) {
+            DeleteFileA(temporary.c_str());
+            return AppendResult::writeFailed;
+        }
+        const BOOL linked = CreateHardLinkA(path.c_str(), temporary.c_str(), nullptr);
+        const DWORD linkError = GetLastError();
+        if (linked) {
+            DeleteFileA(temporary.c_str());
+            return AppendResult::created;
+        }
+        if (linkError == ERROR_ALREADY_EXISTS || linkError == ERROR_FILE_EXISTS) {
+            DeleteFileA(temporary.c_str());
+            return AppendResult::appended;
+        }
+        // No hard links here (FAT): a rename that never replaces does the same job.
+        const BOOL moved = MoveFileExA(temporary.c_str(), path.c_str(), 0);
+        const DWORD moveError = GetLastError();
+        if (moved) return AppendResult::created;
+        DeleteFileA(temporary.c_str());
+        if (moveError == ERROR_ALREADY_EXISTS || moveError == ERROR_FILE_EXISTS) {
+            return AppendResult::appended;
+        }
+        return AppendResult::createFailed;
+    }
+
+    std::string root_;
+    WindowsStandardOutput stdout_;
+};
+
+}  // namespace
+
+std::unique_ptr<Platform> makeNativePlatform(const std::string& stationRoot) {
+    return std::make_unique<WindowsPlatform>(stationRoot);
+}
+
+void prepareProcess() {
+    // Bytes go out as written: no CR before LF, no dialog for an empty floppy drive.
+    _setmode(_fileno(stdout), _O_BINARY);
+    SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
+}
+
+}  // namespace numo

@@ -1,0 +1,60 @@
+#include "startup/gate.h"
+
+#include <memory>
+#include <string>
+
+#include "common/cp437.h"
+#include "common/fixed_text.h"
+#include "startup/station_files.h"
+
+namespace numo {
+namespace {
+
+struct GateTexts {
+    const char* refusalAfterCaller;
+    const char* refusalAdvice;
+};
+
+constexpr GateTexts gateTexts[2] = {
+    {" spiacente, non " CP437_E_GRAVE " disponibile per te NUMO.  ",
+     "Devi registrarti con il comando REG."},
+    {" sorry, not available for YOU.  ", "Ask to the SysOp or please REGISTER with command REG."},
+};
+
+// The gate reads each record with limits of its own, narrower than those of REG.
+constexpr std::size_t gateLineLimits[8] = {79, 68, 30, 30, 30, 30, 30, 30};
+
+}  // namespace
+
+bool passesGate(const RunContext& context, const Config& config, const PathTable& paths,
+                Platform& platform, Output& out) {
+    if (!config.gateEnabled) return true;
+    const GateTexts& texts = byLanguage(gateTexts, context.language);
+    // Kept open until the run ends, as the register opened for the commands is.
+    std::unique_ptr<TextReader> registerFile = openStationFile(platform, paths.registerPath);
+    if (!registerFile) {
+        printNotFound("REGISTER.DBU", context.language, out);
+        return false;
+    }
+    bool matched = false;
+    std::string lastSixKey;
+    while (!registerFile->atEnd()) {
+        std::string callLine;
+        for (std::size_t line = 0; line < 8; ++line) {
+            const std::string_view text = registerFile->readLine(gateLineLimits[line]);
+            if (line == 1) callLine.assign(text);
+        }
+        const std::string_view fiveKey = cutTo(callLine, 5);
+        const std::string_view sixKey = cutTo(callLine, 6);
+        if (context.callerCall == fiveKey || context.callerCall == sixKey) matched = true;
+        lastSixKey.assign(sixKey);
+    }
+    // The second test only matters for an empty register, whose last key is empty.
+    if (matched || context.callerCall == lastSixKey) return true;
+    out.line(context.callerCall, texts.refusalAfterCaller);
+    out.line(texts.refusalAdvice);
+    out.endLine();
+    return false;
+}
+
+}  // namespace numo

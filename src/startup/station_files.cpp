@@ -1,0 +1,82 @@
+#include "startup/station_files.h"
+
+#include "common/run_failure.h"
+
+namespace numo {
+namespace {
+
+struct StationFileTexts {
+    const char* notFound;
+    const char* logCommandLabel;
+};
+
+constexpr StationFileTexts stationFileTexts[2] = {
+    {" non trovato.", " comando: "},
+    {" not found.", " command: "},
+};
+
+}  // namespace
+
+std::unique_ptr<TextReader> openStationFile(Platform& platform, const std::string& path) {
+    std::unique_ptr<InputFile> file = platform.openForReading(path);
+    if (!file) return nullptr;
+    return std::make_unique<TextReader>(std::move(file), path);
+}
+
+void printNotFound(std::string_view shownName, Language language, Output& out) {
+    out.line(shownName, byLanguage(stationFileTexts, language).notFound);
+}
+
+bool openStationFiles(const PathTable& paths, Language language, Platform& platform, Output& out,
+                      StationFiles& files) {
+    // The host files are named by their DOS names in every build, the PG files with PG\.
+    const struct {
+        const std::string& path;
+        std::string shownName;
+        std::unique_ptr<TextReader>& slot;
+    } checks[] = {
+        {paths.hostLogPath, "TSTHOST.LOG", files.hostLog},
+        {paths.registerPath, "REGISTER.DBU", files.registerFile},
+        {paths.stationCardPath, paths.pgDir + "INFO.TXT", files.stationCard},
+        {paths.hostPgListPath, "TSTHOST.PGS", files.hostPgList},
+        {paths.serverListPath, paths.pgDir + "NUMO.SRV", files.serverList},
+    };
+    for (const auto& check : checks) {
+        check.slot = openStationFile(platform, check.path);
+        if (!check.slot) {
+            printNotFound(check.shownName, language, out);
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string activityLogHeader(const RunContext& context) {
+    return "FILE LOG - NUMO v." + context.versionText + " - " + context.monthText + "\r\n\r\n";
+}
+
+std::string activityLine(const RunContext& context) {
+    const StationFileTexts& texts = byLanguage(stationFileTexts, context.language);
+    std::string line = context.dateText + "  " + context.timeText + " " + context.callerCall +
+                       texts.logCommandLabel + context.commandWord + " " + context.argument1 + " " +
+                       context.argument2;
+    if (context.argument1 == "P") line += "  <--";
+    line += "\r\n";
+    return line;
+}
+
+void writeActivityLine(const RunContext& context, const PathTable& paths, Platform& platform) {
+    switch (platform.appendToLog(paths.activityLogPath, activityLogHeader(context),
+                                 activityLine(context))) {
+        case AppendResult::appended:
+        case AppendResult::created:
+            return;
+        case AppendResult::openFailed:
+        case AppendResult::createFailed:
+            throw RunFailure(ErrorNumber::logNotOpened, paths.activityLogPath);
+        case AppendResult::writeFailed:
+            throw RunFailure(ErrorNumber::writeFailed, paths.activityLogPath);
+    }
+}
+
+}  // namespace numo

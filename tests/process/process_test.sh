@@ -1,0 +1,1 @@
+echo "process tests not written yet"; exit 0

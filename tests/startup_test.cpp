@@ -1,0 +1,318 @@
+// Whole runs through start-up: banner, general commands, the stops for missing files, the
+// activity log and the runtime error report.
+#include <gtest/gtest.h>
+
+#include "common/run_failure.h"
+#include "support/end_to_end.h"
+
+namespace numo::testing {
+namespace {
+
+const std::vector<std::string> italianHelp = {
+    "Usa : NUMO C [nominativo]",
+    "           COUNT [nominativo]",
+    "           ALL",
+    "           DATE [data]",
+    "           DATEC [data] [nominativo]",
+    "           TODAYC [nominativo]",
+    "           TODAY",
+    "           REG [nominativo]",
+    "           REG P [nominativo]",
+    "           REG MY",
+    "           REG ALL",
+    "           REG NAME [nome]",
+    "           REG BBS [bbs]",
+    "           REG CITY [citt\x85]",
+    "           REG LOC [locator]",
+    "           INFO",
+    "           SYS",
+    "           PG",
+    "           SERV",
+    "           TIME",
+};
+
+const std::vector<std::string> englishHelp = {
+    "Usa : NUMO C [call]",
+    "           COUNT [call]",
+    "           ALL",
+    "           DATE [date]",
+    "           DATEC [date] [call]",
+    "           TODAYC [call]",
+    "           TODAY",
+    "           REG [call]",
+    "           REG P [call]",
+    "           REG MY",
+    "           REG ALL",
+    "           REG NAME [name]",
+    "           REG BBS [bbs]",
+    "           REG CITY [city]",
+    "           REG LOC [locator]",
+    "           INFO",
+    "           SYS",
+    "           PG",
+    "           SERV",
+    "           TIME",
+};
+
+const std::vector<std::string> notFound = {"Comando non trovato !"};
+const std::vector<std::string> notFoundEnglish = {"Command not found!"};
+
+auto removing(std::string path) {
+    return [path](TestPlatform& p) { p.removeFile(path); };
+}
+
+auto removingBoth(std::string windowsPath, std::string dosPath) {
+    return [=](TestPlatform& p) {
+        p.removeFile(windowsPath);
+        p.removeFile(dosPath);
+    };
+}
+
+const std::vector<EndToEndCase> generalCases = {
+    {"Help", {"QQ1XYZ-2", "x", "?"}, {}, italianHelp, englishHelp},
+    {"Version",
+     {"QQ1XYZ", "x", "ver"},
+     {},
+     {"", "NUMO Versione 1.6.1w - Febbraio", "", "Creato da QQ0AAA - Ugo Nessuno", "",
+      "Mail:  QQ0AAA@QQ0BBS.IQQ.ITA.EU", "Email: qq0aaa@example.org"},
+     {"", "NUMO Version 1.6.1ew - February", "", "Created by QQ0AAA - Ugo Nessuno", "",
+      "Mail : QQ0AAA@QQ0BBS.IQQ.ITA.EU", "Email: qq0aaa@example.org"},
+     std::vector<std::string>{"", "NUMO Versione 1.6 - Novembre", "",
+                              "Creato da QQ0AAA - Ugo Nessuno", "",
+                              "Mail: QQ0AAA@QQ0OLD.IQQ.ITA.EU"}},
+    {"VersionMixedCase",
+     {"QQ1XYZ", "x", "Ver"},
+     {},
+     {"", "NUMO Versione 1.6.1w - Febbraio", "", "Creato da QQ0AAA - Ugo Nessuno", "",
+      "Mail:  QQ0AAA@QQ0BBS.IQQ.ITA.EU", "Email: qq0aaa@example.org"},
+     {"", "NUMO Version 1.6.1ew - February", "", "Created by QQ0AAA - Ugo Nessuno", "",
+      "Mail : QQ0AAA@QQ0BBS.IQQ.ITA.EU", "Email: qq0aaa@example.org"},
+     std::vector<std::string>{"", "NUMO Versione 1.6 - Novembre", "",
+                              "Creato da QQ0AAA - Ugo Nessuno", "",
+                              "Mail: QQ0AAA@QQ0OLD.IQQ.ITA.EU"}},
+    {"Time",
+     {"QQ1XYZ", "x", "time"},
+     {},
+     {"", "Data odierna : 01/03/1999, Luned\x8D", "Ora locale   : 09:07:30"},
+     {"", "Today date : 01/03/1999, Monday", "Local time : 09:07:30"}},
+    {"UnknownWord", {"QQ1XYZ", "x", "VERS"}, {}, notFound, notFoundEnglish},
+    {"HelpWithSuffix", {"QQ1XYZ", "x", "?X"}, {}, notFound, notFoundEnglish},
+    {"NoCommandWord", {"QQ1XYZ"}, {}, notFound, notFoundEnglish},
+    {"NoParametersAtAll", {}, {}, notFound, notFoundEnglish},
+    {"OverLongWordIsCutBeforeDispatch",
+     {"QQ1XYZ", "x", "verVERVERVER"},
+     {},
+     notFound,
+     notFoundEnglish},
+    {"MissingConfig",
+     {"QQ1XYZ", "x", "VER"},
+     removing("PG\\NUMO.CFG"),
+     {"PG\\NUMO.CFG non trovato."},
+     {"PG\\NUMO.CFG not found."}},
+    {"MissingHostLog",
+     {"QQ1XYZ", "x", "VER"},
+     removingBoth("SYSTEM\\TSTHWIN.LOG", "TSTHOST.LOG"),
+     {"TSTHOST.LOG non trovato."},
+     {"TSTHOST.LOG not found."}},
+    {"MissingHostLogAndRegisterNamesTheLogOnly",
+     {"QQ1XYZ", "x", "VER"},
+     [](TestPlatform& p) {
+         p.removeFile("SYSTEM\\TSTHWIN.LOG");
+         p.removeFile("TSTHOST.LOG");
+         p.removeFile("REGISTER\\REGISTER.DBU");
+     },
+     {"TSTHOST.LOG non trovato."},
+     {"TSTHOST.LOG not found."}},
+    {"MissingRegister",
+     {"QQ1XYZ", "x", "VER"},
+     removing("REGISTER\\REGISTER.DBU"),
+     {"REGISTER.DBU non trovato."},
+     {"REGISTER.DBU not found."}},
+    {"MissingStationCard",
+     {"QQ1XYZ", "x", "VER"},
+     removing("PG\\INFO.TXT"),
+     {"PG\\INFO.TXT non trovato."},
+     {"PG\\INFO.TXT not found."}},
+    {"MissingPgList",
+     {"QQ1XYZ", "x", "VER"},
+     removingBoth("SYSTEM\\TSTHWIN.PGS", "TSTHOST.PGS"),
+     {"TSTHOST.PGS non trovato."},
+     {"TSTHOST.PGS not found."}},
+    {"MissingServerList",
+     {"QQ1XYZ", "x", "VER"},
+     removing("PG\\NUMO.SRV"),
+     {"PG\\NUMO.SRV non trovato."},
+     {"PG\\NUMO.SRV not found."}},
+    {"ConfigThatIsADirectory",
+     {"QQ1XYZ", "x", "VER"},
+     [](TestPlatform& p) {
+         p.removeFile("PG\\NUMO.CFG");
+         p.makeDirectory("PG\\NUMO.CFG");
+     },
+     {"Runtime error 100 at PG\\NUMO.CFG."},
+     {"Runtime error 100 at PG\\NUMO.CFG."},
+     {},
+     100},
+};
+
+NUMO_END_TO_END_SUITE(GeneralCommands, generalCases);
+
+// Each deliverable opens only its own host's files.
+TEST(HostPaths, DosBuildReadsTheDosHostFiles) {
+    TestPlatform platform;
+    writeDefaultStation(platform);
+    platform.removeFile("TSTHOST.LOG");
+    EXPECT_BYTES_EQ(bannerOf(numoItDosProfile) + crlfLines({"TSTHOST.LOG non trovato."}),
+                    runInProcess(numoItDosProfile, platform, {"QQ1XYZ", "x", "VER"}).output);
+    EXPECT_EQ(runInProcess(numoItWinProfile, platform, {"QQ1XYZ", "x", "TIME"}).exitCode, 0);
+}
+
+TEST(HostPaths, WindowsBuildsReadTheSystemDirectory) {
+    for (const BuildProfile* profile : {&numoItWinProfile, &numoEnWinProfile}) {
+        TestPlatform platform;
+        writeDefaultStation(platform);
+        platform.removeFile("SYSTEM\\TSTHWIN.PGS");
+        const std::string expected = profile->language == Language::english
+                                         ? "TSTHOST.PGS not found."
+                                         : "TSTHOST.PGS non trovato.";
+        EXPECT_BYTES_EQ(bannerOf(*profile) + crlfLines({expected}),
+                        runInProcess(*profile, platform, {"QQ1XYZ", "x", "VER"}).output);
+    }
+}
+
+TEST(StartupOrder, ConfigThenTheFiveDataFilesInOrder) {
+    TestPlatform platform;
+    writeDefaultStation(platform);
+    runInProcess(numoItWinProfile, platform, {"QQ1XYZ", "x", "VER"});
+    const std::vector<std::string> expected = {"PG\\NUMO.CFG",           "SYSTEM\\TSTHWIN.LOG",
+                                               "REGISTER\\REGISTER.DBU", "PG\\INFO.TXT",
+                                               "SYSTEM\\TSTHWIN.PGS",    "PG\\NUMO.SRV"};
+    EXPECT_EQ(platform.openedFiles, expected);
+}
+
+class ActivityLog : public ::testing::TestWithParam<NamedProfile> {
+  protected:
+    void SetUp() override { writeDefaultStation(platform); }
+    const BuildProfile& profile() const { return *GetParam().profile; }
+    std::string header() const {
+        return std::string("FILE LOG - NUMO v.") + profile().versionText + " - " +
+               profile().monthText + "\r\n\r\n";
+    }
+    std::string label() const {
+        return profile().language == Language::english ? " command: " : " comando: ";
+    }
+    TestPlatform platform;
+};
+
+TEST_P(ActivityLog, CreatedWithItsHeaderThenAppended) {
+    ASSERT_FALSE(platform.exists("PG\\NUMO.LOG"));
+    runInProcess(profile(), platform, {"QQ1XYZ-2", "x", "todayc", "QQ1XYZ"});
+    const std::string first = "01/03/1999  09:07:30 QQ1XYZ" + label() + "TODAYC QQ1XYZ \r\n";
+    EXPECT_BYTES_EQ(header() + first, platform.readFile("PG\\NUMO.LOG"));
+
+    platform.clock.second = 31;
+    runInProcess(profile(), platform, {"QQ1XYZ", "x", "VERS"});
+    const std::string second = "01/03/1999  09:07:31 QQ1XYZ" + label() + "VERS  \r\n";
+    EXPECT_BYTES_EQ(header() + first + second, platform.readFile("PG\\NUMO.LOG"));
+}
+
+TEST_P(ActivityLog, MarkerAfterAFirstArgumentP) {
+    runInProcess(profile(), platform, {"QQ9SYS", "x", "REG", "p", "qq2abc"});
+    runInProcess(profile(), platform, {"QQ9SYS", "x", "DATE", "P"});
+    EXPECT_BYTES_EQ(header() + "01/03/1999  09:07:30 QQ9SYS" + label() + "REG P QQ2ABC  <--\r\n" +
+                        "01/03/1999  09:07:30 QQ9SYS" + label() + "DATE P   <--\r\n",
+                    platform.readFile("PG\\NUMO.LOG"));
+}
+
+TEST_P(ActivityLog, ExistingLogGetsTheLineAfterItsBytesAsTheyAre) {
+    platform.writeFile("PG\\NUMO.LOG", "old line without end");
+    runInProcess(profile(), platform, {"", "", "?"});
+    EXPECT_BYTES_EQ("old line without end01/03/1999  09:07:30 " + label() + "?  \r\n",
+                    platform.readFile("PG\\NUMO.LOG"));
+}
+
+TEST_P(ActivityLog, EmptyExistingLogGetsNoHeader) {
+    platform.writeFile("PG\\NUMO.LOG", "");
+    runInProcess(profile(), platform, {"QQ1XYZ", "", "TIME"});
+    EXPECT_BYTES_EQ("01/03/1999  09:07:30 QQ1XYZ" + label() + "TIME  \r\n",
+                    platform.readFile("PG\\NUMO.LOG"));
+}
+
+TEST_P(ActivityLog, StopsLeaveNoLine) {
+    platform.removeFile("PG\\INFO.TXT");
+    runInProcess(profile(), platform, {"QQ1XYZ", "x", "VER"});
+    platform.removeFile("PG\\NUMO.CFG");
+    runInProcess(profile(), platform, {"QQ1XYZ", "x", "VER"});
+    EXPECT_FALSE(platform.exists("PG\\NUMO.LOG"));
+}
+
+struct LogFailureCase {
+    const char* name;
+    AppendResult failure;
+    const char* report;
+    int exitCode;
+};
+
+class ActivityLogFailure : public ::testing::TestWithParam<LogFailureCase> {};
+
+TEST_P(ActivityLogFailure, ReportedAndTheCommandDoesNotRun) {
+    TestPlatform platform;
+    writeDefaultStation(platform);
+    platform.writeFile("PG\\NUMO.LOG", "kept\r\n");
+    platform.logFailure = GetParam().failure;
+    const RunResult result = runInProcess(numoItWinProfile, platform, {"QQ1XYZ", "x", "VER"});
+    EXPECT_EQ(result.exitCode, GetParam().exitCode);
+    EXPECT_BYTES_EQ(bannerOf(numoItWinProfile) + crlfLines({GetParam().report}), result.output);
+    EXPECT_EQ(platform.readFile("PG\\NUMO.LOG"), "kept\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Log, ActivityLogFailure,
+    ::testing::Values(LogFailureCase{"CannotOpen", AppendResult::openFailed,
+                                     "Runtime error 005 at PG\\NUMO.LOG.", 5},
+                      LogFailureCase{"CannotCreate", AppendResult::createFailed,
+                                     "Runtime error 005 at PG\\NUMO.LOG.", 5},
+                      LogFailureCase{"WriteFails", AppendResult::writeFailed,
+                                     "Runtime error 101 at PG\\NUMO.LOG.", 101}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ActivityLogFile, LogThatIsADirectoryCannotBeOpened) {
+    TestPlatform platform;
+    writeDefaultStation(platform);
+    platform.makeDirectory("PG\\NUMO.LOG");
+    const RunResult result = runInProcess(numoItWinProfile, platform, {"QQ1XYZ", "x", "VER"});
+    EXPECT_EQ(result.exitCode, 5);
+    EXPECT_BYTES_EQ(bannerOf(numoItWinProfile) + crlfLines({"Runtime error 005 at PG\\NUMO.LOG."}),
+                    result.output);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllDeliverables, ActivityLog, ::testing::ValuesIn(allProfiles()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StandardOutputFailure, ExitCode101WheneverTheOutputBreaks) {
+    TestPlatform platform;
+    writeDefaultStation(platform);
+    const std::string whole = runInProcess(numoItWinProfile, platform, {"Q", "x", "?"}).output;
+    for (std::size_t n = 0; n < whole.size(); n += 7) {
+        TestPlatform failing;
+        writeDefaultStation(failing);
+        failing.output.failAfter = n;
+        const RunResult result = runInProcess(numoItWinProfile, failing, {"Q", "x", "?"});
+        EXPECT_EQ(result.exitCode, 101) << "after " << n << " bytes";
+        EXPECT_EQ(result.output, whole.substr(0, n));
+    }
+}
+
+TEST(ReadFailure, ConfigReadErrorIsReported) {
+    TestPlatform platform;
+    writeDefaultStation(platform);
+    platform.readFailsAfter["PG\\NUMO.CFG"] = 4;
+    const RunResult result = runInProcess(numoEnWinProfile, platform, {"Q", "x", "VER"});
+    EXPECT_EQ(result.exitCode, 100);
+    EXPECT_BYTES_EQ(bannerOf(numoEnWinProfile) + crlfLines({"Runtime error 100 at PG\\NUMO.CFG."}),
+                    result.output);
+    EXPECT_FALSE(platform.exists("PG\\NUMO.LOG"));
+}
+
+}  // namespace
+}  // namespace numo::testing

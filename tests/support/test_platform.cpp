@@ -1,0 +1,182 @@
+#include "support/test_platform.h"
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "startup/run_numo.h"
+
+namespace numo::testing {
+namespace fs = std::filesystem;
+namespace {
+
+// An input file that reports a read error once `allowed` bytes have been handed out.
+class FailingInputFile final : public InputFile {
+  public:
+    FailingInputFile(std::unique_ptr<InputFile> inner, std::size_t allowed)
+        : inner_(std::move(inner)), allowed_(allowed) {}
+
+    std::ptrdiff_t read(char* buffer, std::size_t capacity) override {
+        if (allowed_ == 0) return -1;
+        const std::size_t want = capacity < allowed_ ? capacity : allowed_;
+        const std::ptrdiff_t got = inner_->read(buffer, want);
+        if (got > 0) allowed_ -= static_cast<std::size_t>(got);
+        if (got == 0) return -1;  // the error comes before the end is seen
+        return got;
+    }
+
+  private:
+    std::unique_ptr<InputFile> inner_;
+    std::size_t allowed_;
+};
+
+std::string newStationRoot() {
+    static std::atomic<unsigned> sequence{0};
+    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+    fs::path dir = fs::temp_directory_path() /
+                   ("numo-test-" + std::to_string(stamp) + "-" + std::to_string(sequence++));
+    fs::create_directories(dir);
+    return dir.string();
+}
+
+}  // namespace
+
+bool CapturedOutput::write(const char* data, std::size_t size) {
+    if (failAfter) {
+        const std::size_t room = *failAfter > bytes.size() ? *failAfter - bytes.size() : 0;
+        if (size > room) {
+            bytes.append(data, room);
+            return false;
+        }
+    }
+    bytes.append(data, size);
+    return true;
+}
+
+TestPlatform::TestPlatform() : root_(newStationRoot()), files_(makeNativePlatform(root_)) {
+    drives[0] = {"C:\\HOST", 104857600, 2147483648};
+    drives[3] = drives[0];
+    for (const char* dir : {"PG", "REGISTER", "SYSTEM"})
+        fs::create_directories(fs::path(root_) / dir);
+}
+
+TestPlatform::~TestPlatform() {
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+}
+
+std::string TestPlatform::nativePath(const std::string& stationPath) const {
+    std::string relative = stationPath;
+    for (char& c : relative) {
+        if (c == '\\') c = '/';
+    }
+    return (fs::path(root_) / fs::path(relative)).string();
+}
+
+void TestPlatform::writeFile(const std::string& stationPath, std::string_view bytes) {
+    const fs::path path = nativePath(stationPath);
+    fs::create_directories(path.parent_path());
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!file) throw std::runtime_error("cannot write " + path.string());
+}
+
+std::string TestPlatform::readFile(const std::string& stationPath) const {
+    std::ifstream file(nativePath(stationPath), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+bool TestPlatform::exists(const std::string& stationPath) const {
+    return fs::exists(nativePath(stationPath));
+}
+
+void TestPlatform::removeFile(const std::string& stationPath) {
+    std::error_code ignored;
+    fs::remove_all(nativePath(stationPath), ignored);
+}
+
+void TestPlatform::makeDirectory(const std::string& stationPath) {
+    fs::create_directories(nativePath(stationPath));
+}
+
+std::string TestPlatform::currentDirectory(int drive) {
+    const auto found = drives.find(drive);
+    if (found != drives.end()) return found->second.currentDirectory;
+    return std::string(1, static_cast<char>('A' + drive - 1)) + ":\\";
+}
+
+std::int64_t TestPlatform::driveFreeBytes(int drive) {
+    const auto found = drives.find(drive);
+    return found == drives.end() ? -1 : found->second.freeBytes;
+}
+
+std::int64_t TestPlatform::driveTotalBytes(int drive) {
+    const auto found = drives.find(drive);
+    return found == drives.end() ? -1 : found->second.totalBytes;
+}
+
+std::unique_ptr<InputFile> TestPlatform::openForReading(const std::string& stationPath) {
+    openedFiles.push_back(stationPath);
+    std::unique_ptr<InputFile> file = files_->openForReading(stationPath);
+    const auto failing = readFailsAfter.find(stationPath);
+    if (file && failing != readFailsAfter.end()) {
+        return std::make_unique<FailingInputFile>(std::move(file), failing->second);
+    }
+    return file;
+}
+
+AppendResult TestPlatform::appendToLog(const std::string& stationPath, std::string_view header,
+                                       std::string_view line) {
+    if (logFailure) return *logFailure;
+    return files_->appendToLog(stationPath, header, line);
+}
+
+RunResult runInProcess(const BuildProfile& profile, TestPlatform& platform,
+                       const std::vector<std::string>& parameters) {
+    platform.output.bytes.clear();
+    RunResult result;
+    result.exitCode = runNumo(profile, platform, parameters);
+    result.output = platform.output.bytes;
+    return result;
+}
+
+std::string crlfLines(const std::vector<std::string>& lines) {
+    std::string joined;
+    for (const std::string& line : lines) joined += line + "\r\n";
+    return joined;
+}
+
+std::string escapedBytes(std::string_view bytes) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string text;
+    for (char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\r') {
+            text += "\\r";
+        } else if (c == '\n') {
+            text += "\\n\n";  // keep one output line per text line
+        } else if (c == '\\') {
+            text += "\\\\";
+        } else if (byte < 0x20 || byte > 0x7E) {
+            text += "\\x";
+            text += hex[byte >> 4];
+            text += hex[byte & 15];
+        } else {
+            text += c;
+        }
+    }
+    return text;
+}
+
+const std::vector<NamedProfile>& allProfiles() {
+    static const std::vector<NamedProfile> profiles = {
+        {"itWin", &numoItWinProfile},
+        {"itDos", &numoItDosProfile},
+        {"enWin", &numoEnWinProfile},
+    };
+    return profiles;
+}
+
+}  // namespace numo::testing

@@ -1,0 +1,151 @@
+// The shared text reader, fed through sources that hand out the bytes in small chunks so that
+// every line end, Ctrl-Z and over-long line also falls across a refill.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/run_failure.h"
+#include "common/text_reader.h"
+#include "support/test_platform.h"
+
+namespace numo {
+namespace {
+
+class ChunkedSource final : public InputFile {
+  public:
+    ChunkedSource(std::string bytes, std::size_t chunk, std::size_t failAt = std::string::npos)
+        : bytes_(std::move(bytes)), chunk_(chunk), failAt_(failAt) {}
+
+    std::ptrdiff_t read(char* buffer, std::size_t capacity) override {
+        if (offset_ >= failAt_) return -1;
+        std::size_t n = std::min({capacity, chunk_, bytes_.size() - offset_});
+        if (failAt_ != std::string::npos) n = std::min(n, failAt_ - offset_);
+        bytes_.copy(buffer, n, offset_);
+        offset_ += n;
+        return static_cast<std::ptrdiff_t>(n);
+    }
+
+  private:
+    std::string bytes_;
+    std::size_t chunk_;
+    std::size_t failAt_;
+    std::size_t offset_ = 0;
+};
+
+std::vector<std::string> readAllLines(const std::string& bytes, std::size_t limit,
+                                      std::size_t sourceChunk, std::size_t readerChunk) {
+    TextReader reader(std::make_unique<ChunkedSource>(bytes, sourceChunk), "PG\\TEST.TXT",
+                      readerChunk);
+    std::vector<std::string> lines;
+    while (!reader.atEnd()) lines.emplace_back(reader.readLine(limit));
+    // Past the end: empty texts, still at the end.
+    EXPECT_EQ(reader.readLine(limit), "");
+    EXPECT_TRUE(reader.atEnd());
+    return lines;
+}
+
+struct ReaderCase {
+    const char* name;
+    std::string bytes;
+    std::size_t limit;
+    std::vector<std::string> lines;
+};
+
+const std::string longLine(300, 'A');
+const std::string lfOnly =
+    "QQ1XYZ 01/03/1999\nQQ2ABC 01/03/1999\nQQ3DEF 01/03/1999\nQQ4GHI x\nQQ5JKL y\n";
+
+const ReaderCase readerCases[] = {
+    {"CrLfLines", "AB\r\nCD\r\n", 79, {"AB", "CD"}},
+    {"LoneCrEndsALineAndLastLineNeedsNoEnd", "AB\rCD", 79, {"AB", "CD"}},
+    {"LoneLfIsOrdinary", "AB\nCD\r\nEF", 79, {"AB\nCD", "EF"}},
+    {"LongLineCutRestSkipped", "ABCDEFG\r\nXY\r\n", 3, {"ABC", "XY"}},
+    {"LineOfExactlyTheLimit", "ABC\r\nD", 3, {"ABC", "D"}},
+    {"LineLongerThanTheBuffer", longLine + "\r\nB\r\n", 79, {longLine.substr(0, 79), "B"}},
+    {"CtrlZAfterLineEndAddsNoLine",
+     "AB\r\n\x1A"
+     "CD\r\n",
+     79,
+     {"AB"}},
+    {"CtrlZInsideALineEndsTheFile",
+     "AB\r\nCD\x1A"
+     "EF\r\nGH\r\n",
+     79,
+     {"AB", "CD"}},
+    {"CtrlZBeyondTheLimitStillEndsTheFile",
+     "ABCDEF\x1A"
+     "\r\nGH",
+     3,
+     {"ABC"}},
+    {"EmptyFile", "", 79, {}},
+    {"CtrlZFirst",
+     "\x1A"
+     "AB\r\n",
+     79,
+     {}},
+    {"EmptyLines", "\r\n\r\n", 79, {"", ""}},
+    {"ExtraLineEndMakesAnEmptyLine", "AB\r\n\r\n", 79, {"AB", ""}},
+    {"CrCrLf", "AB\r\r\n", 79, {"AB", ""}},
+    {"LfOnlyFileIsOneLine", lfOnly, 79, {lfOnly.substr(0, 79)}},
+    {"CpBytesKept", "Citt\x85\r\n\xC4\xC4\r\n", 79, {"Citt\x85", "\xC4\xC4"}},
+};
+
+class TextReaderCases : public ::testing::TestWithParam<ReaderCase> {};
+
+TEST_P(TextReaderCases, SameLinesWhateverTheChunking) {
+    const ReaderCase& c = GetParam();
+    for (std::size_t sourceChunk : {1u, 2u, 7u, 65536u}) {
+        for (std::size_t readerChunk : {1u, 3u, 64u, 262144u}) {
+            SCOPED_TRACE("source chunk " + std::to_string(sourceChunk) + ", reader chunk " +
+                         std::to_string(readerChunk));
+            EXPECT_EQ(readAllLines(c.bytes, c.limit, sourceChunk, readerChunk), c.lines);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Reader, TextReaderCases, ::testing::ValuesIn(readerCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TextReader, EachReadHasItsOwnLimit) {
+    // Register-style fields: a long surname is cut to 30 and never spills into the city line.
+    const std::string surname(35, 'S');
+    TextReader reader(std::make_unique<ChunkedSource>("MARIO\r\n" + surname + "\r\nROMA\r\n", 2),
+                      "REGISTER\\REGISTER.DBU", 16);
+    EXPECT_EQ(reader.readLine(79), "MARIO");
+    EXPECT_EQ(reader.readLine(30), surname.substr(0, 30));
+    EXPECT_EQ(reader.readLine(1), "R");
+    EXPECT_TRUE(reader.atEnd());
+    EXPECT_EQ(reader.readLine(79), "");
+}
+
+TEST(TextReader, ReadErrorIsARunFailureNamingTheFile) {
+    TextReader reader(std::make_unique<ChunkedSource>("LINE1\r\nLINE2\r\nLINE3\r\n", 2, 9),
+                      "SYSTEM\\TSTHWIN.LOG", 4);
+    std::vector<std::string> lines;
+    try {
+        while (!reader.atEnd()) lines.emplace_back(reader.readLine(79));
+        FAIL() << "the read error went unnoticed";
+    } catch (const RunFailure& failure) {
+        EXPECT_EQ(failure.number, ErrorNumber::readFailed);
+        EXPECT_EQ(failure.location, "SYSTEM\\TSTHWIN.LOG");
+    }
+    EXPECT_LE(lines.size(), 1u);  // nothing read past the error
+}
+
+TEST(TextReader, StreamsALargeFileInOnePass) {
+    std::string bytes;
+    for (int i = 0; i < 100000; ++i) bytes += "QQ" + std::to_string(i) + " 01/03/1999\r\n";
+    TextReader reader(std::make_unique<ChunkedSource>(bytes, 100000), "X", 4096);
+    int count = 0;
+    std::string last;
+    while (!reader.atEnd()) {
+        last = std::string(reader.readLine(79));
+        ++count;
+    }
+    EXPECT_EQ(count, 100000);
+    EXPECT_EQ(last, "QQ99999 01/03/1999");
+}
+
+}  // namespace
+}  // namespace numo
