@@ -121,8 +121,10 @@ class WindowsPlatform final : public Platform {
                              std::string_view line) override {
         const std::string path = nativePath(stationPath);
         for (int round = 0; round < 2; ++round) {
-            HANDLE file = CreateFileA(path.c_str(), FILE_APPEND_DATA, shareWithOtherRuns, nullptr,
-                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+            // Read access only so that the handle can take a lock; nothing is read.
+            HANDLE file =
+                CreateFileA(path.c_str(), GENERIC_READ | FILE_APPEND_DATA, shareWithOtherRuns,
+                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
             if (file != INVALID_HANDLE_VALUE) return finishAppend(file, line);
             if (GetLastError() != ERROR_FILE_NOT_FOUND) return AppendResult::openFailed;
             const AppendResult made = createWithHeader(path, header, line);
@@ -166,8 +168,16 @@ class WindowsPlatform final : public Platform {
         return root_.empty() ? stationPath : root_ + "\\" + stationPath;
     }
 
+    // An append-only handle writes at the end atomically on Windows itself, but not under
+    // every emulation of it (Wine loses lines of concurrent runs): the runs also take turns
+    // through a lock on one byte far beyond any data, which blocks no reader.
     static AppendResult finishAppend(HANDLE file, std::string_view line) {
+        OVERLAPPED lockPlace{};
+        lockPlace.Offset = 0xFFFFFFFEu;
+        lockPlace.OffsetHigh = 0x7FFFFFFFu;
+        const bool locked = LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &lockPlace) != 0;
         const bool written = writeWhole(file, line);
+        if (locked) UnlockFileEx(file, 0, 1, 0, &lockPlace);
         const bool closed = CloseHandle(file) != 0;
         return written && closed ? AppendResult::appended : AppendResult::writeFailed;
     }
