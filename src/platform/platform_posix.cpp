@@ -134,9 +134,6 @@ class PosixPlatform final : public Platform {
     std::unique_ptr<InputFile> openForReading(const std::string& stationPath) override {
         const int fd = ::open(nativePath(stationPath).c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) return nullptr;
-#ifdef POSIX_FADV_SEQUENTIAL
-        ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
-#endif
         return std::make_unique<PosixInputFile>(fd);
     }
 
