@@ -13,6 +13,14 @@ done
 echo "== installing: ${missing[*]}" >&2
 sudo_cmd=()
 [ "$(id -u)" = 0 ] || sudo_cmd=(sudo)
+# Packages of another architecture (wine32:i386) need that architecture enabled first.
+for package in "${missing[@]}"; do
+    case "$package" in
+        *:*) arch=${package##*:}
+             dpkg --print-foreign-architectures | grep -qx "$arch" ||
+                 "${sudo_cmd[@]}" dpkg --add-architecture "$arch" ;;
+    esac
+done
 "${sudo_cmd[@]}" apt-get update -q >&2
 DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends \
     "${missing[@]}" >&2
