@@ -30,7 +30,7 @@ ctest --test-dir "$root/build/linux" -j"$jobs" --output-on-failure
 
 # The Wine prefixes are made once, before the tests run in parallel.
 export WINEDEBUG=-all
-wineboot --init > /dev/null 2>&1 || true
+"$root/cmake/wine64" wineboot --init > /dev/null 2>&1 || true
 "$root/cmake/wine32" wineboot --init > /dev/null 2>&1 || true
 echo "== Windows x86_64 tests under Wine"
 ctest --test-dir "$root/build/windows" -j"$jobs" --output-on-failure

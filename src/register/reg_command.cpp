@@ -1,9 +1,118 @@
 #include "register/reg_command.h"
 
-namespace numo {
+#include "common/fixed_text.h"
+#include "register/register_listing.h"
+#include "register/register_record.h"
+#include "register/register_texts.h"
 
-// Filled by the register work; until then REG answers nothing after the banner.
-void runRegCommand(const RunContext&, const Config&, QueryState&, TextReader&, TextReader&,
-                   Output&) {}
+namespace numo {
+namespace {
+
+constexpr std::size_t hostLogLineLimit = 68;
+constexpr std::size_t lookupCallLimit = 8;
+constexpr std::size_t spaceRunDropped = 5;
+constexpr std::size_t stampColumn = 23;
+constexpr std::size_t stampLength = 17;
+
+void printConnections(const ConnectionSpan& span, const RegisterTexts& texts, Output& out) {
+    out.line(texts.firstConnectionLabel, span.found ? span.first : texts.noConnection);
+    out.line(texts.lastConnectionLabel, span.found ? span.last : texts.noConnection);
+}
+
+void answerOwnRecord(const RunContext& context, const RegisterRecord& record, TextReader& hostLog,
+                     Output& out) {
+    const RegisterTexts& texts = registerTexts(context.language);
+    const ConnectionSpan span = findConnectionSpan(hostLog, context.callerCall);
+    out.line(texts.ownRecordHeading, context.callerCall);
+    out.endLine();
+    printRecordLong(record, context.language, out);
+    printConnections(span, texts, out);
+}
+
+void answerPrivileged(const RunContext& context, const RegisterRecord& record,
+                      TextReader& hostLog, Output& out) {
+    const RegisterTexts& texts = registerTexts(context.language);
+    const ConnectionSpan span = findConnectionSpan(hostLog, context.argument2);
+    out.line(texts.privilegedBeforeCaller, context.callerCall, texts.privilegedAfterCaller,
+             record.callSign, ",", record.name);
+    out.endLine();
+    printRecordLong(record, context.language, out);
+    printConnections(span, texts, out);
+}
+
+void refusePrivilegedForm(const RunContext& context, Output& out) {
+    const RegisterTexts& texts = registerTexts(context.language);
+    out.line(texts.refusalBeforeCaller, context.callerCall, texts.refusalAfterCaller);
+}
+
+void answerCallSign(const RunContext& context, const RegisterRecord& record, Output& out) {
+    out.line(shortSeparator);
+    printRecordShort(record, context.language, out);
+    out.line(shortSeparator);
+}
+
+}  // namespace
+
+bool isPrivilegedCaller(std::string_view callerCall, const Config& config) {
+    if (callerCall.empty()) return false;
+    return callerCall == config.sysopCall || callerCall == config.stationCall ||
+           callerCall == config.privilegedAuthorCall;
+}
+
+std::string lookupCallOf(std::string_view logLine) {
+    std::string_view call = logLine.substr(0, logLine.find('-'));
+    const std::size_t space = call.find(' ');
+    call = cutTo(call, lookupCallLimit);
+    std::string lookupCall(call);
+    if (space < lookupCall.size()) lookupCall.erase(space, spaceRunDropped);
+    return lookupCall;
+}
+
+ConnectionSpan findConnectionSpan(TextReader& hostLog, std::string_view wantedCall) {
+    ConnectionSpan span;
+    while (!hostLog.atEnd()) {
+        const std::string_view line = hostLog.readLine(hostLogLineLimit);
+        if (lookupCallOf(line) != wantedCall) continue;
+        span.last.assign(columns(line, stampColumn, stampLength));
+        if (!span.found) span.first = span.last;
+        span.found = true;
+    }
+    return span;
+}
+
+void runRegCommand(const RunContext& context, const Config& config, QueryState& state,
+                   TextReader& registerFile, TextReader& hostLog, Output& out) {
+    const std::string& form = context.argument1;
+    const FieldSearch* const search = fieldSearchFor(form);
+    const bool ownRecordForm = form == "MY";
+    const bool privilegedForm = form == "P";
+    const bool refused = privilegedForm && !isPrivilegedCaller(context.callerCall, config);
+    const bool listingForm = form == "ALL";
+
+    state.foundState = 0;
+    RegisterRecord record;
+    while (readRegisterRecord(registerFile, record)) {
+        if (search) searchStep(*search, record, context.argument2, context.language, state, out);
+        if (ownRecordForm && record.callSign == context.callerCall) {
+            answerOwnRecord(context, record, hostLog, out);
+            return;
+        }
+        // Refused at the first record: an empty register answers nothing at all.
+        if (refused) {
+            refusePrivilegedForm(context, out);
+            return;
+        }
+        if (privilegedForm && record.callSign == context.argument2) {
+            answerPrivileged(context, record, hostLog, out);
+            return;
+        }
+        if (record.callSign == form) {
+            answerCallSign(context, record, out);
+            return;
+        }
+        if (listingForm) listingStep(record, context.language, state, out);
+    }
+    closeListing(state, context.language, out);
+}
 
 }  // namespace numo

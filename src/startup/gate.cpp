@@ -23,34 +23,37 @@ constexpr GateTexts gateTexts[2] = {
 
 // The gate reads each record with limits of its own, narrower than those of REG.
 constexpr std::size_t gateLineLimits[8] = {79, 68, 30, 30, 30, 30, 30, 30};
+constexpr std::size_t callSignLine = 1;
+constexpr std::size_t shortKeyLength = 5;
+constexpr std::size_t longKeyLength = 6;
 
 }  // namespace
 
 bool passesGate(const RunContext& context, const Config& config, const PathTable& paths,
                 Platform& platform, Output& out) {
     if (!config.gateEnabled) return true;
-    const GateTexts& texts = byLanguage(gateTexts, context.language);
-    // Kept open until the run ends, as the register opened for the commands is.
+    // The gate's own reading; the commands get the register afresh from the file checks.
     std::unique_ptr<TextReader> registerFile = openStationFile(platform, paths.registerPath);
     if (!registerFile) {
         printNotFound("REGISTER.DBU", context.language, out);
         return false;
     }
     bool matched = false;
-    std::string lastSixKey;
+    std::string lastLongKey;  // stays empty when the register has no record
     while (!registerFile->atEnd()) {
-        std::string callLine;
         for (std::size_t line = 0; line < 8; ++line) {
             const std::string_view text = registerFile->readLine(gateLineLimits[line]);
-            if (line == 1) callLine.assign(text);
+            if (line == callSignLine) lastLongKey.assign(cutTo(text, longKeyLength));
         }
-        const std::string_view fiveKey = cutTo(callLine, 5);
-        const std::string_view sixKey = cutTo(callLine, 6);
-        if (context.callerCall == fiveKey || context.callerCall == sixKey) matched = true;
-        lastSixKey.assign(sixKey);
+        // Every record is read: a match does not end the scan.
+        if (context.callerCall == cutTo(lastLongKey, shortKeyLength) ||
+            context.callerCall == lastLongKey) {
+            matched = true;
+        }
     }
     // The second test only matters for an empty register, whose last key is empty.
-    if (matched || context.callerCall == lastSixKey) return true;
+    if (matched || context.callerCall == lastLongKey) return true;
+    const GateTexts& texts = byLanguage(gateTexts, context.language);
     out.line(context.callerCall, texts.refusalAfterCaller);
     out.line(texts.refusalAdvice);
     out.endLine();

@@ -114,31 +114,35 @@ rc=$?
 exec 5>&-
 [ "$rc" = 101 ] || fail "stdout on a closed pipe: exit code $rc, expected 101"
 
-# Many runs at once on a station without NUMO.LOG: one header, every line whole.
+# Many runs at once on a station without NUMO.LOG: one header, every line whole, none lost;
+# three rounds in a row, as one lucky round proves little.
 runs=50
-concurrent=$work/concurrent
-make_station "$concurrent"
-cd "$concurrent" || exit 2
-for i in $(seq 1 "$runs"); do
-    run_numo "QQ$i" x TIME > /dev/null &
-done
-wait
-mapfile -t log < PG/NUMO.LOG
-[ "${#log[@]}" = $((runs + 2)) ] || fail "concurrent runs: ${#log[@]} log lines, expected $((runs + 2))"
-[ "${log[0]}" = "$header" ] || fail "concurrent runs: first line is not the header"
-[ "${log[1]}" = $'\r' ] || fail "concurrent runs: second line is not empty"
-[ "$(grep -c "FILE LOG" PG/NUMO.LOG)" = 1 ] || fail "concurrent runs: header written more than once"
 whole_re="^[0-3][0-9]/[01][0-9]/[0-9]{4}  [0-2][0-9]:[0-5][0-9]:[0-5][0-9] QQ[0-9]+ $label: TIME  "$'\r'"\$"
-seen=0
-for l in "${log[@]:2}"; do
-    [[ "$l" =~ $whole_re ]] && seen=$((seen + 1))
+for round in 1 2 3; do
+    concurrent=$work/concurrent-$round
+    make_station "$concurrent"
+    cd "$concurrent" || exit 2
+    for i in $(seq 1 "$runs"); do
+        run_numo "QQ$i" x TIME > /dev/null &
+    done
+    wait
+    mapfile -t log < PG/NUMO.LOG
+    what="concurrent runs, round $round"
+    [ "${#log[@]}" = $((runs + 2)) ] || fail "$what: ${#log[@]} log lines, expected $((runs + 2))"
+    [ "${log[0]}" = "$header" ] || fail "$what: first line is not the header"
+    [ "${log[1]}" = $'\r' ] || fail "$what: second line is not empty"
+    [ "$(grep -c "FILE LOG" PG/NUMO.LOG)" = 1 ] || fail "$what: header written more than once"
+    seen=0
+    for l in "${log[@]:2}"; do
+        [[ "$l" =~ $whole_re ]] && seen=$((seen + 1))
+    done
+    [ "$seen" = "$runs" ] || fail "$what: $seen whole lines of $runs"
+    for i in $(seq 1 "$runs"); do
+        grep -q " QQ$i $label: TIME" PG/NUMO.LOG || fail "$what: line of QQ$i lost"
+    done
+    leftovers=$(find PG -name 'NUMO.LOG.*' | wc -l)
+    [ "$leftovers" = 0 ] || fail "$what: $leftovers temporary files left"
 done
-[ "$seen" = "$runs" ] || fail "concurrent runs: $seen whole lines of $runs"
-for i in $(seq 1 "$runs"); do
-    grep -q " QQ$i $label: TIME" PG/NUMO.LOG || fail "concurrent runs: line of QQ$i lost"
-done
-leftovers=$(find PG -name 'NUMO.LOG.*' | wc -l)
-[ "$leftovers" = 0 ] || fail "concurrent runs left $leftovers temporary files"
 
 if [ "$failures" -gt 0 ]; then
     echo "$deliverable: $failures check(s) failed" >&2

@@ -2,6 +2,8 @@
 
 namespace numo::testing {
 
+void PrintTo(const EndToEndCase& c, std::ostream* os) { *os << c.name; }
+
 std::string bannerOf(const BuildProfile& profile) {
     const bool english = profile.language == Language::english;
     return crlfLines({std::string("NUMO v.") + profile.versionText + " - " + profile.authorCall, "",

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,10 @@ struct EndToEndCase {
     std::optional<std::vector<std::string>> itDos;  // numo-it-dos when it differs from it-win
     int exitCode = 0;
 };
+
+// Names the case in GoogleTest's messages instead of dumping its bytes.
+void PrintTo(const EndToEndCase& c, std::ostream* os);
+inline void PrintTo(const NamedProfile& p, std::ostream* os) { *os << p.name; }
 
 // The four banner lines of a deliverable.
 std::string bannerOf(const BuildProfile& profile);
