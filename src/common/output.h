@@ -12,7 +12,7 @@ namespace numo {
 
 class Output {
   public:
-    static constexpr std::size_t defaultCapacity = 64 * 1024;
+    static constexpr std::size_t defaultCapacity = std::size_t{64} * 1024;
 
     explicit Output(OutputChannel& channel, std::size_t capacity = defaultCapacity);
     Output(const Output&) = delete;

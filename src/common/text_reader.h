@@ -26,7 +26,7 @@ namespace numo {
 class TextReader {
   public:
     static constexpr std::size_t maxLimit = 255;
-    static constexpr std::size_t defaultChunkSize = 256 * 1024;
+    static constexpr std::size_t defaultChunkSize = std::size_t{256} * 1024;
 
     // `location` is the file as NUMO names it ("PG\NUMO.CFG"), for the runtime error report.
     TextReader(std::unique_ptr<InputFile> file, std::string location,
@@ -61,7 +61,7 @@ class TextReader {
     const char* pos_ = nullptr;
     const char* end_ = nullptr;
     bool noMoreData_ = false;  // physical end reached or a Ctrl-Z seen
-    char held_[maxLimit];      // a line's text kept across a refill
+    char held_[maxLimit] = {};  // a line's text kept across a refill
 };
 
 }  // namespace numo

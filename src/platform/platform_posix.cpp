@@ -117,10 +117,16 @@ class PosixPlatform final : public Platform {
     std::int64_t freeMemoryBytes() override {
         // MemAvailable: what can still be allocated without swapping.
         if (std::FILE* info = std::fopen("/proc/meminfo", "r")) {
+            static constexpr char label[] = "MemAvailable:";
             char line[256];
             long long kib = -1;
             while (std::fgets(line, sizeof line, info) != nullptr) {
-                if (std::sscanf(line, "MemAvailable: %lld kB", &kib) == 1) break;
+                if (std::strncmp(line, label, sizeof label - 1) != 0) continue;
+                char* end = nullptr;
+                errno = 0;
+                const long long value = std::strtoll(line + sizeof label - 1, &end, 10);
+                if (errno == 0 && end != line + sizeof label - 1) kib = value;
+                break;
             }
             std::fclose(info);
             if (kib >= 0) return static_cast<std::int64_t>(kib) * 1024;
@@ -151,9 +157,7 @@ class PosixPlatform final : public Platform {
         return AppendResult::openFailed;
     }
 
-    OutputChannel& standardOutput() override {
-        return stdout_;
-    }
+    OutputChannel& standardOutput() override { return stdout_; }
 
   private:
     static std::string noDriveText(int drive) {
@@ -163,9 +167,7 @@ class PosixPlatform final : public Platform {
         return text;
     }
 
-    const char* rootDir() const {
-        return root_.empty() ? "." : root_.c_str();
-    }
+    const char* rootDir() const { return root_.empty() ? "." : root_.c_str(); }
 
     std::string nativePath(const std::string& stationPath) const {
         std::string path = root_.empty() ? std::string() : root_ + "/";

@@ -17,6 +17,8 @@ struct GeneralTexts {
     const char* commandNotFound;
 };
 
+constexpr char italianCityHelp[] = "           REG CITY [citt" CP437_A_GRAVE "]";
+
 // The command names of lines 2 to 20 stand under the "C" of line 1: eleven spaces.
 constexpr GeneralTexts generalTexts[2] = {
     {{"Usa : NUMO C [nominativo]",
@@ -32,7 +34,7 @@ constexpr GeneralTexts generalTexts[2] = {
       "           REG ALL",
       "           REG NAME [nome]",
       "           REG BBS [bbs]",
-      "           REG CITY [citt" CP437_A_GRAVE "]",
+      italianCityHelp,
       "           REG LOC [locator]",
       "           INFO",
       "           SYS",

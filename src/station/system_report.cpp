@@ -45,7 +45,7 @@ constexpr SystemReportTexts systemReportTexts[2] = {
      "Numo version        : "},
 };
 
-constexpr std::uint64_t bytesPerMbyte = 1024 * 1024;
+constexpr std::uint64_t bytesPerMbyte = std::uint64_t{1024} * 1024;
 constexpr std::int64_t memoryAllowance = 65536;  // the report has always shown free memory + 64K
 
 }  // namespace
