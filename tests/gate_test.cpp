@@ -30,8 +30,7 @@ std::string registerWithCalls(std::initializer_list<std::string> calls) {
     return bytes;
 }
 
-std::function<void(TestPlatform&)> gateOn(std::string registerBytes,
-                                          std::string line5 = "Y") {
+std::function<void(TestPlatform&)> gateOn(std::string registerBytes, std::string line5 = "Y") {
     return [=](TestPlatform& p) {
         p.writeFile("PG\\NUMO.CFG", configWithGate(line5));
         p.writeFile("REGISTER\\REGISTER.DBU", registerBytes);
@@ -45,7 +44,10 @@ const Lines englishTime = {"", "Today date : 01/03/1999, Monday", "Local time : 
 
 EndToEndCase passing(std::string name, std::string caller,
                      std::function<void(TestPlatform&)> station) {
-    return {std::move(name), {std::move(caller), "x", "TIME"}, std::move(station), italianTime,
+    return {std::move(name),
+            {std::move(caller), "x", "TIME"},
+            std::move(station),
+            italianTime,
             englishTime};
 }
 
@@ -83,8 +85,7 @@ const std::vector<EndToEndCase> gateCases = {
             gateOn(registerWithCalls({" QQ1XYZ"}))),
     refused("EmptyRegisterRefusesEveryone", "QQ1XYZ", "QQ1XYZ", gateOn("")),
     passing("EmptyRegisterLetsAnEmptyCallerThrough", "", gateOn("")),
-    refused("RegisterStartingWithCtrlZIsEmpty", "QQ1XYZ", "QQ1XYZ",
-            gateOn("\x1A" + threeRecords)),
+    refused("RegisterStartingWithCtrlZIsEmpty", "QQ1XYZ", "QQ1XYZ", gateOn("\x1A" + threeRecords)),
     refused("NothingAfterCtrlZIsRead", "QQ2ABC", "QQ2ABC",
             gateOn(recordWithCall("QQ1XYZ") + "\x1A" + recordWithCall("QQ2ABC"))),
     refused("EmptyCallerIsRefusedByARegisterWithoutAnEmptyCallLine", "", "", gateOn(threeRecords)),

@@ -109,7 +109,7 @@ Lines operator+(Lines a, const Lines& b) {
 }
 
 Lines shortRecord(const Texts& t, const Person& p) {
-    return {t.callLabel + p.call, t.nameLabel + p.name,  t.cityLabel + p.city,
+    return {t.callLabel + p.call,       t.nameLabel + p.name,       t.cityLabel + p.city,
             t.homeBbsLabel + p.homeBbs, t.locatorLabel + p.locator, ""};
 }
 
@@ -182,8 +182,7 @@ const std::string rossiOnly = stampOf("28/02/1999", "08:00");
 
 const std::string sample = registerOf({rossi, bianchi, verdi, neri, station});
 
-std::function<void(TestPlatform&)> withStation(std::string registerBytes,
-                                               Lines log = hostLog) {
+std::function<void(TestPlatform&)> withStation(std::string registerBytes, Lines log = hostLog) {
     return [registerBytes = std::move(registerBytes), log = std::move(log)](TestPlatform& p) {
         p.writeFile("REGISTER\\REGISTER.DBU", registerBytes);
         setHostLog(p, crlfLines(log));
@@ -205,12 +204,15 @@ EndToEndCase regCase(std::string name, std::vector<std::string> parameters,
             expected(english)};
 }
 
-Lines nothing(const Texts&) { return {}; }
+Lines nothing(const Texts&) {
+    return {};
+}
 
 const std::string thirtyFive = "ABCDEFGHIJKLMNOPQRSTUVWXYZ123456789";
 const Person longFields{"QQ5LNG", "NAME", thirtyFive, thirtyFive, thirtyFive, "QQ0BBS", "JN61FW"};
-const Person longFieldsAsKept{"QQ5LNG",   "NAME",   thirtyFive.substr(0, 30), thirtyFive,
-                              thirtyFive.substr(0, 30), "QQ0BBS", "JN61FW"};
+const Person longFieldsAsKept{
+    "QQ5LNG", "NAME",  thirtyFive.substr(0, 30), thirtyFive, thirtyFive.substr(0, 30),
+    "QQ0BBS", "JN61FW"};
 
 const std::vector<EndToEndCase> lookupCases = {
     regCase("CallSignShowsTheShortRecordFramed", {"QQ1XYZ", "x", "REG", "QQ2ABC"},
@@ -347,13 +349,19 @@ NUMO_END_TO_END_SUITE(RegisterLookups, lookupCases);
 const std::vector<EndToEndCase> listingCases = {
     regCase("AllListsEveryRecordInFileOrder", {"QQ1XYZ", "x", "REG", "ALL"},
             withStation(registerOf({rossi, bianchi, rossi})),
-            [](const Texts& t) { return listing(t, {rossi, bianchi, rossi}); }),
+            [](const Texts& t) {
+                return listing(t, {rossi, bianchi, rossi});
+            }),
     regCase("AllCountsTheEmptyRecordOfATrailingBlankLine", {"QQ1XYZ", "x", "REG", "all"},
             withStation(registerOf({rossi, bianchi}) + "\r\n"),
-            [](const Texts& t) { return listing(t, {rossi, bianchi, empty}); }),
+            [](const Texts& t) {
+                return listing(t, {rossi, bianchi, empty});
+            }),
     regCase("AllStopsAtCtrlZ", {"QQ1XYZ", "x", "REG", "ALL"},
             withStation(registerOf({rossi, bianchi}) + "\x1A" + recordOf(verdi)),
-            [](const Texts& t) { return listing(t, {rossi, bianchi}); }),
+            [](const Texts& t) {
+                return listing(t, {rossi, bianchi});
+            }),
     regCase("AllCompletesARecordCutShort", {"QQ1XYZ", "x", "REG", "ALL"},
             withStation(recordOf(rossi) + crlfLines({"2", "QQ2ABC", "ANNA", "BIANCHI", "MILANO"})),
             [](const Texts& t) {
@@ -362,26 +370,28 @@ const std::vector<EndToEndCase> listingCases = {
     regCase("AllOfAnLfOnlyRegisterIsOneEmptyRecord", {"QQ1XYZ", "x", "REG", "ALL"},
             withStation("1\nQQ1XYZ\nMARIO\nROSSI\nROMA\n00100\nQQ0BBS\nJN61FW\n"),
             [](const Texts& t) { return listing(t, {empty}); }),
-    regCase("AllAfterABlankLineShowsTheShiftedFields", {"QQ1XYZ", "x", "REG", "ALL"},
-            withStation(recordOf(rossi) + "\r\n" + recordOf(bianchi)),
-            [](const Texts& t) {
-                return listing(t, {rossi,
-                                   {"1", "QQ2ABC", "ANNA", "BIANCHI", "MILANO", "20100", "QQ0BBS"},
-                                   empty});
-            }),
+    regCase(
+        "AllAfterABlankLineShowsTheShiftedFields", {"QQ1XYZ", "x", "REG", "ALL"},
+        withStation(recordOf(rossi) + "\r\n" + recordOf(bianchi)),
+        [](const Texts& t) {
+            return listing(
+                t, {rossi, {"1", "QQ2ABC", "ANNA", "BIANCHI", "MILANO", "20100", "QQ0BBS"}, empty});
+        }),
     regCase("AllIsEndedByARecordWhoseCallSignIsAll", {"QQ1XYZ", "x", "REG", "ALL"},
             withStation(registerOf({rossi, {"ALL", "ALBERTO"}, bianchi})),
             [](const Texts& t) {
-                return Lines{longSeparator} + shortRecord(t, rossi) +
-                       framed(t, {"ALL", "ALBERTO"});
+                return Lines{longSeparator} + shortRecord(t, rossi) + framed(t, {"ALL", "ALBERTO"});
             }),
 
-    regCase("NameListsTheMatches", {"QQ1XYZ", "x", "REG", "NAME", "MARIO"},
-            withStation(sample),
-            [](const Texts& t) { return search(t, &Texts::nameHeading, "MARIO", {rossi, neri}); }),
+    regCase("NameListsTheMatches", {"QQ1XYZ", "x", "REG", "NAME", "MARIO"}, withStation(sample),
+            [](const Texts& t) {
+                return search(t, &Texts::nameHeading, "MARIO", {rossi, neri});
+            }),
     regCase("NameValueTypedInLowerCaseIsUpperCased", {"QQ1XYZ", "x", "REG", "name", "mario"},
             withStation(sample),
-            [](const Texts& t) { return search(t, &Texts::nameHeading, "MARIO", {rossi, neri}); }),
+            [](const Texts& t) {
+                return search(t, &Texts::nameHeading, "MARIO", {rossi, neri});
+            }),
     regCase("NameWithoutMatchStillHasItsHeadingAndTotal", {"QQ1XYZ", "x", "REG", "NAME", "PIPPO"},
             withStation(sample),
             [](const Texts& t) { return search(t, &Texts::nameHeading, "PIPPO", {}); }),
@@ -396,7 +406,9 @@ const std::vector<EndToEndCase> listingCases = {
                        framed(t, {"NAME", "MARIO"});
             }),
     regCase("BbsListsTheMatches", {"QQ1XYZ", "x", "REG", "BBS", "QQ3BBS"}, withStation(sample),
-            [](const Texts& t) { return search(t, &Texts::bbsHeading, "QQ3BBS", {verdi, neri}); }),
+            [](const Texts& t) {
+                return search(t, &Texts::bbsHeading, "QQ3BBS", {verdi, neri});
+            }),
     regCase("LocListsTheMatches", {"QQ1XYZ", "x", "REG", "LOC", "jn61fw"}, withStation(sample),
             [](const Texts& t) {
                 return search(t, &Texts::locatorHeading, "JN61FW", {rossi, station});
@@ -410,8 +422,8 @@ const std::vector<EndToEndCase> listingCases = {
                 return search(t, &Texts::cityHeading, "ROMA", {{"QQ1DDD", "D", "", "ROMA"}});
             }),
     regCase("CityValueIsCutToTenCharacters", {"QQ1XYZ", "x", "REG", "CITY", "CIVITAVECCHIA"},
-            withStation(registerOf({{"QQ1AAA", "A", "", "CIVITAVECCHIA"},
-                                    {"QQ1BBB", "B", "", "CIVITAVECC"}})),
+            withStation(registerOf(
+                {{"QQ1AAA", "A", "", "CIVITAVECCHIA"}, {"QQ1BBB", "B", "", "CIVITAVECC"}})),
             [](const Texts& t) {
                 return search(t, &Texts::cityHeading, "CIVITAVECC",
                               {{"QQ1BBB", "B", "", "CIVITAVECC"}});
@@ -429,8 +441,7 @@ const std::vector<EndToEndCase> emptyRegisterCases = {
     regCase("Name", {"QQ1XYZ", "x", "REG", "NAME", "MARIO"}, withStation(""), nothing),
     regCase("Bbs", {"QQ1XYZ", "x", "REG", "BBS", "QQ0BBS"}, withStation(""), nothing),
     regCase("Loc", {"QQ1XYZ", "x", "REG", "LOC", "JN61FW"}, withStation(""), nothing),
-    regCase("City", {"QQ1XYZ", "x", "REG", "CITY", "ROMA"}, withStation("\x1A" + sample),
-            nothing),
+    regCase("City", {"QQ1XYZ", "x", "REG", "CITY", "ROMA"}, withStation("\x1A" + sample), nothing),
     regCase("My", {"QQ1XYZ", "x", "REG", "MY"}, withStation("\x1A" + sample), nothing),
     regCase("NoArgument", {"QQ1XYZ", "x", "REG"}, withStation(""), nothing),
     regCase("PrivilegedLookup", {"QQ9ZZZ", "x", "REG", "P", "QQ1XYZ"}, withStation(""), nothing),
@@ -486,7 +497,8 @@ TEST(RegisterTotals, CountAbove32767IsPrintedTrue) {
         const Texts& t = profile.profile->language == Language::english ? english : italian;
         Lines expected{longSeparator};
         const Lines oneShort = shortRecord(t, tiny);
-        for (int i = 0; i < 32768; ++i) expected.insert(expected.end(), oneShort.begin(), oneShort.end());
+        for (int i = 0; i < 32768; ++i)
+            expected.insert(expected.end(), oneShort.begin(), oneShort.end());
         for (const std::string& line : {longSeparator, std::string(), total(t, "32768")})
             expected.push_back(line);
         TestPlatform platform;

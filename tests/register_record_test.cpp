@@ -45,13 +45,13 @@ std::vector<Fields> readAllRecords(const std::string& bytes) {
     return records;
 }
 
-const std::string rossi = testing::crlfLines(
-    {"1", "QQ1XYZ", "MARIO", "ROSSI", "ROMA", "00100", "QQ0BBS", "JN61FW"});
-const std::string bianchi = testing::crlfLines(
-    {"2", "QQ2ABC", "ANNA", "BIANCHI", "MILANO", "20100", "QQ0BBS", "JN45NL"});
+const std::string rossi =
+    testing::crlfLines({"1", "QQ1XYZ", "MARIO", "ROSSI", "ROMA", "00100", "QQ0BBS", "JN61FW"});
+const std::string bianchi =
+    testing::crlfLines({"2", "QQ2ABC", "ANNA", "BIANCHI", "MILANO", "20100", "QQ0BBS", "JN45NL"});
 const Fields rossiFields = {"1", "QQ1XYZ", "MARIO", "ROSSI", "ROMA", "00100", "QQ0BBS", "JN61FW"};
-const Fields bianchiFields = {"2",     "QQ2ABC", "ANNA",   "BIANCHI",
-                              "MILANO", "20100", "QQ0BBS", "JN45NL"};
+const Fields bianchiFields = {"2",      "QQ2ABC", "ANNA",   "BIANCHI",
+                              "MILANO", "20100",  "QQ0BBS", "JN45NL"};
 const Fields allEmpty = {};
 
 const std::string chars35 = "ABCDEFGHIJKLMNOPQRSTUVWXYZ123456789";
@@ -106,9 +106,7 @@ const RecordCase recordCases[] = {
     {"LfOnlyFileIsOneRecordOfItsFirst79Bytes",
      lfOnlyRegister,
      {{lfOnlyRegister.substr(0, 79), "", "", "", "", "", "", ""}}},
-    {"CrOnlyLineEndsWork",
-     "1\rQQ1XYZ\rMARIO\rROSSI\rROMA\r00100\rQQ0BBS\rJN61FW\r",
-     {rossiFields}},
+    {"CrOnlyLineEndsWork", "1\rQQ1XYZ\rMARIO\rROSSI\rROMA\r00100\rQQ0BBS\rJN61FW\r", {rossiFields}},
 };
 
 class RegisterRecords : public ::testing::TestWithParam<RecordCase> {};

@@ -15,8 +15,10 @@ constexpr std::size_t stampColumn = 23;
 constexpr std::size_t stampLength = 17;
 
 void printConnections(const ConnectionSpan& span, const RegisterTexts& texts, Output& out) {
-    out.line(texts.firstConnectionLabel, span.found ? span.first : texts.noConnection);
-    out.line(texts.lastConnectionLabel, span.found ? span.last : texts.noConnection);
+    // A matching line too short for a stamp is still a connection: its stamp is empty.
+    const std::string_view none = texts.noConnection;
+    out.line(texts.firstConnectionLabel, span.found ? std::string_view(span.first) : none);
+    out.line(texts.lastConnectionLabel, span.found ? std::string_view(span.last) : none);
 }
 
 void answerOwnRecord(const RunContext& context, const RegisterRecord& record, TextReader& hostLog,
@@ -29,8 +31,8 @@ void answerOwnRecord(const RunContext& context, const RegisterRecord& record, Te
     printConnections(span, texts, out);
 }
 
-void answerPrivileged(const RunContext& context, const RegisterRecord& record,
-                      TextReader& hostLog, Output& out) {
+void answerPrivileged(const RunContext& context, const RegisterRecord& record, TextReader& hostLog,
+                      Output& out) {
     const RegisterTexts& texts = registerTexts(context.language);
     const ConnectionSpan span = findConnectionSpan(hostLog, context.argument2);
     out.line(texts.privilegedBeforeCaller, context.callerCall, texts.privilegedAfterCaller,
@@ -46,9 +48,9 @@ void refusePrivilegedForm(const RunContext& context, Output& out) {
 }
 
 void answerCallSign(const RunContext& context, const RegisterRecord& record, Output& out) {
-    out.line(shortSeparator);
+    out.line(shortSeparator());
     printRecordShort(record, context.language, out);
-    out.line(shortSeparator);
+    out.line(shortSeparator());
 }
 
 }  // namespace

@@ -12,8 +12,8 @@ constexpr FieldSearch nameSearch{&RegisterTexts::nameSearchHeading, &RegisterRec
                                  &QueryState::nameHeaderPending};
 constexpr FieldSearch bbsSearch{&RegisterTexts::bbsSearchHeading, &RegisterRecord::homeBbs,
                                 &QueryState::bbsLocHeaderPending};
-constexpr FieldSearch locatorSearch{&RegisterTexts::locatorSearchHeading,
-                                    &RegisterRecord::locator, &QueryState::bbsLocHeaderPending};
+constexpr FieldSearch locatorSearch{&RegisterTexts::locatorSearchHeading, &RegisterRecord::locator,
+                                    &QueryState::bbsLocHeaderPending};
 constexpr FieldSearch citySearch{&RegisterTexts::citySearchHeading, &RegisterRecord::city,
                                  &QueryState::cityHeaderPending};
 
@@ -36,7 +36,7 @@ void searchStep(const FieldSearch& search, const RegisterRecord& record, std::st
     if (state.*search.headerPending == 1) {
         out.line(registerTexts(language).*search.heading, value, ":");
         out.endLine();
-        out.line(shortSeparator);
+        out.line(shortSeparator());
         state.*search.headerPending = 0;
         state.foundState = searchUnderWay;
     }
@@ -48,7 +48,7 @@ void searchStep(const FieldSearch& search, const RegisterRecord& record, std::st
 
 void listingStep(const RegisterRecord& record, Language language, QueryState& state, Output& out) {
     if (state.allSeparatorPending == 1) {
-        out.line(longSeparator);
+        out.line(longSeparator());
         state.allSeparatorPending = 0;
     }
     ++state.matchCount;
@@ -59,9 +59,9 @@ void listingStep(const RegisterRecord& record, Language language, QueryState& st
 void closeListing(const QueryState& state, Language language, Output& out) {
     const RegisterTexts& texts = registerTexts(language);
     if (state.foundState == listingUnderWay) {
-        out.line(longSeparator);
+        out.line(longSeparator());
     } else if (state.foundState == searchUnderWay) {
-        out.line(shortSeparator);
+        out.line(shortSeparator());
     } else {
         return;
     }

@@ -30,9 +30,10 @@ struct RegisterRecord {
     std::string locator;
 };
 
-// The lines framing a single record or a search (short) and the whole listing (long).
-inline const std::string shortSeparator(77, CP437_LINE_CHAR);
-inline const std::string longSeparator(78, CP437_LINE_CHAR);
+// The lines framing a single record or a search (short, 77 characters) and the whole listing
+// (long, 78), each built once.
+const std::string& shortSeparator();
+const std::string& longSeparator();
 
 // False, reading nothing, when the register is at its end. Otherwise reads the next eight lines
 // into `record`, overwriting every field; lines the file no longer has read as empty, so a

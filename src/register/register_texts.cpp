@@ -63,9 +63,9 @@ constexpr RegisterTexts registerTextTable[2] = {
 };
 
 constexpr bool labelsAreAligned(const RegisterTexts& texts) {
-    for (const char* label : {texts.callSignLabel, texts.nameLabel, texts.surnameLabel,
-                              texts.cityLabel, texts.postCodeLabel, texts.homeBbsLabel,
-                              texts.locatorLabel}) {
+    for (const char* label :
+         {texts.callSignLabel, texts.nameLabel, texts.surnameLabel, texts.cityLabel,
+          texts.postCodeLabel, texts.homeBbsLabel, texts.locatorLabel}) {
         if (std::char_traits<char>::length(label) != recordLabelWidth) return false;
     }
     return true;

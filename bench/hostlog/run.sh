@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# Times the connection-log queries of NUMO on generated stations with a 10 MB and a 1 GiB host
+# log, side by side with the yardstick (the least a C program can do for the same answer),
+# `grep -c -F` and awk, and reports the ratios and NUMO's peak resident memory.
+#
+# usage: bench/hostlog/run.sh [BUILD_DIR] [DATA_DIR]
+#   BUILD_DIR  the CMake build directory of NUMO (default: build/linux of this repository);
+#              it is configured when it has no cache yet, and numo-it-win is built in it
+#   DATA_DIR   where the stations, the tools and the results go (default: /tmp/numo-bench);
+#              nothing is written into the repository
+# Environment: NUMO_BENCH_SIZES (default "10MB:10000000 1GiB:1073741824"), NUMO_BENCH_SEED (42),
+#              NUMO_BENCH_RUNS (minimum runs per command, default 10), NUMO_BENCH_AWK_RUNS (3).
+# Needs: cc, cmake, hyperfine, jq, GNU grep, mawk or gawk, /usr/bin/time.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+repo=$(cd "$here/../.." && pwd)
+build=$(realpath -m "${1:-$repo/build/linux}")
+data=$(realpath -m "${2:-/tmp/numo-bench}")
+sizes=${NUMO_BENCH_SIZES:-"10MB:10000000 1GiB:1073741824"}
+seed=${NUMO_BENCH_SEED:-42}
+runs=${NUMO_BENCH_RUNS:-10}
+awk_runs=${NUMO_BENCH_AWK_RUNS:-3}
+
+case "$data/" in "$repo"/*) echo "run.sh: DATA_DIR must lie outside the repository" >&2; exit 2 ;; esac
+for tool in cc cmake hyperfine jq grep awk /usr/bin/time; do
+    command -v "$tool" > /dev/null || { echo "run.sh: $tool is missing" >&2; exit 2; }
+done
+
+# The tools: NUMO from the build directory, the generator and the yardstick compiled here.
+if [ ! -f "$build/CMakeCache.txt" ]; then
+    cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release > /dev/null
+fi
+mkdir -p "$data"
+cmake --build "$build" --target numo-it-win -j "$(nproc)" > "$data/build.log" 2>&1 ||
+    { cat "$data/build.log" >&2; exit 1; }
+numo=$build/numo-it-win
+mkdir -p "$data/bin"
+cc -O2 -Wall -Wextra -o "$data/bin/generate_station" "$here/generate_station.c"
+cc -O2 -Wall -Wextra -o "$data/bin/yardstick" "$here/yardstick.c"
+yardstick=$data/bin/yardstick
+
+today=$(date +%d/%m/%Y)  # NUMO's own date text; the generator gives it a share of the lines
+results=$data/results.md
+: > "$results"
+say() { printf '%s\n' "$*" | tee -a "$results"; }
+
+# Median of each command of a hyperfine JSON export, in milliseconds, one per line.
+medians() { jq -r '.results[].median * 1000' "$@"; }
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+ms() { awk -v a="$1" 'BEGIN { printf "%.1f", a }'; }
+
+say "# NUMO host log queries, $(date -u +%Y-%m-%dT%H:%MZ), $(nproc) cores, seed $seed"
+say ""
+say "NUMO: $numo. Medians of hyperfine runs; NUMO and the yardstick write to /dev/null,"
+say "grep and awk to a pipe (GNU grep stops at its first match on /dev/null)."
+
+for entry in $sizes; do
+    label=${entry%%:*}
+    bytes=${entry#*:}
+    station=$data/station-$label
+    stamp="$bytes $seed $today"
+    # A station generated with the same size, seed and date is used again.
+    if [ "$(cat "$station/.generated" 2>/dev/null)" != "$stamp" ]; then
+        rm -rf "$station"
+        "$data/bin/generate_station" "$station" "$bytes" "$seed" "$today" > "$data/facts-$label"
+        echo "$stamp" > "$station/.generated"
+    fi
+    read -r -a facts < "$data/facts-$label"
+    declare -A fact=()
+    for f in "${facts[@]}"; do fact[${f%%=*}]=${f#*=}; done
+    past=${fact[date]}
+    call=${fact[call]}
+    log=SYSTEM/TSTHWIN.LOG
+    cd "$station"
+    rm -f PG/NUMO.LOG
+    cat "$log" > /dev/null  # into the page cache
+
+    say ""
+    say "## $label log: ${fact[bytes]} bytes, ${fact[lines]} lines; today $today (${fact[todayLines]} lines), DATE $past (${fact[dateLines]}), call $call (${fact[callLines]})"
+    say ""
+    say "| query | NUMO ms | yardstick ms | NUMO/yardstick | grep -c ms | NUMO/grep | awk ms | NUMO/awk | NUMO peak RSS KiB |"
+    say "|---|---|---|---|---|---|---|---|---|"
+
+    call_awk="{ w = \$1; sub(/-.*/, \"\", w); if (w == \"$call\") n++ } END { print n + 0 }"
+    for query in TODAY DATE COUNT C ALL; do
+        case $query in
+            TODAY) words=(TODAY); yard=(date "$log" "$today")
+                   grep_args=(-c -F "$today"); awk_prog="substr(\$0, 23, 10) == \"$today\" { n++ } END { print n + 0 }" ;;
+            DATE)  words=(DATE "$past"); yard=(date "$log" "$past")
+                   grep_args=(-c -F "$past"); awk_prog="substr(\$0, 23, 10) == \"$past\" { n++ } END { print n + 0 }" ;;
+            COUNT) words=(COUNT "$call"); yard=(call "$log" "$call")
+                   grep_args=(-c -E "^$call[- ]"); awk_prog=$call_awk ;;
+            C)     words=(C "$call"); yard=(call "$log" "$call")
+                   grep_args=(-c -E "^$call[- ]"); awk_prog=$call_awk ;;
+            ALL)   words=(ALL); yard=(all "$log")
+                   grep_args=(-c ""); awk_prog="{ print substr(\$0, 1, 79) }" ;;
+        esac
+        # The same count from NUMO's total line and from the yardstick, or the timing means nothing.
+        numo_total=$("$numo" BENCH x "${words[@]}" | tail -n 1 | tr -dc '0-9')
+        yard_total=$("$yardstick" "${yard[@]}" | tail -n 1)
+        if [ "$numo_total" != "$yard_total" ]; then
+            echo "run.sh: $query: NUMO counted $numo_total, the yardstick $yard_total" >&2
+            exit 1
+        fi
+        numo_cmd="$numo BENCH x ${words[*]}"
+        yard_cmd="$yardstick ${yard[*]}"
+        grep_cmd="grep ${grep_args[*]@Q} $log"
+        awk_cmd="awk ${awk_prog@Q} $log"
+        hyperfine -N -w 2 -m "$runs" --output=null --export-json "$data/null.json" \
+            "$numo_cmd" "$yard_cmd" > /dev/null 2>&1
+        hyperfine -N -w 1 -m "$runs" --output=pipe --export-json "$data/pipe.json" \
+            "$grep_cmd" > /dev/null 2>&1
+        # awk is slower by far: a few runs tell enough.
+        hyperfine -N -w 1 -r "$awk_runs" --output=pipe --export-json "$data/awk.json" \
+            "$awk_cmd" > /dev/null 2>&1
+        mapfile -t null_ms < <(medians "$data/null.json")
+        mapfile -t pipe_ms < <(medians "$data/pipe.json" "$data/awk.json")
+        rss=$( { /usr/bin/time -f %M "$numo" BENCH x "${words[@]}" > /dev/null; } 2>&1 | tail -n 1)
+        say "| ${words[*]} | $(ms "${null_ms[0]}") | $(ms "${null_ms[1]}") | $(ratio "${null_ms[0]}" "${null_ms[1]}") | $(ms "${pipe_ms[0]}") | $(ratio "${null_ms[0]}" "${pipe_ms[0]}") | $(ms "${pipe_ms[1]}") | $(ratio "${null_ms[0]}" "${pipe_ms[1]}") | $rss |"
+    done
+    cd "$data"
+done
+say ""
+say "grep for the call-sign queries: grep -c -E '^CALL[- ]'; for ALL: grep -c ''."
+echo "results in $results" >&2
