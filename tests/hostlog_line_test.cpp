@@ -117,28 +117,45 @@ struct ReadCase {
     std::vector<std::string> lines;
 };
 
-const std::string line100 = "QQ1XYZ-2  14:02:11    01/03/1999 09:01 00:05:12" + std::string(53, '+');
+const std::string line100 =
+    "QQ1XYZ-2  14:02:11    01/03/1999 09:01 00:05:12" + std::string(53, '+');
 const std::string line79 = line100.substr(0, 79);
-const std::string lfOnly = "QQ1XYZ    x    01/03/1999 09:01 00:05:12\nQQ2ABC    x    01/03/1999\n"
-                           "QQ3DEF    x    01/03/1999 09:01 00:05:12\n";
+const std::string lfOnly =
+    "QQ1XYZ    x    01/03/1999 09:01 00:05:12\nQQ2ABC    x    01/03/1999\n"
+    "QQ3DEF    x    01/03/1999 09:01 00:05:12\n";
 
 const ReadCase readCases[] = {
     {"EmptyFile", "", 79, {}},
-    {"CtrlZFirst", "\x1A" "QQ1XYZ\r\n", 79, {}},
+    {"CtrlZFirst",
+     "\x1A"
+     "QQ1XYZ\r\n",
+     79,
+     {}},
     {"OneLine", "QQ1XYZ x\r\n", 79, {"QQ1XYZ x"}},
     {"NoFinalLineEnd", "QQ1XYZ x\r\nQQ2ABC y", 79, {"QQ1XYZ x", "QQ2ABC y"}},
     {"CrWithoutLf", "A\rB\r", 79, {"A", "B"}},
     {"EmptyLines", "\r\n\r\nA\r\n", 79, {"", "", "A"}},
     {"ExtraLineEndAddsAnEmptyLine", "A\r\nB\r\n\r\n", 79, {"A", "B", ""}},
     {"CtrlZAfterTheLastLineEndAddsNone", "A\r\nB\r\n\x1A", 79, {"A", "B"}},
-    {"LongLineCutAndTheNextReadNormally", line100 + "\r\n" + "QQ2ABC y\r\n", 79,
+    {"LongLineCutAndTheNextReadNormally",
+     line100 + "\r\n" + "QQ2ABC y\r\n",
+     79,
      {line79, "QQ2ABC y"}},
-    {"CutAt68ForTheRecordLookup", line100 + "\r\nQQ2ABC y\r\n", 68,
+    {"CutAt68ForTheRecordLookup",
+     line100 + "\r\nQQ2ABC y\r\n",
+     68,
      {line100.substr(0, 68), "QQ2ABC y"}},
     {"ExactlyTheLimit", line79 + "\r\nB\r\n", 79, {line79, "B"}},
-    {"CtrlZInsideTheFifthLine", "1\r\n2\r\n3\r\n4\r\n5a\x1A" "5b\r\n6\r\n", 79,
+    {"CtrlZInsideTheFifthLine",
+     "1\r\n2\r\n3\r\n4\r\n5a\x1A"
+     "5b\r\n6\r\n",
+     79,
      {"1", "2", "3", "4", "5a"}},
-    {"CtrlZBeyondTheLimitOfALongLine", line100 + "\x1A" "\r\nB\r\n", 79, {line79}},
+    {"CtrlZBeyondTheLimitOfALongLine",
+     line100 + "\x1A"
+               "\r\nB\r\n",
+     79,
+     {line79}},
     {"LfOnlyIsOneLine", lfOnly, 79, {lfOnly.substr(0, 79)}},
     {"HighBytesKept", "QQ1XYZ citt" CP437_A_GRAVE "\r\n", 79, {"QQ1XYZ citt" CP437_A_GRAVE}},
 };

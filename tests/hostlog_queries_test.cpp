@@ -3,8 +3,10 @@
 // COUNT and ALL, lines of odd shapes, a count above 32767 and read errors on the log.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "support/end_to_end.h"
@@ -41,7 +43,9 @@ std::string italianTotal(int count) {
     return "Totale :" + std::to_string(count) + " connessione(i).";
 }
 
-std::string englishTotal(int count) { return "Total :" + std::to_string(count) + " cnx."; }
+std::string englishTotal(int count) {
+    return "Total :" + std::to_string(count) + " cnx.";
+}
 
 Lines joined(std::initializer_list<Lines> parts) {
     Lines all;
@@ -67,8 +71,7 @@ const std::vector<EndToEndCase> datedCases = {
      {"QQ1XYZ", "x", "TODAYC", "qq1xyzabcdEF"},
      withLog({twelveCharactersToday, tenCharactersToday}),
      {"Connessioni odierne al PMS di qq1xyzabcdEF:", "", tenCharactersToday, "", italianTotal(1)},
-     {"Connection this day for call qq1xyzabcdEF:", "", tenCharactersToday, "",
-      englishTotal(1)}},
+     {"Connection this day for call qq1xyzabcdEF:", "", tenCharactersToday, "", englishTotal(1)}},
     {"TodayCallWithSsidMatchesNothing",
      {"QQ1XYZ", "x", "TODAYC", "QQ1XYZ-2"},
      withLog(baseLog),
@@ -199,8 +202,8 @@ const std::vector<EndToEndCase> callHistoryCases = {
     {"CountAllListsTheLogUnderTheCountHeader",
      {"QQ1XYZ", "x", "COUNT", "ALL"},
      withLog({todayXyz, allLine, otherDayAbc}),
-     {"Totale numero connessioni per ALL nel PMS :", italianAll, "", todayXyz, allLine,
-      otherDayAbc, "", italianTotal(4)},
+     {"Totale numero connessioni per ALL nel PMS :", italianAll, "", todayXyz, allLine, otherDayAbc,
+      "", italianTotal(4)},
      {"Count for ALL:", englishAll, "", todayXyz, allLine, otherDayAbc, "", englishTotal(4)}},
     {"CountCKeepsTheCallHeaderOff",
      {"QQ1XYZ", "x", "COUNT", "C"},
@@ -284,7 +287,8 @@ std::vector<EndToEndCase> manyLineCases() {
         {"TodayOf40000",
          {"QQ1XYZ", "x", "TODAY"},
          station,
-         joined({{"Connessioni odierne al PMS : 01/03/1999", ""}, log, {"", italianTotal(manyLines)}}),
+         joined(
+             {{"Connessioni odierne al PMS : 01/03/1999", ""}, log, {"", italianTotal(manyLines)}}),
          joined({{"Connection this day : 01/03/1999", ""}, log, {"", englishTotal(manyLines)}})},
     };
 }
@@ -330,14 +334,15 @@ const std::vector<ReadErrorCase> readErrorCases = {
     {"ErrorOnTheFirstRead", {"QQ1XYZ", "x", "TODAY"}, crlfLines(baseLog), 0, {}, {}},
 };
 
-class HostLogReadError
-    : public ::testing::TestWithParam<std::tuple<ReadErrorCase, NamedProfile>> {};
+class HostLogReadError : public ::testing::TestWithParam<std::tuple<ReadErrorCase, NamedProfile>> {
+};
 
 TEST_P(HostLogReadError, RuntimeErrorAfterWhatWasPrinted) {
     const auto& [c, named] = GetParam();
     const BuildProfile& profile = *named.profile;
-    const std::map<std::string, std::string> logPaths = {
-        {"itWin", "SYSTEM\\TSTHWIN.LOG"}, {"itDos", "TSTHOST.LOG"}, {"enWin", "SYSTEM\\TSTHWIN.LOG"}};
+    const std::map<std::string, std::string> logPaths = {{"itWin", "SYSTEM\\TSTHWIN.LOG"},
+                                                         {"itDos", "TSTHOST.LOG"},
+                                                         {"enWin", "SYSTEM\\TSTHWIN.LOG"}};
     const std::string& logPath = logPaths.at(named.name);
     TestPlatform platform;
     writeDefaultStation(platform);
@@ -346,9 +351,9 @@ TEST_P(HostLogReadError, RuntimeErrorAfterWhatWasPrinted) {
     const RunResult result = runInProcess(profile, platform, c.parameters);
     EXPECT_EQ(result.exitCode, 100);
     const Lines& lines = profile.language == Language::english ? c.english : c.italian;
-    EXPECT_BYTES_EQ(bannerOf(profile) + crlfLines(lines) + "Runtime error 100 at " + logPath +
-                        ".\r\n",
-                    result.output);
+    EXPECT_BYTES_EQ(
+        bannerOf(profile) + crlfLines(lines) + "Runtime error 100 at " + logPath + ".\r\n",
+        result.output);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllDeliverables, HostLogReadError,
@@ -365,8 +370,9 @@ TEST(HostLogOutputFailure, ListingCutByABrokenOutput) {
     TestPlatform platform;
     writeDefaultStation(platform);
     setHostLog(platform, crlfLines(longListing));
-    const std::string whole = bannerOf(numoItWinProfile) +
-                              crlfLines(joined({{italianAll, ""}, longListing, {"", italianTotal(2000)}}));
+    const std::string whole =
+        bannerOf(numoItWinProfile) +
+        crlfLines(joined({{italianAll, ""}, longListing, {"", italianTotal(2000)}}));
     ASSERT_GT(whole.size(), std::size_t{70000});
     platform.output.failAfter = 70000;
     const RunResult result = runInProcess(numoItWinProfile, platform, {"QQ1XYZ", "x", "ALL"});

@@ -31,7 +31,9 @@ static uint64_t next(void) { /* splitmix64 */
     return z ^ (z >> 31);
 }
 
-static unsigned below(unsigned n) { return (unsigned)(next() % n); }
+static unsigned below(unsigned n) {
+    return (unsigned)(next() % n);
+}
 
 /* Days since 1970-01-01 of a civil date, and back (H. Hinnant's algorithms). */
 static long daysFromCivil(int y, int m, int d) {
@@ -58,8 +60,8 @@ static void civilFromDays(long z, int* y, int* m, int* d) {
 static void dateText(long days, char out[16]) {
     int y, m, d;
     civilFromDays(days, &y, &m, &d);
-    const int parts[] = {d / 10, d % 10, -1, m / 10, m % 10, -1, y / 1000 % 10, y / 100 % 10,
-                         y / 10 % 10, y % 10};
+    const int parts[] = {d / 10, d % 10,        -1,           m / 10,      m % 10,
+                         -1,     y / 1000 % 10, y / 100 % 10, y / 10 % 10, y % 10};
     for (int i = 0; i < 10; ++i) out[i] = parts[i] < 0 ? '/' : (char)('0' + parts[i]);
     out[10] = '\0';
 }
@@ -145,7 +147,8 @@ int main(int argc, char** argv) {
         FILE* f = fopen(path, "wb");
         if (!f) die(path);
         for (int i = 0; i < 500; ++i) {
-            fprintf(f, "%d\r\n%s\r\nNAME%d\r\nSURNAME%d\r\nCITY%d\r\n%05u\r\nQQ0BBS\r\nJN%02uAA\r\n",
+            fprintf(f,
+                    "%d\r\n%s\r\nNAME%d\r\nSURNAME%d\r\nCITY%d\r\n%05u\r\nQQ0BBS\r\nJN%02uAA\r\n",
                     i + 1, i == 0 ? FREQUENT : pool[i], i, i, i % 97, below(100000), below(100));
         }
         if (fclose(f) != 0) die(path);
@@ -155,6 +158,12 @@ int main(int argc, char** argv) {
     static const char filler[] =
         "via QQ0DIG-1 QQ0DIG-3 port 2 AX25 9600 bd msgs read 3 sent 1 files 0 bytes 12345 "
         "via QQ0NOD-7 port 1 NETROM 1200 bd msgs read 0 sent 0 files 2 bytes 67890 ok ";
+    /* The tail of a line is a piece of the filler that begins with a word. */
+    int wordStarts[sizeof filler];
+    int wordCount = 0;
+    for (int i = 0; i < 60; ++i) {
+        if (i == 0 || filler[i - 1] == ' ') wordStarts[wordCount++] = i;
+    }
     snprintf(path, sizeof path, "%s/SYSTEM/TSTHWIN.LOG", dir);
     const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC, 0666);
     if (fd < 0) die(path);
@@ -191,7 +200,7 @@ int main(int argc, char** argv) {
                          below(24), below(60), below(60), date, below(24), below(60), below(3),
                          below(60), below(60));
         const int length = 60 + (int)below(21); /* 60 to 80 characters */
-        const int start = (int)below(60);
+        const int start = wordStarts[below((unsigned)wordCount)];
         memcpy(line + n, filler + start, (size_t)(length - n));
         n = length;
         line[n++] = '\r';
@@ -219,8 +228,9 @@ int main(int argc, char** argv) {
         unlink(target);
         if (link(path, target) != 0) die(target);
     }
-    printf("bytes=%llu lines=%llu today=%s todayLines=%llu date=%s dateLines=%llu call=%s "
-           "callLines=%llu\n",
-           written, lines, todayText, todayLines, pastText, pastLines, FREQUENT, frequentLines);
+    printf(
+        "bytes=%llu lines=%llu today=%s todayLines=%llu date=%s dateLines=%llu call=%s "
+        "callLines=%llu\n",
+        written, lines, todayText, todayLines, pastText, pastLines, FREQUENT, frequentLines);
     return 0;
 }

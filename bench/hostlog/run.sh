@@ -64,7 +64,10 @@ for entry in $sizes; do
     # A station generated with the same size, seed and date is used again.
     if [ "$(cat "$station/.generated" 2>/dev/null)" != "$stamp" ]; then
         rm -rf "$station"
+        started=$(date +%s.%N)
         "$data/bin/generate_station" "$station" "$bytes" "$seed" "$today" > "$data/facts-$label"
+        echo "generated the $label station in $(awk -v a="$started" -v b="$(date +%s.%N)" \
+            'BEGIN { printf "%.1f", b - a }') s" >&2
         echo "$stamp" > "$station/.generated"
     fi
     read -r -a facts < "$data/facts-$label"

@@ -36,6 +36,8 @@ struct CallField {
     }
 };
 
+// The line itself; its fields are derived from lineText by the functions below, so that a query
+// pays only for the fields it compares.
 struct HostLogLine {
     std::string_view lineText;  // as read, without its line end, cut to the read's limit
 };

@@ -27,13 +27,34 @@ struct LogQueryTexts {
 };
 
 constexpr LogQueryTexts logQueryTexts[2] = {
-    {"Connessioni odierne al PMS di ", "Connessioni odierne al PMS : ",
-     "Connessioni effettuate in DATA ", " al PMS :", "Connessioni in  DATA ",
-     " per il nominativo ", "Totale numero connessioni per ", " nel PMS :", "Log per ",
-     "Visualizzazione di tutto il LOG.", "Totale :", " connessione(i)."},
-    {"Connection this day for call ", "Connection this day : ", "Log for DATE ", " :",
-     "Log for DATE ", " and CALL equal ", "Count for ", ":", "Log for ", "Log for ALL", "Total :",
-     " cnx."},
+    {
+        .todayCallHeader = "Connessioni odierne al PMS di ",
+        .todayHeader = "Connessioni odierne al PMS : ",
+        .dateHeader = "Connessioni effettuate in DATA ",
+        .dateHeaderEnd = " al PMS :",
+        .dateCallHeader = "Connessioni in  DATA ",
+        .dateCallMiddle = " per il nominativo ",
+        .countHeader = "Totale numero connessioni per ",
+        .countHeaderEnd = " nel PMS :",
+        .callHeader = "Log per ",
+        .allHeader = "Visualizzazione di tutto il LOG.",
+        .totalLabel = "Totale :",
+        .totalUnit = " connessione(i).",
+    },
+    {
+        .todayCallHeader = "Connection this day for call ",
+        .todayHeader = "Connection this day : ",
+        .dateHeader = "Log for DATE ",
+        .dateHeaderEnd = " :",
+        .dateCallHeader = "Log for DATE ",
+        .dateCallMiddle = " and CALL equal ",
+        .countHeader = "Count for ",
+        .countHeaderEnd = ":",
+        .callHeader = "Log for ",
+        .allHeader = "Log for ALL",
+        .totalLabel = "Total :",
+        .totalUnit = " cnx.",
+    },
 };
 
 // The ending every log query shares: the total only when something was found.
@@ -48,7 +69,9 @@ void finishLogQuery(const QueryState& state, const LogQueryTexts& texts, Output&
 bool sameDate(std::string_view field, std::string_view wanted) {
     constexpr std::size_t dateLength = 10;
     if (field.size() != wanted.size()) return false;
-    if (wanted.size() == dateLength) return std::memcmp(field.data(), wanted.data(), dateLength) == 0;
+    if (wanted.size() == dateLength) {
+        return std::memcmp(field.data(), wanted.data(), dateLength) == 0;
+    }
     return field == wanted;
 }
 
@@ -119,27 +142,27 @@ void runDatedQuery(RunContext& context, QueryState& state, TextReader& hostLog, 
 void runCallHistory(RunContext& context, QueryState& state, TextReader& hostLog, Output& out) {
     const LogQueryTexts& texts = byLanguage(logQueryTexts, context.language);
     const std::string_view wantedCall = context.argument1;
-    // What commandWord says, read again only when COUNT has replaced it.
-    std::string_view word = context.commandWord;
-    bool isCount = word == "COUNT";
-    bool isCall = word == "C";
-    bool isAll = word == "ALL";
+    // Steps 2, 3 and 5 test the command word; it is tested again only when COUNT replaces it.
+    struct WordTests {
+        bool count, call, all;
+    };
+    const auto testsOf = [](std::string_view word) {
+        return WordTests{word == "COUNT", word == "C", word == "ALL"};
+    };
+    WordTests is = testsOf(context.commandWord);
     // The steps run in this order for every line; COUNT's replacement of the command word after
     // the first line steers the rest of the loop (COUNT ALL lists the log, COUNT COUNT heads every
     // line), and a line can be counted both as the call sign's and as one of ALL's.
     HostLogLine line;
     while (readHostLogLine(hostLog, logQueryLineLimit, line)) {
-        if (isCount) {
+        if (is.count) {
             state.countOnly = 1;
             context.commandWord = context.argument1;
             out.line(texts.countHeader, context.rawArgument1, texts.countHeaderEnd);
-            word = context.commandWord;
-            isCount = word == "COUNT";
-            isCall = word == "C";
-            isAll = word == "ALL";
+            is = testsOf(context.commandWord);
         }
         const bool callMatches = callFieldIs(line.lineText, wantedCall);
-        if (callMatches && isCall && state.firstMatchPending == 1 && state.countOnly == 0) {
+        if (callMatches && is.call && state.firstMatchPending == 1 && state.countOnly == 0) {
             out.line(texts.callHeader, context.rawArgument1, ":");
             out.endLine();
         }
@@ -149,11 +172,11 @@ void runCallHistory(RunContext& context, QueryState& state, TextReader& hostLog,
             ++state.matchCount;
             if (state.countOnly != 1) out.line(line.lineText);
         }
-        if (isAll && state.allHeaderPending == 1) {
+        if (is.all && state.allHeaderPending == 1) {
             out.line(texts.allHeader);
             out.endLine();
         }
-        if (isAll) {
+        if (is.all) {
             state.allHeaderPending = 0;
             state.foundState = 1;
             ++state.matchCount;
