@@ -9,7 +9,7 @@ namespace numo {
 Output::Output(OutputChannel& channel, std::size_t capacity)
     : channel_(channel), buffer_(new char[capacity]), capacity_(capacity) {}
 
-void Output::write(std::string_view text) {
+void Output::writeSlow(std::string_view text) {
     if (failed_) return;
     if (text.size() > capacity_ - used_) {
         flush();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string_view>
 
@@ -18,9 +19,25 @@ class Output {
     Output(const Output&) = delete;
     Output& operator=(const Output&) = delete;
 
-    // Text without a line end; then endLine() writes CR LF.
-    void write(std::string_view text);
-    void endLine() { write("\r\n"); }
+    // Text without a line end; then endLine() writes CR LF. Inline, as a listing of the whole
+    // host log makes two of these calls per line.
+    void write(std::string_view text) {
+        if (text.size() <= capacity_ - used_ && !failed_) {
+            std::memcpy(buffer_.get() + used_, text.data(), text.size());
+            used_ += text.size();
+            return;
+        }
+        writeSlow(text);
+    }
+    void endLine() {
+        if (capacity_ - used_ >= 2 && !failed_) {
+            buffer_[used_] = '\r';
+            buffer_[used_ + 1] = '\n';
+            used_ += 2;
+            return;
+        }
+        writeSlow("\r\n");
+    }
 
     // One whole line: the pieces one after the other, then CR LF.
     template <class... Pieces>
@@ -36,6 +53,7 @@ class Output {
     bool failed() const { return failed_; }
 
   private:
+    void writeSlow(std::string_view text);
     void pass(const char* data, std::size_t size);
 
     OutputChannel& channel_;

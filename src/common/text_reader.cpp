@@ -49,7 +49,7 @@ bool TextReader::refill() {
     return true;
 }
 
-bool TextReader::atEnd() {
+bool TextReader::atEndAfterRefill() {
     while (pos_ == end_) {
         if (!refill()) return true;
     }
@@ -61,7 +61,7 @@ void TextReader::ensureAvailable(std::size_t wanted) {
     }
 }
 
-std::string_view TextReader::readLine(std::size_t limit) {
+std::string_view TextReader::readLineSlow(std::size_t limit) {
     if (limit > maxLimit) limit = maxLimit;
     if (atEnd()) return {};
     // With limit + 2 bytes at hand, a CR within the limit and the LF after it are both here.

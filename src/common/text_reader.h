@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,18 +38,31 @@ class TextReader {
 
     // True when no byte is left or the next byte is a Ctrl-Z. The test every loop makes before
     // each line or record.
-    bool atEnd();
+    bool atEnd() { return pos_ == end_ && atEndAfterRefill(); }
 
     // The next line's text, at most `limit` (<= maxLimit) characters, without its line end;
     // the rest of the line is skipped. Empty at the end of the file. The view stays valid until
     // the next call on this reader.
-    std::string_view readLine(std::size_t limit);
+    std::string_view readLine(std::size_t limit) {
+        // Most lines: the whole line and its CR LF are already in the buffer.
+        if (limit <= maxLimit && static_cast<std::size_t>(end_ - pos_) >= limit + 2) {
+            if (const void* found = std::memchr(pos_, '\r', limit)) {
+                const char* cr = static_cast<const char*>(found);
+                const std::string_view text(pos_, static_cast<std::size_t>(cr - pos_));
+                pos_ = cr + 1 + (cr[1] == '\n' ? 1 : 0);
+                return text;
+            }
+        }
+        return readLineSlow(limit);
+    }
 
     const std::string& location() const { return location_; }
 
   private:
     // Moves the unread bytes (at most maxLimit + 2 of them) just before the read area and reads
     // the next chunk behind them. Returns false when the file has nothing more to give.
+    bool atEndAfterRefill();
+    std::string_view readLineSlow(std::size_t limit);
     bool refill();
     void ensureAvailable(std::size_t wanted);
     void skipRestOfLine(std::string_view& taken);
@@ -60,7 +74,7 @@ class TextReader {
     char* readArea_ = nullptr;  // page-aligned start of each read
     const char* pos_ = nullptr;
     const char* end_ = nullptr;
-    bool noMoreData_ = false;  // physical end reached or a Ctrl-Z seen
+    bool noMoreData_ = false;   // physical end reached or a Ctrl-Z seen
     char held_[maxLimit] = {};  // a line's text kept across a refill
 };
 
