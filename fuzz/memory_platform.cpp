@@ -6,7 +6,7 @@ namespace numo::fuzzing {
 namespace {
 
 class MemoryFile final : public InputFile {
-public:
+  public:
     MemoryFile(const std::string& bytes, std::size_t failAfter)
         : bytes_(bytes), failAfter_(failAfter) {}
 
@@ -22,7 +22,7 @@ public:
         return static_cast<std::ptrdiff_t>(n);
     }
 
-private:
+  private:
     const std::string& bytes_;
     std::size_t failAfter_;
     std::size_t offset_ = 0;
@@ -48,7 +48,8 @@ std::unique_ptr<InputFile> MemoryPlatform::openForReading(const std::string& sta
     const auto found = files.find(stationPath);
     if (found == files.end()) return nullptr;
     const auto failing = readFailsAfter.find(stationPath);
-    const std::size_t failAfter = failing == readFailsAfter.end() ? ~std::size_t{0} : failing->second;
+    const std::size_t failAfter =
+        failing == readFailsAfter.end() ? ~std::size_t{0} : failing->second;
     return std::make_unique<MemoryFile>(found->second, failAfter);
 }
 

@@ -12,18 +12,22 @@
 namespace numo::fuzzing {
 
 class MemoryOutput final : public OutputChannel {
-public:
+  public:
     bool write(const char* data, std::size_t size) override;
     std::string bytes;
     std::optional<std::size_t> failAfter;
 };
 
 class MemoryPlatform final : public Platform {
-public:
+  public:
     ClockReading readClock() override { return clock; }
     std::string currentDirectory(int drive) override;
-    std::int64_t driveFreeBytes(int drive) override { return drive == 0 || drive == 3 ? 123456789 : -1; }
-    std::int64_t driveTotalBytes(int drive) override { return drive == 0 || drive == 3 ? 987654321 : -1; }
+    std::int64_t driveFreeBytes(int drive) override {
+        return drive == 0 || drive == 3 ? 123456789 : -1;
+    }
+    std::int64_t driveTotalBytes(int drive) override {
+        return drive == 0 || drive == 3 ? 987654321 : -1;
+    }
     std::int64_t freeMemoryBytes() override { return 300000; }
     std::unique_ptr<InputFile> openForReading(const std::string& stationPath) override;
     AppendResult appendToLog(const std::string& stationPath, std::string_view header,

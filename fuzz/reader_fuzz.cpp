@@ -14,7 +14,8 @@ namespace {
 constexpr std::size_t limits[] = {1, 6, 7, 10, 15, 25, 30, 60, 68, 79, 255};
 
 // The reading rules, one byte at a time.
-std::vector<std::string> modelLines(const std::string& bytes, const std::vector<std::size_t>& limitOf) {
+std::vector<std::string> modelLines(const std::string& bytes,
+                                    const std::vector<std::size_t>& limitOf) {
     const std::string data = bytes.substr(0, bytes.find('\x1A'));
     std::vector<std::string> lines;
     std::size_t pos = 0;
@@ -33,7 +34,7 @@ std::vector<std::string> modelLines(const std::string& bytes, const std::vector<
 }
 
 class PiecesFile final : public numo::InputFile {
-public:
+  public:
     PiecesFile(std::string bytes, std::size_t piece) : bytes_(std::move(bytes)), piece_(piece) {}
     std::ptrdiff_t read(char* buffer, std::size_t capacity) override {
         std::size_t n = bytes_.size() - offset_;
@@ -44,7 +45,7 @@ public:
         return static_cast<std::ptrdiff_t>(n);
     }
 
-private:
+  private:
     std::string bytes_;
     std::size_t piece_;
     std::size_t offset_ = 0;
@@ -55,7 +56,8 @@ private:
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return 0;
     const std::size_t piece = 1 + data[0] % 64;
-    const std::size_t readerChunk = data[1] < 128 ? 1 + data[1] % 300 : numo::TextReader::defaultChunkSize;
+    const std::size_t readerChunk =
+        data[1] < 128 ? 1 + data[1] % 300 : numo::TextReader::defaultChunkSize;
     const std::string bytes(reinterpret_cast<const char*>(data) + 2, size - 2);
 
     std::vector<std::vector<std::size_t>> limitSets;
@@ -65,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& limitOf : limitSets) {
         numo::TextReader reader(std::make_unique<PiecesFile>(bytes, piece), "FUZZ", readerChunk);
         std::vector<std::string> lines;
-        while (!reader.atEnd()) lines.emplace_back(reader.readLine(limitOf[lines.size() % limitOf.size()]));
+        while (!reader.atEnd())
+            lines.emplace_back(reader.readLine(limitOf[lines.size() % limitOf.size()]));
         if (!reader.readLine(79).empty() || !reader.atEnd()) std::abort();
         if (lines != modelLines(bytes, limitOf)) std::abort();
     }

@@ -22,8 +22,8 @@ using numo::fuzzing::MemoryPlatform;
 // Input layout: four header bytes (deliverable, which files exist, fault kind, fault amount),
 // then sections separated by "|~|": parameters 1 to 5, then the files below in order.
 const char* const stationFiles[] = {
-    "PG\\NUMO.CFG",          "HOSTLOG",     "REGISTER\\REGISTER.DBU", "PG\\INFO.TXT",
-    "HOSTPGS",               "PG\\NUMO.SRV", "PG\\NUMO.LOG",
+    "PG\\NUMO.CFG", "HOSTLOG",      "REGISTER\\REGISTER.DBU", "PG\\INFO.TXT",
+    "HOSTPGS",      "PG\\NUMO.SRV", "PG\\NUMO.LOG",
 };
 constexpr std::size_t fileCount = sizeof stationFiles / sizeof stationFiles[0];
 
@@ -68,9 +68,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (!(present & 1u) && faultKind == 7) platform.files.erase("PG\\NUMO.CFG");
     switch (faultKind) {
-        case 1: platform.output.failAfter = faultAmount * 4; break;
-        case 2: platform.logFailure = numo::AppendResult::openFailed; break;
-        case 3: platform.logFailure = numo::AppendResult::writeFailed; break;
+        case 1:
+            platform.output.failAfter = faultAmount * 4;
+            break;
+        case 2:
+            platform.logFailure = numo::AppendResult::openFailed;
+            break;
+        case 3:
+            platform.logFailure = numo::AppendResult::writeFailed;
+            break;
         case 4:
         case 5:
         case 6: {
@@ -81,7 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             platform.readFailsAfter[path] = faultAmount / 6 * faultKind;
             break;
         }
-        default: break;
+        default:
+            break;
     }
 
     const std::map<std::string, std::string> before = platform.files;
@@ -91,7 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string& out = platform.output.bytes;
     if (!platform.output.failAfter) {
         check(out.size() >= 2 && out.compare(out.size() - 2, 2, "\r\n") == 0);
-        check(exitCode != 101 || out.find("Runtime error 101 at PG\\NUMO.LOG.") != std::string::npos);
+        check(exitCode != 101 ||
+              out.find("Runtime error 101 at PG\\NUMO.LOG.") != std::string::npos);
     }
 
     // Nothing but NUMO.LOG may change, and no file may appear but NUMO.LOG.
@@ -101,11 +109,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto old = before.find(path);
         check(old != before.end() && old->second == bytes);
     }
-    check(platform.files.size() == before.size() + (before.count(logPath) ? 0 : platform.files.count(logPath)));
+    check(platform.files.size() ==
+          before.size() + (before.count(logPath) ? 0 : platform.files.count(logPath)));
 
     // The log grows by the run's line (and the header when the run created it), or not at all.
-    const numo::RunContext context =
-        numo::buildRunContext(profile, platform.clock, parameters);
+    const numo::RunContext context = numo::buildRunContext(profile, platform.clock, parameters);
     const std::string line = numo::activityLine(context);
     const auto oldLog = before.find(logPath);
     const auto newLog = platform.files.find(logPath);

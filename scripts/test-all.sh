@@ -39,3 +39,8 @@ ctest --test-dir "$root/build/windows32" -j"$jobs" --output-on-failure
 
 echo "== Packages"
 "$root/scripts/package-test.sh" "$root/build/linux" "$root/build/windows32"
+
+echo "== Hardening: static analysis, sanitizers, fuzzing"
+"$root/scripts/hardening.sh" "${NUMO_FUZZ_SECONDS:-60}"
+
+echo "== all tests passed"

@@ -2,7 +2,9 @@
 
 namespace numo::testing {
 
-void PrintTo(const EndToEndCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EndToEndCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 std::string bannerOf(const BuildProfile& profile) {
     const bool english = profile.language == Language::english;

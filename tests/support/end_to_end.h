@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <ostream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,7 +27,9 @@ struct EndToEndCase {
 
 // Names the case in GoogleTest's messages instead of dumping its bytes.
 void PrintTo(const EndToEndCase& c, std::ostream* os);
-inline void PrintTo(const NamedProfile& p, std::ostream* os) { *os << p.name; }
+inline void PrintTo(const NamedProfile& p, std::ostream* os) {
+    *os << p.name;
+}
 
 // The four banner lines of a deliverable.
 std::string bannerOf(const BuildProfile& profile);
