@@ -20,8 +20,9 @@ echo "== Linux packages"
 (cd "$linux" && cpack -G "DEB;TGZ" > "$work/cpack-linux.log") || { cat "$work/cpack-linux.log"; fail "cpack"; }
 deb=$(ls "$linux"/numo_*.deb)
 tgz=$(ls "$linux"/numo-*.tar.gz)
+listing=$(tar tzf "$tgz")
 for program in numo-it-win numo-it-dos numo-en-win; do
-    tar tzf "$tgz" | grep -q "/bin/$program\$" || fail "$program missing from $tgz"
+    grep -q "/bin/$program\$" <<< "$listing" || fail "$program missing from $tgz"
 done
 
 "${sudo_cmd[@]}" dpkg -i "$deb" > /dev/null

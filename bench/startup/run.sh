@@ -26,8 +26,8 @@ median() {  # command... -> median seconds
 printf '%-14s %-5s %12s %12s %7s\n' deliverable cmd "numo (us)" "yardstick" ratio
 for deliverable in numo-it-win numo-it-dos numo-en-win; do
     [ "$deliverable" = numo-it-dos ] && cp "$root/examples/station/TSTHOST."* .
-    for spec in "VER:11" "?:24"; do
-        word=${spec%%:*} lines=${spec##*:}
+    for pair in "VER:11" "?:24"; do
+        word=${pair%%:*} lines=${pair##*:}
         numo=$(median "$build/$deliverable" QQ1XYZ x "$word")
         base=$(median "$work/baseline" "$lines")
         awk -v d="$deliverable" -v w="$word" -v n="$numo" -v b="$base" \
