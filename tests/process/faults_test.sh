@@ -49,6 +49,9 @@ if [ "$(id -u)" = 0 ]; then
         write_checks=no  # a Wine prefix belongs to one user
     else
         as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+        # That user may not reach the build folder: run a copy from the open work folder.
+        cp "$binary" "$work/numo" && chmod 755 "$work/numo"
+        binary=$work/numo
     fi
 fi
 
