@@ -1,5 +1,6 @@
 #include "common/text_reader.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -11,6 +12,7 @@ namespace {
 
 // Reads land on a page boundary: a buffer a few bytes off one halves the speed of the copy.
 constexpr std::size_t pageSize = 4096;
+constexpr std::size_t firstAreaSize = std::size_t{16} * 1024;
 static_assert(TextReader::maxLimit + 2 <= pageSize, "the kept tail must fit the margin page");
 
 }  // namespace
@@ -24,16 +26,26 @@ TextReader::~TextReader() {
 
 bool TextReader::refill() {
     if (noMoreData_) return false;
-    if (block_ == nullptr) {
-        block_ =
-            static_cast<char*>(::operator new (pageSize + chunkSize_, std::align_val_t{pageSize}));
-        readArea_ = block_ + pageSize;
-        pos_ = end_ = readArea_;
-    }
     const std::size_t kept = static_cast<std::size_t>(end_ - pos_);
+    if (areaSize_ < chunkSize_) {
+        // A first read into a small area costs no mapping of a large one for the many small
+        // files; a file that needs a second read gets the full area from then on.
+        const std::size_t size =
+            block_ == nullptr ? std::min(chunkSize_, firstAreaSize) : chunkSize_;
+        char* fresh =
+            static_cast<char*>(::operator new (pageSize + size, std::align_val_t{pageSize}));
+        char* freshArea = fresh + pageSize;
+        if (kept > 0) std::memcpy(freshArea - kept, pos_, kept);
+        if (block_ != nullptr) ::operator delete (block_, std::align_val_t{pageSize});
+        block_ = fresh;
+        readArea_ = freshArea;
+        areaSize_ = size;
+        pos_ = freshArea - kept;
+        end_ = freshArea;
+    }
     char* keptStart = readArea_ - kept;
-    if (kept > 0) std::memmove(keptStart, pos_, kept);
-    const std::ptrdiff_t got = file_->read(readArea_, chunkSize_);
+    if (kept > 0 && keptStart != pos_) std::memmove(keptStart, pos_, kept);
+    const std::ptrdiff_t got = file_->read(readArea_, areaSize_);
     if (got < 0) throw RunFailure(ErrorNumber::readFailed, location_);
     pos_ = keptStart;
     end_ = readArea_ + got;

@@ -70,6 +70,7 @@ class TextReader {
     std::unique_ptr<InputFile> file_;
     std::string location_;
     std::size_t chunkSize_;
+    std::size_t areaSize_ = 0;  // size of the current read area, up to chunkSize_
     char* block_ = nullptr;     // margin page followed by the read area
     char* readArea_ = nullptr;  // page-aligned start of each read
     const char* pos_ = nullptr;
