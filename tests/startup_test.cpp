@@ -54,6 +54,25 @@ const std::vector<std::string> englishHelp = {
     "           TIME",
 };
 
+const std::vector<std::string> italianVersion = {"",
+                                                 "NUMO Versione 1.6.1w - Febbraio",
+                                                 "",
+                                                 "Creato da QQ0AAA - Ugo Nessuno",
+                                                 "",
+                                                 "Mail:  QQ0AAA@QQ0BBS.IQQ.ITA.EU",
+                                                 "Email: qq0aaa@example.org"};
+const std::vector<std::string> englishVersion = {"",
+                                                 "NUMO Version 1.6.1ew - February",
+                                                 "",
+                                                 "Created by QQ0AAA - Ugo Nessuno",
+                                                 "",
+                                                 "Mail : QQ0AAA@QQ0BBS.IQQ.ITA.EU",
+                                                 "Email: qq0aaa@example.org"};
+// The DOS host's earlier version has no Internet mail line.
+const std::vector<std::string> dosVersion = {"", "NUMO Versione 1.6 - Novembre",
+                                             "", "Creato da QQ0AAA - Ugo Nessuno",
+                                             "", "Mail: QQ0AAA@QQ0OLD.IQQ.ITA.EU"};
+
 const std::vector<std::string> notFound = {"Comando non trovato !"};
 const std::vector<std::string> notFoundEnglish = {"Command not found!"};
 
@@ -70,26 +89,8 @@ auto removingBoth(std::string windowsPath, std::string dosPath) {
 
 const std::vector<EndToEndCase> generalCases = {
     {"Help", {"QQ1XYZ-2", "x", "?"}, {}, italianHelp, englishHelp},
-    {"Version",
-     {"QQ1XYZ", "x", "ver"},
-     {},
-     {"", "NUMO Versione 1.6.1w - Febbraio", "", "Creato da QQ0AAA - Ugo Nessuno", "",
-      "Mail:  QQ0AAA@QQ0BBS.IQQ.ITA.EU", "Email: qq0aaa@example.org"},
-     {"", "NUMO Version 1.6.1ew - February", "", "Created by QQ0AAA - Ugo Nessuno", "",
-      "Mail : QQ0AAA@QQ0BBS.IQQ.ITA.EU", "Email: qq0aaa@example.org"},
-     std::vector<std::string>{"", "NUMO Versione 1.6 - Novembre", "",
-                              "Creato da QQ0AAA - Ugo Nessuno", "",
-                              "Mail: QQ0AAA@QQ0OLD.IQQ.ITA.EU"}},
-    {"VersionMixedCase",
-     {"QQ1XYZ", "x", "Ver"},
-     {},
-     {"", "NUMO Versione 1.6.1w - Febbraio", "", "Creato da QQ0AAA - Ugo Nessuno", "",
-      "Mail:  QQ0AAA@QQ0BBS.IQQ.ITA.EU", "Email: qq0aaa@example.org"},
-     {"", "NUMO Version 1.6.1ew - February", "", "Created by QQ0AAA - Ugo Nessuno", "",
-      "Mail : QQ0AAA@QQ0BBS.IQQ.ITA.EU", "Email: qq0aaa@example.org"},
-     std::vector<std::string>{"", "NUMO Versione 1.6 - Novembre", "",
-                              "Creato da QQ0AAA - Ugo Nessuno", "",
-                              "Mail: QQ0AAA@QQ0OLD.IQQ.ITA.EU"}},
+    {"Version", {"QQ1XYZ", "x", "ver"}, {}, italianVersion, englishVersion, dosVersion},
+    {"VersionMixedCase", {"QQ1XYZ", "x", "Ver"}, {}, italianVersion, englishVersion, dosVersion},
     {"Time",
      {"QQ1XYZ", "x", "time"},
      {},

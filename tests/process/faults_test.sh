@@ -12,11 +12,8 @@ shift 2
 emulator=("$@")
 export WINEDEBUG=-all
 
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+# shellcheck source=common.sh
+. "$(dirname "$0")/common.sh"
 
 case "$deliverable" in
     numo-it-dos) host=TSTHOST hostname='TSTHOST' ;;
@@ -27,18 +24,11 @@ work=$(mktemp -d)
 chmod 755 "$work"
 trap 'chmod -R u+w "$work" 2> /dev/null; rm -rf "$work"' EXIT
 
-crlf() { printf '%s\r\n' "$@"; }
 
-make_station() {
-    local dir=$1
-    mkdir -p "$dir/PG" "$dir/REGISTER" "$dir/SYSTEM"
-    crlf QQ9ZZZ 3 3 UPLOAD N QQ9SYS N - > "$dir/PG/NUMO.CFG"
-    crlf "QQ1XYZ-2  Port 1      01/03/1999 09:01:10" > "$dir/$host.LOG"
-    crlf 1 QQ1XYZ MARIO ROSSI ROMA 00100 QQ0BBS JN61FW > "$dir/REGISTER/REGISTER.DBU"
-    crlf QQ9ZZZ "Station name" > "$dir/PG/INFO.TXT"
-    crlf "NUMO     Station information" > "$dir/$host.PGS"
-    crlf "REQDIR   Directory server" > "$dir/PG/NUMO.SRV"
-    chmod -R a+rwX "$dir"  # the runs below may be made by an unprivileged user
+
+open_station() {  # the runs below may be made by an unprivileged user
+    make_station "$1"
+    chmod -R a+rwX "$1"
 }
 
 # As root, the write checks need a user whom the file system can refuse.
@@ -71,7 +61,7 @@ expect() {  # NAME EXPECTED_RC EXPECTED_LAST_LINE
 if [ "$write_checks" = yes ]; then
     # An existing NUMO.LOG the user may not write: 005, and the log byte for byte as it was.
     s=$work/readonly
-    make_station "$s"
+    open_station "$s"
     printf 'FILE LOG - kept\r\n\r\nold line\r\n' > "$s/PG/NUMO.LOG"
     chmod 444 "$s/PG/NUMO.LOG"
     cp "$s/PG/NUMO.LOG" "$work/log.before"
@@ -81,7 +71,7 @@ if [ "$write_checks" = yes ]; then
 
     # A PG folder where NUMO.LOG cannot be created: 005, and nothing left behind.
     s=$work/nocreate
-    make_station "$s"
+    open_station "$s"
     chmod 555 "$s/PG"
     run_in "$s" QQ1XYZ x VER
     expect "PG folder not writable" 5 'Runtime error 005 at PG\NUMO.LOG.'
@@ -94,15 +84,11 @@ for entry in "$host.LOG:$hostname.LOG:C QQ1XYZ" "REGISTER/REGISTER.DBU:REGISTER\
              "PG/INFO.TXT:PG\\INFO.TXT:INFO" "$host.PGS:$hostname.PGS:PG" "PG/NUMO.SRV:PG\\NUMO.SRV:SERV"; do
     IFS=: read -r path shown words <<< "$entry"
     s=$work/dir-$(basename "$path")
-    make_station "$s"
+    open_station "$s"
     rm "$s/$path" && mkdir "$s/$path"
     # shellcheck disable=SC2086  # the command's words are meant to split
     run_in "$s" QQ1XYZ x $words
     expect "folder in place of $path" 100 "Runtime error 100 at $shown."
 done
 
-if [ "$failures" -gt 0 ]; then
-    echo "$deliverable: $failures fault check(s) failed" >&2
-    exit 1
-fi
-echo "$deliverable: fault checks passed"
+finish fault

@@ -12,11 +12,8 @@ shift 2
 emulator=("$@")  # e.g. wine, for the .exe files
 export WINEDEBUG=-all
 
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+# shellcheck source=common.sh
+. "$(dirname "$0")/common.sh"
 
 case "$deliverable" in
     numo-it-win) version=1.6.1w month=Febbraio host=SYSTEM/TSTHWIN italian=1 ;;
@@ -28,18 +25,7 @@ esac
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-crlf() { printf '%s\r\n' "$@"; }
 
-make_station() {
-    local dir=$1
-    mkdir -p "$dir/PG" "$dir/REGISTER" "$dir/SYSTEM"
-    crlf QQ9ZZZ 3 3 UPLOAD N QQ9SYS N - > "$dir/PG/NUMO.CFG"
-    crlf "QQ1XYZ-2  14:02:11    01/03/1999 09:01 00:05:12" > "$dir/$host.LOG"
-    crlf 1 QQ1XYZ MARIO ROSSI ROMA 00100 QQ0BBS JN61FW > "$dir/REGISTER/REGISTER.DBU"
-    crlf QQ9ZZZ "Station name" > "$dir/PG/INFO.TXT"
-    crlf "NUMO     Station information" > "$dir/$host.PGS"
-    crlf "REQDIR   Directory server" > "$dir/PG/NUMO.SRV"
-}
 
 run_numo() {  # in the current directory
     "${emulator[@]}" "$binary" "$@"
@@ -144,8 +130,4 @@ for round in 1 2 3; do
     [ "$leftovers" = 0 ] || fail "$what: $leftovers temporary files left"
 done
 
-if [ "$failures" -gt 0 ]; then
-    echo "$deliverable: $failures check(s) failed" >&2
-    exit 1
-fi
-echo "$deliverable: process checks passed"
+finish process
