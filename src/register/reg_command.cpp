@@ -1,6 +1,7 @@
 #include "register/reg_command.h"
 
 #include "common/fixed_text.h"
+#include "hostlog/host_log_line.h"
 #include "register/register_listing.h"
 #include "register/register_record.h"
 #include "register/register_texts.h"
@@ -8,11 +9,9 @@
 namespace numo {
 namespace {
 
-constexpr std::size_t hostLogLineLimit = 68;
+constexpr std::size_t hostLogLineLimit = 68;  // the record lookups read less than the queries
 constexpr std::size_t lookupCallLimit = 8;
 constexpr std::size_t spaceRunDropped = 5;
-constexpr std::size_t stampColumn = 23;
-constexpr std::size_t stampLength = 17;
 
 void printConnections(const ConnectionSpan& span, const RegisterTexts& texts, Output& out) {
     // A matching line too short for a stamp is still a connection: its stamp is empty.
@@ -72,10 +71,10 @@ std::string lookupCallOf(std::string_view logLine) {
 
 ConnectionSpan findConnectionSpan(TextReader& hostLog, std::string_view wantedCall) {
     ConnectionSpan span;
-    while (!hostLog.atEnd()) {
-        const std::string_view line = hostLog.readLine(hostLogLineLimit);
-        if (lookupCallOf(line) != wantedCall) continue;
-        span.last.assign(columns(line, stampColumn, stampLength));
+    HostLogLine line;
+    while (readHostLogLine(hostLog, hostLogLineLimit, line)) {
+        if (lookupCallOf(line.lineText) != wantedCall) continue;
+        span.last.assign(connectionStamp(line.lineText));
         if (!span.found) span.first = span.last;
         span.found = true;
     }

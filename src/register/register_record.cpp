@@ -14,38 +14,60 @@ const std::string& longSeparator() {
     return line;
 }
 
-bool readRegisterRecord(TextReader& registerFile, RegisterRecord& record) {
+bool readRegisterRecord(TextReader& registerFile, RegisterRecord& record,
+                        const RecordLineLimits& limits) {
     // The end is tested before a record only: a short last record is completed with empty lines.
     if (registerFile.atEnd()) return false;
     std::string* const fields[8] = {&record.line1,   &record.callSign, &record.name,
                                     &record.surname, &record.city,     &record.postCode,
                                     &record.homeBbs, &record.locator};
     for (std::size_t line = 0; line < 8; ++line) {
-        fields[line]->assign(registerFile.readLine(RegisterRecord::lineLimits[line]));
+        fields[line]->assign(registerFile.readLine(limits[line]));
     }
     return true;
 }
 
-void printRecordLong(const RegisterRecord& record, Language language, Output& out) {
+namespace {
+
+struct RecordLine {
+    const char* RegisterTexts::*label;
+    std::string RegisterRecord::*field;
+};
+
+constexpr RecordLine longLayout[] = {
+    {&RegisterTexts::callSignLabel, &RegisterRecord::callSign},
+    {&RegisterTexts::nameLabel, &RegisterRecord::name},
+    {&RegisterTexts::surnameLabel, &RegisterRecord::surname},
+    {&RegisterTexts::cityLabel, &RegisterRecord::city},
+    {&RegisterTexts::postCodeLabel, &RegisterRecord::postCode},
+    {&RegisterTexts::homeBbsLabel, &RegisterRecord::homeBbs},
+    {&RegisterTexts::locatorLabel, &RegisterRecord::locator},
+};
+
+constexpr RecordLine shortLayout[] = {
+    {&RegisterTexts::callSignLabel, &RegisterRecord::callSign},
+    {&RegisterTexts::nameLabel, &RegisterRecord::name},
+    {&RegisterTexts::cityLabel, &RegisterRecord::city},
+    {&RegisterTexts::homeBbsLabel, &RegisterRecord::homeBbs},
+    {&RegisterTexts::locatorLabel, &RegisterRecord::locator},
+};
+
+template <std::size_t lines>
+void printLayout(const RecordLine (&layout)[lines], const RegisterRecord& record,
+                 Language language, Output& out) {
     const RegisterTexts& texts = registerTexts(language);
-    out.line(texts.callSignLabel, record.callSign);
-    out.line(texts.nameLabel, record.name);
-    out.line(texts.surnameLabel, record.surname);
-    out.line(texts.cityLabel, record.city);
-    out.line(texts.postCodeLabel, record.postCode);
-    out.line(texts.homeBbsLabel, record.homeBbs);
-    out.line(texts.locatorLabel, record.locator);
+    for (const RecordLine& line : layout) out.line(texts.*line.label, record.*line.field);
     out.endLine();
 }
 
+}  // namespace
+
+void printRecordLong(const RegisterRecord& record, Language language, Output& out) {
+    printLayout(longLayout, record, language, out);
+}
+
 void printRecordShort(const RegisterRecord& record, Language language, Output& out) {
-    const RegisterTexts& texts = registerTexts(language);
-    out.line(texts.callSignLabel, record.callSign);
-    out.line(texts.nameLabel, record.name);
-    out.line(texts.cityLabel, record.city);
-    out.line(texts.homeBbsLabel, record.homeBbs);
-    out.line(texts.locatorLabel, record.locator);
-    out.endLine();
+    printLayout(shortLayout, record, language, out);
 }
 
 }  // namespace numo

@@ -35,11 +35,16 @@ struct RegisterRecord {
 const std::string& shortSeparator();
 const std::string& longSeparator();
 
+// Characters kept of each of a record's eight lines.
+using RecordLineLimits = std::size_t[8];
+
 // False, reading nothing, when the register is at its end. Otherwise reads the next eight lines
 // into `record`, overwriting every field; lines the file no longer has read as empty, so a
 // record cut short by the end of the file is still a record. The strings are reused: reading
-// record after record allocates nothing once they have grown.
-bool readRegisterRecord(TextReader& registerFile, RegisterRecord& record);
+// record after record allocates nothing once they have grown. The REG commands read with
+// RegisterRecord::lineLimits; the registered-caller gate reads the same file with its own.
+bool readRegisterRecord(TextReader& registerFile, RegisterRecord& record,
+                        const RecordLineLimits& limits = RegisterRecord::lineLimits);
 
 // Call sign, name, surname, city, post code, home BBS and locator, one labelled line each, then
 // an empty line.

@@ -5,6 +5,7 @@
 
 #include "common/cp437.h"
 #include "common/fixed_text.h"
+#include "register/register_record.h"
 #include "startup/station_files.h"
 
 namespace numo {
@@ -22,8 +23,7 @@ constexpr GateTexts gateTexts[2] = {
 };
 
 // The gate reads each record with limits of its own, narrower than those of REG.
-constexpr std::size_t gateLineLimits[8] = {79, 68, 30, 30, 30, 30, 30, 30};
-constexpr std::size_t callSignLine = 1;
+constexpr RecordLineLimits gateLineLimits = {79, 68, 30, 30, 30, 30, 30, 30};
 constexpr std::size_t shortKeyLength = 5;
 constexpr std::size_t longKeyLength = 6;
 
@@ -39,12 +39,10 @@ bool passesGate(const RunContext& context, const Config& config, const PathTable
         return false;
     }
     bool matched = false;
+    RegisterRecord record;
     std::string lastLongKey;  // stays empty when the register has no record
-    while (!registerFile->atEnd()) {
-        for (std::size_t line = 0; line < 8; ++line) {
-            const std::string_view text = registerFile->readLine(gateLineLimits[line]);
-            if (line == callSignLine) lastLongKey.assign(cutTo(text, longKeyLength));
-        }
+    while (readRegisterRecord(*registerFile, record, gateLineLimits)) {
+        lastLongKey.assign(cutTo(record.callSign, longKeyLength));
         // Every record is read: a match does not end the scan.
         if (context.callerCall == cutTo(lastLongKey, shortKeyLength) ||
             context.callerCall == lastLongKey) {
