@@ -8,15 +8,9 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "support/memory_io.h"
 
 namespace numo::fuzzing {
-
-class MemoryOutput final : public OutputChannel {
-  public:
-    bool write(const char* data, std::size_t size) override;
-    std::string bytes;
-    std::optional<std::size_t> failAfter;
-};
 
 class MemoryPlatform final : public Platform {
   public:
@@ -38,7 +32,8 @@ class MemoryPlatform final : public Platform {
     std::map<std::string, std::string> files;  // by "\" path
     std::map<std::string, std::size_t> readFailsAfter;
     std::optional<AppendResult> logFailure;
-    MemoryOutput output;
+    testing::CapturedOutput output;
+    std::size_t readPiece = 7;  // bytes per read of a station file
 };
 
 }  // namespace numo::fuzzing

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/text_reader.h"
+#include "support/memory_io.h"
 
 namespace {
 
@@ -33,24 +34,6 @@ std::vector<std::string> modelLines(const std::string& bytes,
     return lines;
 }
 
-class PiecesFile final : public numo::InputFile {
-  public:
-    PiecesFile(std::string bytes, std::size_t piece) : bytes_(std::move(bytes)), piece_(piece) {}
-    std::ptrdiff_t read(char* buffer, std::size_t capacity) override {
-        std::size_t n = bytes_.size() - offset_;
-        if (n > capacity) n = capacity;
-        if (n > piece_) n = piece_;
-        bytes_.copy(buffer, n, offset_);
-        offset_ += n;
-        return static_cast<std::ptrdiff_t>(n);
-    }
-
-  private:
-    std::string bytes_;
-    std::size_t piece_;
-    std::size_t offset_ = 0;
-};
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -65,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     limitSets.push_back({79, 79, 79, 30, 79, 30, 79, 79});  // a register record
     limitSets.push_back({79, 68, 30, 30, 30, 30, 30, 30});  // the gate's reading of it
     for (const auto& limitOf : limitSets) {
-        numo::TextReader reader(std::make_unique<PiecesFile>(bytes, piece), "FUZZ", readerChunk);
+        numo::TextReader reader(std::make_unique<numo::testing::MemoryInputFile>(bytes, piece),
+                                "FUZZ", readerChunk);
         std::vector<std::string> lines;
         while (!reader.atEnd())
             lines.emplace_back(reader.readLine(limitOf[lines.size() % limitOf.size()]));

@@ -59,6 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (!parameters.empty() && parameters.back().empty()) parameters.pop_back();
 
     MemoryPlatform platform;
+    platform.readPiece = 1 + faultAmount % 13;
     for (std::size_t i = 0; i < fileCount; ++i) {
         if (!(present & (1u << i)) && i != 0) continue;  // NUMO.CFG is usually there
         std::string path = stationFiles[i];

@@ -41,7 +41,8 @@ const CallFieldCase callFieldCases[] = {
 class CallFieldTest : public ::testing::TestWithParam<CallFieldCase> {};
 
 TEST_P(CallFieldTest, DerivedFromTheFirstWord) {
-    EXPECT_EQ(callField(GetParam().lineText).text(), GetParam().callField);
+    const CallField field = callField(GetParam().lineText);
+    EXPECT_EQ(std::string(field.head) + std::string(field.tail), GetParam().callField);
 }
 
 // The comparisons the queries make agree with the derived text: for the field itself, and for
@@ -96,20 +97,6 @@ TEST_P(ColumnsTest, DateFieldAndConnectionStamp) {
 INSTANTIATE_TEST_SUITE_P(Lines, ColumnsTest, ::testing::ValuesIn(columnsCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class BytesSource final : public InputFile {
-  public:
-    explicit BytesSource(std::string bytes) : bytes_(std::move(bytes)) {}
-    std::ptrdiff_t read(char* buffer, std::size_t capacity) override {
-        const std::size_t n = bytes_.copy(buffer, capacity, offset_);
-        offset_ += n;
-        return static_cast<std::ptrdiff_t>(n);
-    }
-
-  private:
-    std::string bytes_;
-    std::size_t offset_ = 0;
-};
-
 struct ReadCase {
     const char* name;
     std::string bytes;
@@ -163,7 +150,8 @@ const ReadCase readCases[] = {
 class ReadHostLogLineTest : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadHostLogLineTest, HandsOverEveryLineThenFalse) {
-    TextReader reader(std::make_unique<BytesSource>(GetParam().bytes), "SYSTEM\\TSTHWIN.LOG");
+    TextReader reader(std::make_unique<testing::MemoryInputFile>(GetParam().bytes),
+                      "SYSTEM\\TSTHWIN.LOG");
     std::vector<std::string> lines;
     HostLogLine line;
     while (readHostLogLine(reader, GetParam().limit, line)) lines.emplace_back(line.lineText);

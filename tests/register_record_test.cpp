@@ -13,27 +13,12 @@
 namespace numo {
 namespace {
 
-// Hands the bytes out a few at a time, so that records also fall across refills.
-class SmallChunkSource final : public InputFile {
-  public:
-    explicit SmallChunkSource(std::string bytes) : bytes_(std::move(bytes)) {}
-
-    std::ptrdiff_t read(char* buffer, std::size_t capacity) override {
-        const std::size_t n = std::min({capacity, std::size_t{5}, bytes_.size() - offset_});
-        bytes_.copy(buffer, n, offset_);
-        offset_ += n;
-        return static_cast<std::ptrdiff_t>(n);
-    }
-
-  private:
-    std::string bytes_;
-    std::size_t offset_ = 0;
-};
-
 using Fields = std::array<std::string, 8>;
 
 std::vector<Fields> readAllRecords(const std::string& bytes) {
-    TextReader reader(std::make_unique<SmallChunkSource>(bytes), "REGISTER\\REGISTER.DBU", 64);
+    // Five bytes at a time, so that records also fall across refills.
+    TextReader reader(std::make_unique<testing::MemoryInputFile>(bytes, 5),
+                      "REGISTER\\REGISTER.DBU", 64);
     std::vector<Fields> records;
     RegisterRecord record;
     while (readRegisterRecord(reader, record)) {

@@ -12,31 +12,10 @@
 namespace numo {
 namespace {
 
-class ChunkedSource final : public InputFile {
-  public:
-    ChunkedSource(std::string bytes, std::size_t chunk, std::size_t failAt = std::string::npos)
-        : bytes_(std::move(bytes)), chunk_(chunk), failAt_(failAt) {}
-
-    std::ptrdiff_t read(char* buffer, std::size_t capacity) override {
-        if (offset_ >= failAt_) return -1;
-        std::size_t n = std::min({capacity, chunk_, bytes_.size() - offset_});
-        if (failAt_ != std::string::npos) n = std::min(n, failAt_ - offset_);
-        bytes_.copy(buffer, n, offset_);
-        offset_ += n;
-        return static_cast<std::ptrdiff_t>(n);
-    }
-
-  private:
-    std::string bytes_;
-    std::size_t chunk_;
-    std::size_t failAt_;
-    std::size_t offset_ = 0;
-};
-
 std::vector<std::string> readAllLines(const std::string& bytes, std::size_t limit,
                                       std::size_t sourceChunk, std::size_t readerChunk) {
-    TextReader reader(std::make_unique<ChunkedSource>(bytes, sourceChunk), "PG\\TEST.TXT",
-                      readerChunk);
+    TextReader reader(std::make_unique<testing::MemoryInputFile>(bytes, sourceChunk),
+                      "PG\\TEST.TXT", readerChunk);
     std::vector<std::string> lines;
     while (!reader.atEnd()) lines.emplace_back(reader.readLine(limit));
     // Past the end: empty texts, still at the end.
@@ -110,8 +89,9 @@ INSTANTIATE_TEST_SUITE_P(Reader, TextReaderCases, ::testing::ValuesIn(readerCase
 TEST(TextReader, EachReadHasItsOwnLimit) {
     // Register-style fields: a long surname is cut to 30 and never spills into the city line.
     const std::string surname(35, 'S');
-    TextReader reader(std::make_unique<ChunkedSource>("MARIO\r\n" + surname + "\r\nROMA\r\n", 2),
-                      "REGISTER\\REGISTER.DBU", 16);
+    TextReader reader(
+        std::make_unique<testing::MemoryInputFile>("MARIO\r\n" + surname + "\r\nROMA\r\n", 2),
+        "REGISTER\\REGISTER.DBU", 16);
     EXPECT_EQ(reader.readLine(79), "MARIO");
     EXPECT_EQ(reader.readLine(30), surname.substr(0, 30));
     EXPECT_EQ(reader.readLine(1), "R");
@@ -120,8 +100,9 @@ TEST(TextReader, EachReadHasItsOwnLimit) {
 }
 
 TEST(TextReader, ReadErrorIsARunFailureNamingTheFile) {
-    TextReader reader(std::make_unique<ChunkedSource>("LINE1\r\nLINE2\r\nLINE3\r\n", 2, 9),
-                      "SYSTEM\\TSTHWIN.LOG", 4);
+    TextReader reader(
+        std::make_unique<testing::MemoryInputFile>("LINE1\r\nLINE2\r\nLINE3\r\n", 2, 9),
+        "SYSTEM\\TSTHWIN.LOG", 4);
     std::vector<std::string> lines;
     try {
         while (!reader.atEnd()) lines.emplace_back(reader.readLine(79));
@@ -136,15 +117,22 @@ TEST(TextReader, ReadErrorIsARunFailureNamingTheFile) {
 TEST(TextReader, StreamsALargeFileInOnePass) {
     std::string bytes;
     for (int i = 0; i < 100000; ++i) bytes += "QQ" + std::to_string(i) + " 01/03/1999\r\n";
-    TextReader reader(std::make_unique<ChunkedSource>(bytes, 100000), "X", 4096);
-    int count = 0;
-    std::string last;
-    while (!reader.atEnd()) {
-        last = std::string(reader.readLine(79));
-        ++count;
+    // A small area throughout, and the default one, which starts small and grows with a line
+    // falling across the change.
+    for (std::size_t readerChunk : {std::size_t{4096}, TextReader::defaultChunkSize}) {
+        TextReader reader(std::make_unique<testing::MemoryInputFile>(bytes, 100000), "X",
+                          readerChunk);
+        int count = 0;
+        std::string line;
+        bool inOrder = true;
+        while (!reader.atEnd()) {
+            line = std::string(reader.readLine(79));
+            inOrder = inOrder && line == "QQ" + std::to_string(count) + " 01/03/1999";
+            ++count;
+        }
+        EXPECT_EQ(count, 100000);
+        EXPECT_TRUE(inOrder) << "line " << count << ": " << line;
     }
-    EXPECT_EQ(count, 100000);
-    EXPECT_EQ(last, "QQ99999 01/03/1999");
 }
 
 }  // namespace

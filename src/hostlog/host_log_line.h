@@ -27,7 +27,6 @@ struct CallField {
     std::string_view tail;
 
     std::size_t size() const { return head.size() + tail.size(); }
-    std::string text() const { return std::string(head) + std::string(tail); }
 
     // Byte for byte, letter case included.
     friend bool operator==(const CallField& field, std::string_view text) {

@@ -126,7 +126,10 @@ class WindowsPlatform final : public Platform {
                 CreateFileA(path.c_str(), GENERIC_READ | FILE_APPEND_DATA, shareWithOtherRuns,
                             nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
             if (file != INVALID_HANDLE_VALUE) return finishAppend(file, line);
-            if (GetLastError() != ERROR_FILE_NOT_FOUND) return AppendResult::openFailed;
+            const DWORD openError = GetLastError();
+            // A missing folder means the log does not exist and cannot be created either.
+            if (openError == ERROR_PATH_NOT_FOUND) return AppendResult::createFailed;
+            if (openError != ERROR_FILE_NOT_FOUND) return AppendResult::openFailed;
             const AppendResult made = createWithHeader(path, header, line);
             if (made != AppendResult::appended) return made;
         }

@@ -53,8 +53,8 @@ constexpr RecordLine shortLayout[] = {
 };
 
 template <std::size_t lines>
-void printLayout(const RecordLine (&layout)[lines], const RegisterRecord& record,
-                 Language language, Output& out) {
+void printLayout(const RecordLine (&layout)[lines], const RegisterRecord& record, Language language,
+                 Output& out) {
     const RegisterTexts& texts = registerTexts(language);
     for (const RecordLine& line : layout) out.line(texts.*line.label, record.*line.field);
     out.endLine();

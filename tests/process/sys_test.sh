@@ -16,27 +16,19 @@ emulator=("$@")  # e.g. wine, for the .exe files
 binary=$(cd "$(dirname "$binary")" && pwd -P)/$(basename "$binary")  # the run changes directory
 
 case "$deliverable" in
-    numo-it-win) version=1.6.1w month=Febbraio italian=1 ;;
-    numo-it-dos) version=1.6 month=Novembre italian=1 ;;
-    numo-en-win) version=1.6.1ew month=February italian=0 ;;
+    numo-it-win) version=1.6.1w month=Febbraio italian=1 host=SYSTEM/TSTHWIN ;;
+    numo-it-dos) version=1.6 month=Novembre italian=1 host=TSTHOST ;;
+    numo-en-win) version=1.6.1ew month=February italian=0 host=SYSTEM/TSTHWIN ;;
     *) echo "unknown deliverable $deliverable" >&2; exit 2 ;;
 esac
 
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+# shellcheck source=common.sh
+. "$(dirname "$0")/common.sh"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 station=$work/station
-mkdir -p "$station/PG" "$station/REGISTER" "$station/SYSTEM"
-printf '%s\r\n' QQ9ZZZ 3 3 UPLOAD N QQ9SYS N x > "$station/PG/NUMO.CFG"
-for file in SYSTEM/TSTHWIN.LOG TSTHOST.LOG REGISTER/REGISTER.DBU PG/INFO.TXT \
-            SYSTEM/TSTHWIN.PGS TSTHOST.PGS PG/NUMO.SRV; do
-    : > "$station/$file"
-done
+make_station "$station"
 
 cd "$station" || exit 2
 "${emulator[@]}" "$binary" QQ1XYZ x SYS > "$work/sys.out"

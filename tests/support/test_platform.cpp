@@ -43,18 +43,6 @@ std::string newStationRoot() {
 
 }  // namespace
 
-bool CapturedOutput::write(const char* data, std::size_t size) {
-    if (failAfter) {
-        const std::size_t room = *failAfter > bytes.size() ? *failAfter - bytes.size() : 0;
-        if (size > room) {
-            bytes.append(data, room);
-            return false;
-        }
-    }
-    bytes.append(data, size);
-    return true;
-}
-
 TestPlatform::TestPlatform() : root_(newStationRoot()), files_(makeNativePlatform(root_)) {
     drives[0] = {"C:\\HOST", 104857600, 2147483648};
     drives[3] = drives[0];

@@ -13,6 +13,7 @@
 
 #include "build/build_profile.h"
 #include "platform/platform.h"
+#include "support/memory_io.h"
 
 namespace numo::testing {
 
@@ -20,14 +21,6 @@ struct TestDrive {
     std::string currentDirectory;  // "C:\HOST"
     std::int64_t freeBytes = -1;
     std::int64_t totalBytes = -1;
-};
-
-class CapturedOutput final : public OutputChannel {
-  public:
-    bool write(const char* data, std::size_t size) override;
-
-    std::string bytes;
-    std::optional<std::size_t> failAfter;  // bytes accepted before every write fails
 };
 
 class TestPlatform final : public Platform {
