@@ -58,14 +58,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string> parameters(sections.begin(), sections.begin() + 5);
     while (!parameters.empty() && parameters.back().empty()) parameters.pop_back();
 
+    // The host files lie where the deliverable's host keeps them.
+    const auto pathOf = [&profile](std::size_t file) -> std::string {
+        const std::string_view name = stationFiles[file];
+        if (name == "HOSTLOG") return profile.hostLogPath;
+        if (name == "HOSTPGS") return profile.hostPgListPath;
+        return std::string(name);
+    };
     MemoryPlatform platform;
     platform.readPiece = 1 + faultAmount % 13;
     for (std::size_t i = 0; i < fileCount; ++i) {
         if (!(present & (1u << i)) && i != 0) continue;  // NUMO.CFG is usually there
-        std::string path = stationFiles[i];
-        if (path == "HOSTLOG") path = profile.hostLogPath;
-        if (path == "HOSTPGS") path = profile.hostPgListPath;
-        platform.files[path] = sections[5 + i];
+        platform.files[pathOf(i)] = sections[5 + i];
     }
     if (!(present & 1u) && faultKind == 7) platform.files.erase("PG\\NUMO.CFG");
     switch (faultKind) {
@@ -81,11 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 4:
         case 5:
         case 6: {
-            const std::size_t file = faultAmount % 6;  // a data file or NUMO.CFG
-            std::string path = stationFiles[file];
-            if (path == "HOSTLOG") path = profile.hostLogPath;
-            if (path == "HOSTPGS") path = profile.hostPgListPath;
-            platform.readFailsAfter[path] = faultAmount / 6 * faultKind;
+            // A data file or NUMO.CFG.
+            platform.readFailsAfter[pathOf(faultAmount % 6)] = faultAmount / 6 * faultKind;
             break;
         }
         default:
