@@ -108,12 +108,18 @@ for round in 1 2 3; do
     concurrent=$work/concurrent-$round
     make_station "$concurrent"
     cd "$concurrent" || exit 2
+    ends=$work/ends-$round  # each run's exit code and error output, to name a run that failed
+    mkdir "$ends"
     for i in $(seq 1 "$runs"); do
-        run_numo "QQ$i" x TIME > /dev/null &
+        { run_numo "QQ$i" x TIME > /dev/null 2> "$ends/$i.err"; echo $? > "$ends/$i.rc"; } &
     done
     wait
     mapfile -t log < PG/NUMO.LOG
     what="concurrent runs, round $round"
+    for i in $(seq 1 "$runs"); do
+        rc=$(cat "$ends/$i.rc")
+        [ "$rc" = 0 ] || fail "$what: run of QQ$i ended with $rc: $(head -c 300 "$ends/$i.err")"
+    done
     [ "${#log[@]}" = $((runs + 2)) ] || fail "$what: ${#log[@]} log lines, expected $((runs + 2))"
     [ "${log[0]}" = "$header" ] || fail "$what: first line is not the header"
     [ "${log[1]}" = $'\r' ] || fail "$what: second line is not empty"
