@@ -2,6 +2,12 @@
 // with the personal lines as NUMO.CFG line 7 says.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "common/cp437.h"
 #include "support/end_to_end.h"
 
@@ -35,258 +41,90 @@ const std::vector<std::string> fullCardFile = {
     "QQ9ZZZ@SAT",           // satelliteMail
 };
 
-const std::vector<std::string> italianHidden = {
-    "",
-    "INFO QQ9ZZZ PMS",
-    "",
-    "Nominativo     : QQ9ZZZ",
-    "Nome           : Mario Bianchi",
-    "Citt" CP437_A_GRAVE "          : Roma",
-    "Locator        : JN61FW",
-    "TCP-IP         : 44.134.1.1",
-    "HI Indirizzo   : QQ9ZZZ.HI",
-    "BBS appoggio   : QQ0BBS",
-    "EMAIL          : qq9zzz@example.org",
-    "AX 25 mail     : QQ9ZZZ@QQ0BBS.IQQ.ITA.EU",
-    "TCP/IP mail    : qq9zzz@ampr.example",
-    "Fidonet        : 2:335/1",
-    "Satellite mail : QQ9ZZZ@SAT",
-    "Freq. monitor  : 144.800",
-    "Computer       : PC 486",
-    "Hardware       : TNC2",
-    "Software       : TSTHWIN",
-    "RxTx           : FT-736",
-    "Antenna        : Yagi 9 el.",
-    "Note           : Attivo la sera",
-    "",
+// The card as users read it: its lines in the card's order, each with its label in either
+// language, the line of PG\INFO.TXT it shows (counted from 1) and whether it is personal.
+struct CardLine {
+    const char* italian;
+    const char* english;
+    std::size_t fileLine;
+    bool personal;
 };
 
-const std::vector<std::string> englishHidden = {
-    "",
-    "INFO QQ9ZZZ PMS",
-    "",
-    "Call           : QQ9ZZZ",
-    "Name           : Mario Bianchi",
-    "Citty          : Roma",
-    "Locator        : JN61FW",
-    "TCP-IP         : 44.134.1.1",
-    "HI address     : QQ9ZZZ.HI",
-    "BBS master     : QQ0BBS",
-    "EMAIL          : qq9zzz@example.org",
-    "AX 25 mail     : QQ9ZZZ@QQ0BBS.IQQ.ITA.EU",
-    "TCP/IP mail    : qq9zzz@ampr.example",
-    "Fidonet        : 2:335/1",
-    "Satellite mail : QQ9ZZZ@SAT",
-    "Freq. monitor  : 144.800",
-    "Computer       : PC 486",
-    "Hardware       : TNC2",
-    "Software       : TSTHWIN",
-    "RxTx           : FT-736",
-    "Antenna        : Yagi 9 el.",
-    "Note           : Attivo la sera",
-    "",
+const CardLine cardOrder[] = {
+    {"Nominativo     : ", "Call           : ", 1, false},
+    {"Nome           : ", "Name           : ", 2, false},
+    {"Cognome        : ", "Surname        : ", 12, true},
+    {"Indirizzo      : ", "Address        : ", 15, true},
+    {"Telefono       : ", "Telephone      : ", 13, true},
+    {"Citt" CP437_A_GRAVE "          : ", "Citty          : ", 5, false},
+    {"CAP            : ", "ZIP            : ", 16, true},
+    {"Locator        : ", "Locator        : ", 3, false},
+    {"TCP-IP         : ", "TCP-IP         : ", 17, false},
+    {"HI Indirizzo   : ", "HI address     : ", 18, false},
+    {"BBS appoggio   : ", "BBS master     : ", 4, false},
+    {"EMAIL          : ", "EMAIL          : ", 19, false},
+    {"AX 25 mail     : ", "AX 25 mail     : ", 20, false},
+    {"TCP/IP mail    : ", "TCP/IP mail    : ", 21, false},
+    {"Fidonet        : ", "Fidonet        : ", 22, false},
+    {"Satellite mail : ", "Satellite mail : ", 23, false},
+    {"Freq. monitor  : ", "Freq. monitor  : ", 14, false},
+    {"Computer       : ", "Computer       : ", 6, false},
+    {"Hardware       : ", "Hardware       : ", 7, false},
+    {"Software       : ", "Software       : ", 8, false},
+    {"RxTx           : ", "RxTx           : ", 9, false},
+    {"Antenna        : ", "Antenna        : ", 10, false},
+    {"Note           : ", "Note           : ", 11, false},
 };
 
-const std::vector<std::string> italianShown = {
-    "",
-    "INFO QQ9ZZZ PMS",
-    "",
-    "Nominativo     : QQ9ZZZ",
-    "Nome           : Mario Bianchi",
-    "Cognome        : Bianchi",
-    "Indirizzo      : Via Roma 1",
-    "Telefono       : 06 1234567",
-    "Citt" CP437_A_GRAVE "          : Roma",
-    "CAP            : 00100",
-    "Locator        : JN61FW",
-    "TCP-IP         : 44.134.1.1",
-    "HI Indirizzo   : QQ9ZZZ.HI",
-    "BBS appoggio   : QQ0BBS",
-    "EMAIL          : qq9zzz@example.org",
-    "AX 25 mail     : QQ9ZZZ@QQ0BBS.IQQ.ITA.EU",
-    "TCP/IP mail    : qq9zzz@ampr.example",
-    "Fidonet        : 2:335/1",
-    "Satellite mail : QQ9ZZZ@SAT",
-    "Freq. monitor  : 144.800",
-    "Computer       : PC 486",
-    "Hardware       : TNC2",
-    "Software       : TSTHWIN",
-    "RxTx           : FT-736",
-    "Antenna        : Yagi 9 el.",
-    "Note           : Attivo la sera",
-    "",
-};
-
-const std::vector<std::string> englishShown = {
-    "",
-    "INFO QQ9ZZZ PMS",
-    "",
-    "Call           : QQ9ZZZ",
-    "Name           : Mario Bianchi",
-    "Surname        : Bianchi",
-    "Address        : Via Roma 1",
-    "Telephone      : 06 1234567",
-    "Citty          : Roma",
-    "ZIP            : 00100",
-    "Locator        : JN61FW",
-    "TCP-IP         : 44.134.1.1",
-    "HI address     : QQ9ZZZ.HI",
-    "BBS master     : QQ0BBS",
-    "EMAIL          : qq9zzz@example.org",
-    "AX 25 mail     : QQ9ZZZ@QQ0BBS.IQQ.ITA.EU",
-    "TCP/IP mail    : qq9zzz@ampr.example",
-    "Fidonet        : 2:335/1",
-    "Satellite mail : QQ9ZZZ@SAT",
-    "Freq. monitor  : 144.800",
-    "Computer       : PC 486",
-    "Hardware       : TNC2",
-    "Software       : TSTHWIN",
-    "RxTx           : FT-736",
-    "Antenna        : Yagi 9 el.",
-    "Note           : Attivo la sera",
-    "",
-};
-
-// The card of a file that gives the call and the name only: every other label stands alone.
-std::vector<std::string> italianCallAndName(const std::string& call, const std::string& name) {
-    return {"",
-            "INFO " + call + " PMS",
-            "",
-            "Nominativo     : " + call,
-            "Nome           : " + name,
-            "Citt" CP437_A_GRAVE "          : ",
-            "Locator        : ",
-            "TCP-IP         : ",
-            "HI Indirizzo   : ",
-            "BBS appoggio   : ",
-            "EMAIL          : ",
-            "AX 25 mail     : ",
-            "TCP/IP mail    : ",
-            "Fidonet        : ",
-            "Satellite mail : ",
-            "Freq. monitor  : ",
-            "Computer       : ",
-            "Hardware       : ",
-            "Software       : ",
-            "RxTx           : ",
-            "Antenna        : ",
-            "Note           : ",
-            ""};
+// The lines INFO prints for a card whose fields, in the file's order, are `fields` (the
+// missing ones empty).
+std::vector<std::string> cardLines(const std::vector<std::string>& fields, bool personal,
+                                   bool english) {
+    const auto field = [&](std::size_t line) {
+        return line <= fields.size() ? fields[line - 1] : std::string();
+    };
+    std::vector<std::string> lines = {"", "INFO " + field(1) + " PMS", ""};
+    for (const CardLine& line : cardOrder) {
+        if (line.personal && !personal) continue;
+        lines.push_back((english ? line.english : line.italian) + field(line.fileLine));
+    }
+    lines.emplace_back();
+    return lines;
 }
 
-std::vector<std::string> englishCallAndName(const std::string& call, const std::string& name) {
-    return {"",
-            "INFO " + call + " PMS",
-            "",
-            "Call           : " + call,
-            "Name           : " + name,
-            "Citty          : ",
-            "Locator        : ",
-            "TCP-IP         : ",
-            "HI address     : ",
-            "BBS master     : ",
-            "EMAIL          : ",
-            "AX 25 mail     : ",
-            "TCP/IP mail    : ",
-            "Fidonet        : ",
-            "Satellite mail : ",
-            "Freq. monitor  : ",
-            "Computer       : ",
-            "Hardware       : ",
-            "Software       : ",
-            "RxTx           : ",
-            "Antenna        : ",
-            "Note           : ",
-            ""};
-}
+// Each field at its full length; the over-long card file adds "#OVER" to every line. Each field
+// gets its own letter, so that a field read from the wrong line shows.
+const std::vector<std::string> keptOfOverLong = {
+    "QQ9ZZZ",
+    "Stazione di prova Nessuno",
+    "JN61FW1",
+    "QQ0BBS.IQQ",
+    std::string(30, 'a'),
+    std::string(30, 'b'),
+    std::string(30, 'c'),
+    std::string(30, 'd'),
+    std::string(30, 'e'),
+    std::string(30, 'f'),
+    std::string(79, 'g'),
+    std::string(30, 'h'),
+    std::string(30, 'i'),
+    std::string(30, 'j'),
+    std::string(30, 'k'),
+    std::string(30, 'l'),
+    std::string(30, 'm'),
+    std::string(30, 'n'),
+    std::string(60, 'o'),
+    std::string(60, 'p'),
+    std::string(60, 'q'),
+    std::string(60, 'r'),
+    std::string(60, 's'),
+};
 
-// Every line longer than its field by "#OVER"; each field gets its own letter so that a field
-// read from the wrong line shows.
 std::string overLongCardFile() {
-    return crlfLines({"QQ9ZZZ#OVER",
-                      "Stazione di prova Nessuno#OVER",
-                      "JN61FW1#OVER",
-                      "QQ0BBS.IQQ#OVER",
-                      std::string(30, 'a') + "#OVER",
-                      std::string(30, 'b') + "#OVER",
-                      std::string(30, 'c') + "#OVER",
-                      std::string(30, 'd') + "#OVER",
-                      std::string(30, 'e') + "#OVER",
-                      std::string(30, 'f') + "#OVER",
-                      std::string(79, 'g') + "#OVER",
-                      std::string(30, 'h') + "#OVER",
-                      std::string(30, 'i') + "#OVER",
-                      std::string(30, 'j') + "#OVER",
-                      std::string(30, 'k') + "#OVER",
-                      std::string(30, 'l') + "#OVER",
-                      std::string(30, 'm') + "#OVER",
-                      std::string(30, 'n') + "#OVER",
-                      std::string(60, 'o') + "#OVER",
-                      std::string(60, 'p') + "#OVER",
-                      std::string(60, 'q') + "#OVER",
-                      std::string(60, 'r') + "#OVER",
-                      std::string(60, 's') + "#OVER"});
+    std::vector<std::string> lines;
+    for (const std::string& kept : keptOfOverLong) lines.push_back(kept + "#OVER");
+    return crlfLines(lines);
 }
-
-const std::vector<std::string> italianOverLongShown = {
-    "",
-    "INFO QQ9ZZZ PMS",
-    "",
-    "Nominativo     : QQ9ZZZ",
-    "Nome           : Stazione di prova Nessuno",
-    "Cognome        : " + std::string(30, 'h'),
-    "Indirizzo      : " + std::string(30, 'k'),
-    "Telefono       : " + std::string(30, 'i'),
-    "Citt" CP437_A_GRAVE "          : " + std::string(30, 'a'),
-    "CAP            : " + std::string(30, 'l'),
-    "Locator        : JN61FW1",
-    "TCP-IP         : " + std::string(30, 'm'),
-    "HI Indirizzo   : " + std::string(30, 'n'),
-    "BBS appoggio   : QQ0BBS.IQQ",
-    "EMAIL          : " + std::string(60, 'o'),
-    "AX 25 mail     : " + std::string(60, 'p'),
-    "TCP/IP mail    : " + std::string(60, 'q'),
-    "Fidonet        : " + std::string(60, 'r'),
-    "Satellite mail : " + std::string(60, 's'),
-    "Freq. monitor  : " + std::string(30, 'j'),
-    "Computer       : " + std::string(30, 'b'),
-    "Hardware       : " + std::string(30, 'c'),
-    "Software       : " + std::string(30, 'd'),
-    "RxTx           : " + std::string(30, 'e'),
-    "Antenna        : " + std::string(30, 'f'),
-    "Note           : " + std::string(79, 'g'),
-    "",
-};
-
-const std::vector<std::string> englishOverLongShown = {
-    "",
-    "INFO QQ9ZZZ PMS",
-    "",
-    "Call           : QQ9ZZZ",
-    "Name           : Stazione di prova Nessuno",
-    "Surname        : " + std::string(30, 'h'),
-    "Address        : " + std::string(30, 'k'),
-    "Telephone      : " + std::string(30, 'i'),
-    "Citty          : " + std::string(30, 'a'),
-    "ZIP            : " + std::string(30, 'l'),
-    "Locator        : JN61FW1",
-    "TCP-IP         : " + std::string(30, 'm'),
-    "HI address     : " + std::string(30, 'n'),
-    "BBS master     : QQ0BBS.IQQ",
-    "EMAIL          : " + std::string(60, 'o'),
-    "AX 25 mail     : " + std::string(60, 'p'),
-    "TCP/IP mail    : " + std::string(60, 'q'),
-    "Fidonet        : " + std::string(60, 'r'),
-    "Satellite mail : " + std::string(60, 's'),
-    "Freq. monitor  : " + std::string(30, 'j'),
-    "Computer       : " + std::string(30, 'b'),
-    "Hardware       : " + std::string(30, 'c'),
-    "Software       : " + std::string(30, 'd'),
-    "RxTx           : " + std::string(30, 'e'),
-    "Antenna        : " + std::string(30, 'f'),
-    "Note           : " + std::string(79, 'g'),
-    "",
-};
 
 auto withCard(std::string bytes, std::optional<std::string> privacyLine = std::nullopt) {
     return [bytes = std::move(bytes), privacyLine](TestPlatform& p) {
@@ -301,57 +139,58 @@ auto withCard(std::string bytes, std::optional<std::string> privacyLine = std::n
 const std::string fullCard = crlfLines(fullCardFile);
 const std::vector<std::string> infoCommand = {"QQ1XYZ", "x", "INFO"};
 
+// A case whose card shows `fields` (in the file's order), with or without the personal lines.
+EndToEndCase cardCase(std::string name, std::function<void(TestPlatform&)> station,
+                      const std::vector<std::string>& fields, bool personal = false,
+                      std::vector<std::string> parameters = infoCommand) {
+    return {std::move(name), std::move(parameters), std::move(station),
+            cardLines(fields, personal, false), cardLines(fields, personal, true)};
+}
+
+const std::vector<std::string> callAndName = {"QQ9ZZZ", "Station name"};
+
 const std::vector<EndToEndCase> infoCases = {
     // NUMO.CFG line 7 decides the personal lines by its one character.
-    {"PrivacyN", infoCommand, withCard(fullCard, "N"), italianHidden, englishHidden},
-    {"PrivacyUpperY", infoCommand, withCard(fullCard, "Y"), italianShown, englishShown},
-    {"PrivacyLowerY", infoCommand, withCard(fullCard, "y"), italianShown, englishShown},
-    {"PrivacyLineYesCountsByItsFirstCharacter", infoCommand, withCard(fullCard, "yes"),
-     italianShown, englishShown},
-    {"PrivacyLowerN", infoCommand, withCard(fullCard, "n"), italianHidden, englishHidden},
-    {"PrivacyEmpty", infoCommand, withCard(fullCard, ""), italianHidden, englishHidden},
-    {"PrivacyOtherCharacter", infoCommand, withCard(fullCard, "S"), italianHidden, englishHidden},
-    {"PrivacySpaceBeforeY", infoCommand, withCard(fullCard, " Y"), italianHidden, englishHidden},
-    {"ConfigWithoutLine7HidesThePersonalLines", infoCommand,
-     [](TestPlatform& p) {
-         p.writeFile("PG\\INFO.TXT", crlfLines(fullCardFile));
-         p.writeFile("PG\\NUMO.CFG", crlfLines({"QQ9ZZZ", "3", "3", "UPLOAD", "N", "QQ9SYS"}));
-     },
-     italianHidden, englishHidden},
-    {"CommandInLowerCase",
-     {"QQ1XYZ", "x", "info"},
-     withCard(fullCard),
-     italianHidden,
-     englishHidden},
+    cardCase("PrivacyN", withCard(fullCard, "N"), fullCardFile),
+    cardCase("PrivacyUpperY", withCard(fullCard, "Y"), fullCardFile, true),
+    cardCase("PrivacyLowerY", withCard(fullCard, "y"), fullCardFile, true),
+    cardCase("PrivacyLineYesCountsByItsFirstCharacter", withCard(fullCard, "yes"), fullCardFile,
+             true),
+    cardCase("PrivacyLowerN", withCard(fullCard, "n"), fullCardFile),
+    cardCase("PrivacyEmpty", withCard(fullCard, ""), fullCardFile),
+    cardCase("PrivacyOtherCharacter", withCard(fullCard, "S"), fullCardFile),
+    cardCase("PrivacySpaceBeforeY", withCard(fullCard, " Y"), fullCardFile),
+    cardCase(
+        "ConfigWithoutLine7HidesThePersonalLines",
+        [](TestPlatform& p) {
+            p.writeFile("PG\\INFO.TXT", crlfLines(fullCardFile));
+            p.writeFile("PG\\NUMO.CFG", crlfLines({"QQ9ZZZ", "3", "3", "UPLOAD", "N", "QQ9SYS"}));
+        },
+        fullCardFile),
+    cardCase("CommandInLowerCase", withCard(fullCard), fullCardFile, false,
+             {"QQ1XYZ", "x", "info"}),
 
     // The file: read by position, each line cut to its field.
-    {"LinesAfterThe23rdAreIgnored", infoCommand,
-     withCard(fullCard + crlfLines({"Extra line 24", "Extra line 25"})), italianHidden,
-     englishHidden},
-    {"OverLongLinesAreCutToTheirFields", infoCommand, withCard(overLongCardFile(), "Y"),
-     italianOverLongShown, englishOverLongShown},
-    {"ShortFileGivesEmptyFields", infoCommand, withCard(crlfLines({"QQ9ZZZ", "Station name"})),
-     italianCallAndName("QQ9ZZZ", "Station name"), englishCallAndName("QQ9ZZZ", "Station name")},
-    {"EmptyFile", infoCommand, withCard(""), italianCallAndName("", ""),
-     englishCallAndName("", "")},
-    {"EmptyFirstLineGivesTwoSpacesInTheHeader", infoCommand,
-     withCard(crlfLines({"", "Station name"})), italianCallAndName("", "Station name"),
-     englishCallAndName("", "Station name")},
-    {"LastLineWithoutLineEnd", infoCommand, withCard("QQ9ZZZ\r\nStation name"),
-     italianCallAndName("QQ9ZZZ", "Station name"), englishCallAndName("QQ9ZZZ", "Station name")},
-    {"CrAloneEndsALine", infoCommand, withCard("QQ9ZZZ\rStation name\r"),
-     italianCallAndName("QQ9ZZZ", "Station name"), englishCallAndName("QQ9ZZZ", "Station name")},
+    cardCase("LinesAfterThe23rdAreIgnored",
+             withCard(fullCard + crlfLines({"Extra line 24", "Extra line 25"})), fullCardFile),
+    cardCase("OverLongLinesAreCutToTheirFields", withCard(overLongCardFile(), "Y"), keptOfOverLong,
+             true),
+    cardCase("ShortFileGivesEmptyFields", withCard(crlfLines(callAndName)), callAndName),
+    cardCase("EmptyFile", withCard(""), {}),
+    cardCase("EmptyFirstLineGivesTwoSpacesInTheHeader", withCard(crlfLines({"", "Station name"})),
+             {"", "Station name"}),
+    cardCase("LastLineWithoutLineEnd", withCard("QQ9ZZZ\r\nStation name"), callAndName),
+    cardCase("CrAloneEndsALine", withCard("QQ9ZZZ\rStation name\r"), callAndName),
     // With no CR at all the call takes the first six bytes, LFs included, and skips the rest.
-    {"BareLineFeedsAreNoLineEnds", infoCommand, withCard("QQ1\nStation name\nRoma\n"),
-     italianCallAndName("QQ1\nSt", ""), englishCallAndName("QQ1\nSt", "")},
-    {"CtrlZEndsTheFileInsideALine", infoCommand,
-     withCard("QQ9ZZZ\r\nStation\x1A"
-              "name\r\nJN61FW\r\n"),
-     italianCallAndName("QQ9ZZZ", "Station"), englishCallAndName("QQ9ZZZ", "Station")},
-    {"CtrlZAfterALineEnd", infoCommand,
-     withCard("QQ9ZZZ\r\nStation name\r\n\x1A"
-              "JN61FW\r\n"),
-     italianCallAndName("QQ9ZZZ", "Station name"), englishCallAndName("QQ9ZZZ", "Station name")},
+    cardCase("BareLineFeedsAreNoLineEnds", withCard("QQ1\nStation name\nRoma\n"), {"QQ1\nSt"}),
+    cardCase("CtrlZEndsTheFileInsideALine",
+             withCard("QQ9ZZZ\r\nStation\x1A"
+                      "name\r\nJN61FW\r\n"),
+             {"QQ9ZZZ", "Station"}),
+    cardCase("CtrlZAfterALineEnd",
+             withCard("QQ9ZZZ\r\nStation name\r\n\x1A"
+                      "JN61FW\r\n"),
+             callAndName),
     {"ReadErrorIsReportedAtTheCard",
      infoCommand,
      [](TestPlatform& p) {

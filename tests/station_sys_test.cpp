@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "common/cp437.h"
 #include "station/system_report.h"
@@ -47,19 +51,106 @@ TEST(FormatMbytes, RoundsDecimallyWithHalvesAwayFromZero) {
     }
 }
 
+// The report's texts as users of each build read them.
+struct ReportTexts {
+    const char* title;
+    const char* date;  // the date and time lines whole: the test clock is fixed
+    const char* time;
+    const char* memory;
+    const char* systemDisk;
+    const char* systemDirectory;
+    const char* systemBlock[3];  // free, used, size
+    const char* uploadDisk;
+    const char* uploadDirectory;
+    const char* uploadBlock[3];
+    const char* version;
+};
+
+const ReportTexts italianTexts{"Sistema in uso ",
+                               "Data odierna        : 01/03/1999, Luned" CP437_I_GRAVE,
+                               "Ora locale          : 09:07:30",
+                               "Memoria libera RAM  : ",
+                               "Disco sistema       : ",
+                               "Directory sistema   : ",
+                               {"Spazio libero    ", "Spazio usato     ", "Dimensione disco "},
+                               "Disco di Upload     : ",
+                               "Directory di Upload : ",
+                               {"Bytes liberi    ", "Spazio usato    ", "Dimensione disco"},
+                               "Numo versione       : 1.6.1w - Febbraio"};
+
 // The DOS build's report differs from the Windows build's in its version line alone.
-std::vector<std::string> asDos(std::vector<std::string> lines) {
-    for (std::string& line : lines) {
-        if (line.rfind("Numo versione", 0) == 0) line = "Numo versione       : 1.6 - Novembre";
-    }
+ReportTexts dosTexts() {
+    ReportTexts texts = italianTexts;
+    texts.version = "Numo versione       : 1.6 - Novembre";
+    return texts;
+}
+
+const ReportTexts englishTexts{"System in use ",
+                               "Today date          : 01/03/1999, Monday",
+                               "Local time          : 09:07:30",
+                               "System memory free  : ",
+                               "System disk         : ",
+                               "System directory    : ",
+                               {"Bytes free       ", "Used space       ", "Disk size        "},
+                               "Upload disk         : ",
+                               "Upload directory    : ",
+                               {"Bytes free      ", "Used space      ", "Disk size       "},
+                               "Numo version        : 1.6.1ew - February"};
+
+// One drive block's figures as printed after "X: : ".
+struct DriveFigures {
+    std::string free, used, size;
+};
+
+const DriveFigures defaultC{"104857600 byte ( 100.00 Mbyte)", "2042626048 byte ",
+                            "2147483648 byte (2048.00 Mbyte)"};
+const DriveFigures currentD{"1048576 byte (   1.00 Mbyte)", "1048576 byte ",
+                            "2097152 byte (   2.00 Mbyte)"};
+const DriveFigures noDrive{"-1 byte (  -0.00 Mbyte)", "0 byte ", "-1 byte (  -0.00 Mbyte)"};
+
+// What a report shows; the default station's figures unless a case says otherwise.
+struct Report {
+    std::string stationCall = "QQ9ZZZ";
+    std::string memory = "577536";
+    std::string systemDisk = "C:";
+    std::string systemDirectory = "C:\\HOST";
+    DriveFigures system = defaultC;
+    std::string uploadDisk = "C:";
+    std::string uploadDirectory = "C:\\UPLOAD";
+    std::optional<DriveFigures> upload;  // the upload block, when the drive numbers differ
+};
+
+std::vector<std::string> reportLines(const ReportTexts& t, const Report& r) {
+    std::vector<std::string> lines = {t.title + r.stationCall + " PMS:",
+                                      "",
+                                      t.date,
+                                      t.time,
+                                      t.memory + r.memory + " byte",
+                                      t.systemDisk + r.systemDisk,
+                                      t.systemDirectory + r.systemDirectory};
+    const auto block = [&](const char* const(&labels)[3], const std::string& disk,
+                           const DriveFigures& figures) {
+        lines.push_back(labels[0] + disk + " : " + figures.free);
+        lines.push_back(labels[1] + disk + " : " + figures.used);
+        lines.push_back(labels[2] + disk + " : " + figures.size);
+    };
+    block(t.systemBlock, r.systemDisk, r.system);
+    lines.push_back(t.uploadDisk + r.uploadDisk);
+    lines.push_back(t.uploadDirectory + r.uploadDirectory);
+    if (r.upload) block(t.uploadBlock, r.uploadDisk, *r.upload);
+    lines.push_back(t.version);
+    lines.emplace_back();
     return lines;
 }
 
 EndToEndCase sysCase(std::string name, std::function<void(TestPlatform&)> station,
-                     std::vector<std::string> italian, std::vector<std::string> english) {
-    std::vector<std::string> dos = asDos(italian);
-    return {std::move(name),    {"QQ1XYZ", "x", "SYS"}, std::move(station),
-            std::move(italian), std::move(english),     std::move(dos)};
+                     const Report& report) {
+    return {std::move(name),
+            {"QQ1XYZ", "x", "SYS"},
+            std::move(station),
+            reportLines(italianTexts, report),
+            reportLines(englishTexts, report),
+            reportLines(dosTexts(), report)};
 }
 
 auto withConfig(std::vector<std::string> lines, std::function<void(TestPlatform&)> more = {}) {
@@ -74,170 +165,45 @@ void currentDriveIsD(TestPlatform& p) {
     p.drives[0] = {"D:\\BBS", 1048576, 2097152};
 }
 
+Report onCurrentDriveD(Report report) {
+    report.systemDisk = "D:";
+    report.systemDirectory = "D:\\BBS";
+    report.system = currentD;
+    return report;
+}
+
 const std::vector<EndToEndCase> sysCases = {
-    sysCase(
-        "SameDriveHasNoUploadBlock", {},
-        {"Sistema in uso QQ9ZZZ PMS:", "", "Data odierna        : 01/03/1999, Luned" CP437_I_GRAVE,
-         "Ora locale          : 09:07:30", "Memoria libera RAM  : 577536 byte",
-         "Disco sistema       : C:", "Directory sistema   : C:\\HOST",
-         "Spazio libero    C: : 104857600 byte ( 100.00 Mbyte)",
-         "Spazio usato     C: : 2042626048 byte ",
-         "Dimensione disco C: : 2147483648 byte (2048.00 Mbyte)", "Disco di Upload     : C:",
-         "Directory di Upload : C:\\UPLOAD", "Numo versione       : 1.6.1w - Febbraio", ""},
-        {"System in use QQ9ZZZ PMS:", "", "Today date          : 01/03/1999, Monday",
-         "Local time          : 09:07:30", "System memory free  : 577536 byte",
-         "System disk         : C:", "System directory    : C:\\HOST",
-         "Bytes free       C: : 104857600 byte ( 100.00 Mbyte)",
-         "Used space       C: : 2042626048 byte ",
-         "Disk size        C: : 2147483648 byte (2048.00 Mbyte)", "Upload disk         : C:",
-         "Upload directory    : C:\\UPLOAD", "Numo version        : 1.6.1ew - February", ""}),
+    sysCase("SameDriveHasNoUploadBlock", {}, {}),
     // 0 and 3 are different numbers, so both blocks are written, here with the same figures.
-    sysCase(
-        "CurrentDriveAndDriveCGiveBothBlocks",
-        withConfig({"QQ9ZZZ", "0", "3", "UPLOAD", "N", "QQ9SYS", "N", "-"}),
-        {"Sistema in uso QQ9ZZZ PMS:", "", "Data odierna        : 01/03/1999, Luned" CP437_I_GRAVE,
-         "Ora locale          : 09:07:30", "Memoria libera RAM  : 577536 byte",
-         "Disco sistema       : C:", "Directory sistema   : C:\\HOST",
-         "Spazio libero    C: : 104857600 byte ( 100.00 Mbyte)",
-         "Spazio usato     C: : 2042626048 byte ",
-         "Dimensione disco C: : 2147483648 byte (2048.00 Mbyte)", "Disco di Upload     : C:",
-         "Directory di Upload : C:\\UPLOAD", "Bytes liberi    C: : 104857600 byte ( 100.00 Mbyte)",
-         "Spazio usato    C: : 2042626048 byte ",
-         "Dimensione discoC: : 2147483648 byte (2048.00 Mbyte)",
-         "Numo versione       : 1.6.1w - Febbraio", ""},
-        {"System in use QQ9ZZZ PMS:", "", "Today date          : 01/03/1999, Monday",
-         "Local time          : 09:07:30", "System memory free  : 577536 byte",
-         "System disk         : C:", "System directory    : C:\\HOST",
-         "Bytes free       C: : 104857600 byte ( 100.00 Mbyte)",
-         "Used space       C: : 2042626048 byte ",
-         "Disk size        C: : 2147483648 byte (2048.00 Mbyte)", "Upload disk         : C:",
-         "Upload directory    : C:\\UPLOAD", "Bytes free      C: : 104857600 byte ( 100.00 Mbyte)",
-         "Used space      C: : 2042626048 byte ",
-         "Disk size       C: : 2147483648 byte (2048.00 Mbyte)",
-         "Numo version        : 1.6.1ew - February", ""}),
-    sysCase(
-        "EachBlockShowsItsOwnDrive",
-        withConfig({"QQ9ZZZ", "0", "3", "UPLOAD", "N", "QQ9SYS", "N", "-"}, currentDriveIsD),
-        {"Sistema in uso QQ9ZZZ PMS:", "", "Data odierna        : 01/03/1999, Luned" CP437_I_GRAVE,
-         "Ora locale          : 09:07:30", "Memoria libera RAM  : 577536 byte",
-         "Disco sistema       : D:", "Directory sistema   : D:\\BBS",
-         "Spazio libero    D: : 1048576 byte (   1.00 Mbyte)",
-         "Spazio usato     D: : 1048576 byte ",
-         "Dimensione disco D: : 2097152 byte (   2.00 Mbyte)", "Disco di Upload     : C:",
-         "Directory di Upload : C:\\UPLOAD", "Bytes liberi    C: : 104857600 byte ( 100.00 Mbyte)",
-         "Spazio usato    C: : 2042626048 byte ",
-         "Dimensione discoC: : 2147483648 byte (2048.00 Mbyte)",
-         "Numo versione       : 1.6.1w - Febbraio", ""},
-        {"System in use QQ9ZZZ PMS:", "", "Today date          : 01/03/1999, Monday",
-         "Local time          : 09:07:30", "System memory free  : 577536 byte",
-         "System disk         : D:", "System directory    : D:\\BBS",
-         "Bytes free       D: : 1048576 byte (   1.00 Mbyte)",
-         "Used space       D: : 1048576 byte ",
-         "Disk size        D: : 2097152 byte (   2.00 Mbyte)", "Upload disk         : C:",
-         "Upload directory    : C:\\UPLOAD", "Bytes free      C: : 104857600 byte ( 100.00 Mbyte)",
-         "Used space      C: : 2042626048 byte ",
-         "Disk size       C: : 2147483648 byte (2048.00 Mbyte)",
-         "Numo version        : 1.6.1ew - February", ""}),
+    sysCase("CurrentDriveAndDriveCGiveBothBlocks",
+            withConfig({"QQ9ZZZ", "0", "3", "UPLOAD", "N", "QQ9SYS", "N", "-"}),
+            {.upload = defaultC}),
+    sysCase("EachBlockShowsItsOwnDrive",
+            withConfig({"QQ9ZZZ", "0", "3", "UPLOAD", "N", "QQ9SYS", "N", "-"}, currentDriveIsD),
+            onCurrentDriveD({.upload = defaultC})),
     // A first character that is no digit selects the current drive, not the drive it names.
-    sysCase(
-        "LetterDriveLineMeansTheCurrentDrive",
-        withConfig({"QQ9ZZZ", "C", "C:", "UPLOAD", "N", "QQ9SYS", "N", "-"}, currentDriveIsD),
-        {"Sistema in uso QQ9ZZZ PMS:", "", "Data odierna        : 01/03/1999, Luned" CP437_I_GRAVE,
-         "Ora locale          : 09:07:30", "Memoria libera RAM  : 577536 byte",
-         "Disco sistema       : D:", "Directory sistema   : D:\\BBS",
-         "Spazio libero    D: : 1048576 byte (   1.00 Mbyte)",
-         "Spazio usato     D: : 1048576 byte ",
-         "Dimensione disco D: : 2097152 byte (   2.00 Mbyte)", "Disco di Upload     : D:",
-         "Directory di Upload : D:\\UPLOAD", "Numo versione       : 1.6.1w - Febbraio", ""},
-        {"System in use QQ9ZZZ PMS:", "", "Today date          : 01/03/1999, Monday",
-         "Local time          : 09:07:30", "System memory free  : 577536 byte",
-         "System disk         : D:", "System directory    : D:\\BBS",
-         "Bytes free       D: : 1048576 byte (   1.00 Mbyte)",
-         "Used space       D: : 1048576 byte ",
-         "Disk size        D: : 2097152 byte (   2.00 Mbyte)", "Upload disk         : D:",
-         "Upload directory    : D:\\UPLOAD", "Numo version        : 1.6.1ew - February", ""}),
-    sysCase(
-        "UploadDriveThatNamesNoDrive",
-        withConfig({"QQ9ZZZ", "3", "4", "UPLOAD", "N", "QQ9SYS", "N", "-"}),
-        {"Sistema in uso QQ9ZZZ PMS:", "", "Data odierna        : 01/03/1999, Luned" CP437_I_GRAVE,
-         "Ora locale          : 09:07:30", "Memoria libera RAM  : 577536 byte",
-         "Disco sistema       : C:", "Directory sistema   : C:\\HOST",
-         "Spazio libero    C: : 104857600 byte ( 100.00 Mbyte)",
-         "Spazio usato     C: : 2042626048 byte ",
-         "Dimensione disco C: : 2147483648 byte (2048.00 Mbyte)", "Disco di Upload     : D:",
-         "Directory di Upload : D:\\UPLOAD", "Bytes liberi    D: : -1 byte (  -0.00 Mbyte)",
-         "Spazio usato    D: : 0 byte ", "Dimensione discoD: : -1 byte (  -0.00 Mbyte)",
-         "Numo versione       : 1.6.1w - Febbraio", ""},
-        {"System in use QQ9ZZZ PMS:", "", "Today date          : 01/03/1999, Monday",
-         "Local time          : 09:07:30", "System memory free  : 577536 byte",
-         "System disk         : C:", "System directory    : C:\\HOST",
-         "Bytes free       C: : 104857600 byte ( 100.00 Mbyte)",
-         "Used space       C: : 2042626048 byte ",
-         "Disk size        C: : 2147483648 byte (2048.00 Mbyte)", "Upload disk         : D:",
-         "Upload directory    : D:\\UPLOAD", "Bytes free      D: : -1 byte (  -0.00 Mbyte)",
-         "Used space      D: : 0 byte ", "Disk size       D: : -1 byte (  -0.00 Mbyte)",
-         "Numo version        : 1.6.1ew - February", ""}),
+    sysCase("LetterDriveLineMeansTheCurrentDrive",
+            withConfig({"QQ9ZZZ", "C", "C:", "UPLOAD", "N", "QQ9SYS", "N", "-"}, currentDriveIsD),
+            onCurrentDriveD({.uploadDisk = "D:", .uploadDirectory = "D:\\UPLOAD"})),
+    sysCase("UploadDriveThatNamesNoDrive",
+            withConfig({"QQ9ZZZ", "3", "4", "UPLOAD", "N", "QQ9SYS", "N", "-"}),
+            {.uploadDisk = "D:", .uploadDirectory = "D:\\UPLOAD", .upload = noDrive}),
     // Line 2 "12": only the 1 counts, drive A, which names no drive here.
-    sysCase(
-        "SystemDriveThatNamesNoDrive",
-        withConfig({"QQ9ZZZ", "12", "3", "UPLOAD", "N", "QQ9SYS", "N", "-"}),
-        {"Sistema in uso QQ9ZZZ PMS:", "", "Data odierna        : 01/03/1999, Luned" CP437_I_GRAVE,
-         "Ora locale          : 09:07:30", "Memoria libera RAM  : 577536 byte",
-         "Disco sistema       : A:", "Directory sistema   : A:\\",
-         "Spazio libero    A: : -1 byte (  -0.00 Mbyte)", "Spazio usato     A: : 0 byte ",
-         "Dimensione disco A: : -1 byte (  -0.00 Mbyte)", "Disco di Upload     : C:",
-         "Directory di Upload : C:\\UPLOAD", "Bytes liberi    C: : 104857600 byte ( 100.00 Mbyte)",
-         "Spazio usato    C: : 2042626048 byte ",
-         "Dimensione discoC: : 2147483648 byte (2048.00 Mbyte)",
-         "Numo versione       : 1.6.1w - Febbraio", ""},
-        {"System in use QQ9ZZZ PMS:", "", "Today date          : 01/03/1999, Monday",
-         "Local time          : 09:07:30", "System memory free  : 577536 byte",
-         "System disk         : A:", "System directory    : A:\\",
-         "Bytes free       A: : -1 byte (  -0.00 Mbyte)", "Used space       A: : 0 byte ",
-         "Disk size        A: : -1 byte (  -0.00 Mbyte)", "Upload disk         : C:",
-         "Upload directory    : C:\\UPLOAD", "Bytes free      C: : 104857600 byte ( 100.00 Mbyte)",
-         "Used space      C: : 2042626048 byte ",
-         "Disk size       C: : 2147483648 byte (2048.00 Mbyte)",
-         "Numo version        : 1.6.1ew - February", ""}),
+    sysCase("SystemDriveThatNamesNoDrive",
+            withConfig({"QQ9ZZZ", "12", "3", "UPLOAD", "N", "QQ9SYS", "N", "-"}),
+            {.systemDisk = "A:", .systemDirectory = "A:\\", .system = noDrive, .upload = defaultC}),
     // Every setting empty: no station call, both drives the current drive, no directory.
-    sysCase("EmptyConfig", withConfig({}),
-            {"Sistema in uso  PMS:", "", "Data odierna        : 01/03/1999, Luned" CP437_I_GRAVE,
-             "Ora locale          : 09:07:30", "Memoria libera RAM  : 577536 byte",
-             "Disco sistema       : C:", "Directory sistema   : C:\\HOST",
-             "Spazio libero    C: : 104857600 byte ( 100.00 Mbyte)",
-             "Spazio usato     C: : 2042626048 byte ",
-             "Dimensione disco C: : 2147483648 byte (2048.00 Mbyte)", "Disco di Upload     : C:",
-             "Directory di Upload : C:\\", "Numo versione       : 1.6.1w - Febbraio", ""},
-            {"System in use  PMS:", "", "Today date          : 01/03/1999, Monday",
-             "Local time          : 09:07:30", "System memory free  : 577536 byte",
-             "System disk         : C:", "System directory    : C:\\HOST",
-             "Bytes free       C: : 104857600 byte ( 100.00 Mbyte)",
-             "Used space       C: : 2042626048 byte ",
-             "Disk size        C: : 2147483648 byte (2048.00 Mbyte)", "Upload disk         : C:",
-             "Upload directory    : C:\\", "Numo version        : 1.6.1ew - February", ""}),
+    sysCase("EmptyConfig", withConfig({}), {.stationCall = "", .uploadDirectory = "C:\\"}),
     // No free memory still shows 65536, filled to 6; a huge disk's figure is written in full.
-    sysCase(
-        "SmallMemoryAndAHugeDisk",
-        [](TestPlatform& p) {
-            p.freeMemory = 0;
-            p.drives[3] = {"C:\\" + std::string(100, 'D'), 131072, 17592186044416};
-        },
-        {"Sistema in uso QQ9ZZZ PMS:", "", "Data odierna        : 01/03/1999, Luned" CP437_I_GRAVE,
-         "Ora locale          : 09:07:30", "Memoria libera RAM  :  65536 byte",
-         "Disco sistema       : C:", "Directory sistema   : C:\\" + std::string(76, 'D'),
-         "Spazio libero    C: : 131072 byte (   0.13 Mbyte)",
-         "Spazio usato     C: : 17592185913344 byte ",
-         "Dimensione disco C: : 17592186044416 byte (16777216.00 Mbyte)",
-         "Disco di Upload     : C:", "Directory di Upload : C:\\UPLOAD",
-         "Numo versione       : 1.6.1w - Febbraio", ""},
-        {"System in use QQ9ZZZ PMS:", "", "Today date          : 01/03/1999, Monday",
-         "Local time          : 09:07:30", "System memory free  :  65536 byte",
-         "System disk         : C:", "System directory    : C:\\" + std::string(76, 'D'),
-         "Bytes free       C: : 131072 byte (   0.13 Mbyte)",
-         "Used space       C: : 17592185913344 byte ",
-         "Disk size        C: : 17592186044416 byte (16777216.00 Mbyte)",
-         "Upload disk         : C:", "Upload directory    : C:\\UPLOAD",
-         "Numo version        : 1.6.1ew - February", ""}),
+    sysCase("SmallMemoryAndAHugeDisk",
+            [](TestPlatform& p) {
+                p.freeMemory = 0;
+                p.drives[3] = {"C:\\" + std::string(100, 'D'), 131072, 17592186044416};
+            },
+            {.memory = " 65536",
+             .systemDirectory = "C:\\" + std::string(76, 'D'),
+             .system = {"131072 byte (   0.13 Mbyte)", "17592185913344 byte ",
+                        "17592186044416 byte (16777216.00 Mbyte)"}}),
     // Memory beyond 32 bits; a station call cut to 25; halves rounded away from zero.
     sysCase(
         "LargeMemoryLongStationCallAndRounding",
@@ -247,22 +213,11 @@ const std::vector<EndToEndCase> sysCases = {
                        p.freeMemory = 8589934592;
                        p.drives[3] = {"C:\\", 655360, 3150971};
                    }),
-        {"Sistema in uso QQ9ZZZ-STATION-WITH-A-VER PMS:", "",
-         "Data odierna        : 01/03/1999, Luned" CP437_I_GRAVE, "Ora locale          : 09:07:30",
-         "Memoria libera RAM  : 8590000128 byte",
-         "Disco sistema       : C:", "Directory sistema   : C:\\",
-         "Spazio libero    C: : 655360 byte (   0.63 Mbyte)", "Spazio usato     C: : 2495611 byte ",
-         "Dimensione disco C: : 3150971 byte (   3.01 Mbyte)",
-         "Disco di Upload     : C:", "Directory di Upload : C:\\BBS\\FILES\\UPLOAD",
-         "Numo versione       : 1.6.1w - Febbraio", ""},
-        {"System in use QQ9ZZZ-STATION-WITH-A-VER PMS:", "",
-         "Today date          : 01/03/1999, Monday", "Local time          : 09:07:30",
-         "System memory free  : 8590000128 byte",
-         "System disk         : C:", "System directory    : C:\\",
-         "Bytes free       C: : 655360 byte (   0.63 Mbyte)", "Used space       C: : 2495611 byte ",
-         "Disk size        C: : 3150971 byte (   3.01 Mbyte)",
-         "Upload disk         : C:", "Upload directory    : C:\\BBS\\FILES\\UPLOAD",
-         "Numo version        : 1.6.1ew - February", ""}),
+        {.stationCall = "QQ9ZZZ-STATION-WITH-A-VER",
+         .memory = "8590000128",
+         .systemDirectory = "C:\\",
+         .system = {"655360 byte (   0.63 Mbyte)", "2495611 byte ", "3150971 byte (   3.01 Mbyte)"},
+         .uploadDirectory = "C:\\BBS\\FILES\\UPLOAD"}),
 };
 
 NUMO_END_TO_END_SUITE(SystemReportCommand, sysCases);

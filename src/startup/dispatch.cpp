@@ -17,6 +17,8 @@ struct GeneralTexts {
     const char* commandNotFound;
 };
 
+// Kept out of the table: among its plain literals, one joined from pieces reads to the
+// analyser as a missing comma.
 constexpr char italianCityHelp[] = "           REG CITY [citt" CP437_A_GRAVE "]";
 
 // The command names of lines 2 to 20 stand under the "C" of line 1: eleven spaces.

@@ -8,65 +8,6 @@
 namespace numo {
 namespace {
 
-struct CardLabels {
-    const char* call;
-    const char* name;
-    const char* locator;
-    const char* homeBbs;
-    const char* city;
-    const char* computer;
-    const char* hardware;
-    const char* software;
-    const char* rxTx;
-    const char* antenna;
-    const char* note;
-    const char* surname;
-    const char* telephone;
-    const char* monitorFrequency;
-    const char* address;
-    const char* postCode;
-    const char* tcpIpAddress;
-    const char* hiAddress;
-    const char* email;
-    const char* ax25Mail;
-    const char* tcpIpMail;
-    const char* fidonet;
-    const char* satelliteMail;
-};
-
-// Every label is its name padded to 15 characters, a colon and a space.
-constexpr CardLabels cardLabels[2] = {
-    {"Nominativo     : ",
-     "Nome           : ",
-     "Locator        : ",
-     "BBS appoggio   : ",
-     "Citt" CP437_A_GRAVE "          : ",
-     "Computer       : ",
-     "Hardware       : ",
-     "Software       : ",
-     "RxTx           : ",
-     "Antenna        : ",
-     "Note           : ",
-     "Cognome        : ",
-     "Telefono       : ",
-     "Freq. monitor  : ",
-     "Indirizzo      : ",
-     "CAP            : ",
-     "TCP-IP         : ",
-     "HI Indirizzo   : ",
-     "EMAIL          : ",
-     "AX 25 mail     : ",
-     "TCP/IP mail    : ",
-     "Fidonet        : ",
-     "Satellite mail : "},
-    {"Call           : ", "Name           : ", "Locator        : ", "BBS master     : ",
-     "Citty          : ", "Computer       : ", "Hardware       : ", "Software       : ",
-     "RxTx           : ", "Antenna        : ", "Note           : ", "Surname        : ",
-     "Telephone      : ", "Freq. monitor  : ", "Address        : ", "ZIP            : ",
-     "TCP-IP         : ", "HI address     : ", "EMAIL          : ", "AX 25 mail     : ",
-     "TCP/IP mail    : ", "Fidonet        : ", "Satellite mail : "},
-};
-
 using CardField = std::string StationCard::*;
 
 struct FileLine {
@@ -93,35 +34,35 @@ static_assert(sizeof fileLines / sizeof fileLines[0] == 23, "the card has 23 lin
 
 struct CardLine {
     CardField field;
-    const char* CardLabels::*label;
+    const char* labels[2];  // Italian, English: each its name padded to 15 characters, ": "
     bool personal;
 };
 
 // The card's order, the same in every build; it differs from the file's.
 constexpr CardLine cardLines[] = {
-    {&StationCard::call, &CardLabels::call, false},
-    {&StationCard::name, &CardLabels::name, false},
-    {&StationCard::surname, &CardLabels::surname, true},
-    {&StationCard::address, &CardLabels::address, true},
-    {&StationCard::telephone, &CardLabels::telephone, true},
-    {&StationCard::city, &CardLabels::city, false},
-    {&StationCard::postCode, &CardLabels::postCode, true},
-    {&StationCard::locator, &CardLabels::locator, false},
-    {&StationCard::tcpIpAddress, &CardLabels::tcpIpAddress, false},
-    {&StationCard::hiAddress, &CardLabels::hiAddress, false},
-    {&StationCard::homeBbs, &CardLabels::homeBbs, false},
-    {&StationCard::email, &CardLabels::email, false},
-    {&StationCard::ax25Mail, &CardLabels::ax25Mail, false},
-    {&StationCard::tcpIpMail, &CardLabels::tcpIpMail, false},
-    {&StationCard::fidonet, &CardLabels::fidonet, false},
-    {&StationCard::satelliteMail, &CardLabels::satelliteMail, false},
-    {&StationCard::monitorFrequency, &CardLabels::monitorFrequency, false},
-    {&StationCard::computer, &CardLabels::computer, false},
-    {&StationCard::hardware, &CardLabels::hardware, false},
-    {&StationCard::software, &CardLabels::software, false},
-    {&StationCard::rxTx, &CardLabels::rxTx, false},
-    {&StationCard::antenna, &CardLabels::antenna, false},
-    {&StationCard::note, &CardLabels::note, false},
+    {&StationCard::call, {"Nominativo     : ", "Call           : "}, false},
+    {&StationCard::name, {"Nome           : ", "Name           : "}, false},
+    {&StationCard::surname, {"Cognome        : ", "Surname        : "}, true},
+    {&StationCard::address, {"Indirizzo      : ", "Address        : "}, true},
+    {&StationCard::telephone, {"Telefono       : ", "Telephone      : "}, true},
+    {&StationCard::city, {"Citt" CP437_A_GRAVE "          : ", "Citty          : "}, false},
+    {&StationCard::postCode, {"CAP            : ", "ZIP            : "}, true},
+    {&StationCard::locator, {"Locator        : ", "Locator        : "}, false},
+    {&StationCard::tcpIpAddress, {"TCP-IP         : ", "TCP-IP         : "}, false},
+    {&StationCard::hiAddress, {"HI Indirizzo   : ", "HI address     : "}, false},
+    {&StationCard::homeBbs, {"BBS appoggio   : ", "BBS master     : "}, false},
+    {&StationCard::email, {"EMAIL          : ", "EMAIL          : "}, false},
+    {&StationCard::ax25Mail, {"AX 25 mail     : ", "AX 25 mail     : "}, false},
+    {&StationCard::tcpIpMail, {"TCP/IP mail    : ", "TCP/IP mail    : "}, false},
+    {&StationCard::fidonet, {"Fidonet        : ", "Fidonet        : "}, false},
+    {&StationCard::satelliteMail, {"Satellite mail : ", "Satellite mail : "}, false},
+    {&StationCard::monitorFrequency, {"Freq. monitor  : ", "Freq. monitor  : "}, false},
+    {&StationCard::computer, {"Computer       : ", "Computer       : "}, false},
+    {&StationCard::hardware, {"Hardware       : ", "Hardware       : "}, false},
+    {&StationCard::software, {"Software       : ", "Software       : "}, false},
+    {&StationCard::rxTx, {"RxTx           : ", "RxTx           : "}, false},
+    {&StationCard::antenna, {"Antenna        : ", "Antenna        : "}, false},
+    {&StationCard::note, {"Note           : ", "Note           : "}, false},
 };
 static_assert(sizeof cardLines / sizeof cardLines[0] == 23, "every field is on the card");
 
@@ -130,19 +71,18 @@ static_assert(sizeof cardLines / sizeof cardLines[0] == 23, "every field is on t
 StationCard readStationCard(TextReader& stationCard) {
     StationCard card;
     for (const FileLine& line : fileLines) {
-        card.*line.field = std::string(stationCard.readLine(line.limit));
+        (card.*line.field).assign(stationCard.readLine(line.limit));
     }
     return card;
 }
 
 void printStationCard(const StationCard& card, bool showPersonal, Language language, Output& out) {
-    const CardLabels& labels = byLanguage(cardLabels, language);
     out.endLine();
     out.line("INFO ", card.call, " PMS");
     out.endLine();
     for (const CardLine& line : cardLines) {
         if (line.personal && !showPersonal) continue;
-        out.line(labels.*line.label, card.*line.field);
+        out.line(byLanguage(line.labels, language), card.*line.field);
     }
     out.endLine();
 }
