@@ -16,6 +16,9 @@ fuzz_seconds=${1:-60}
 cd "$root"
 sources=$(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'fuzz/*.cpp' 'fuzz/*.h')
 
+echo "== layers"
+"$root/scripts/check-layers.sh"
+
 echo "== clang-format"
 # shellcheck disable=SC2086  # one word per file
 clang-format --dry-run --Werror $sources

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/cp437.h"
-#include "hostlog/host_log_line.h"
+#include "common/host_log_line.h"
 #include "support/test_platform.h"
 
 namespace numo {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "register/reg_command.h"
+#include "register/register_command.h"
 
 namespace numo {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/cp437.h"
-#include "station/system_report.h"
+#include "station/station_commands.h"
 #include "support/end_to_end.h"
 
 namespace numo::testing {

@@ -64,14 +64,14 @@ struct Config {
 struct QueryState {
     std::int64_t matchCount = 0;  // wide, so that totals above 32767 print true
     std::int16_t foundState = 0;  // 0 nothing yet, 1 found, 2 a register listing under way
-    std::int16_t firstMatchPending = 1;
-    std::int16_t countOnly = 0;
-    std::int16_t allHeaderPending = 1;
-    std::int16_t dateHeaderPending = 1;
-    std::int16_t allSeparatorPending = 1;
-    std::int16_t nameHeaderPending = 1;
-    std::int16_t bbsLocHeaderPending = 1;
-    std::int16_t cityHeaderPending = 1;
+    bool firstMatchPending = true;
+    bool countOnly = false;
+    bool allHeaderPending = true;
+    bool dateHeaderPending = true;
+    bool allSeparatorPending = true;
+    bool nameHeaderPending = true;
+    bool bbsLocHeaderPending = true;
+    bool cityHeaderPending = true;
 };
 
 }  // namespace numo

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "common/fixed_text.h"
-#include "hostlog/host_log_line.h"
+#include "common/host_log_line.h"
 
 namespace numo {
 namespace {
@@ -121,16 +121,16 @@ void runDatedQuery(RunContext& context, QueryState& state, TextReader& hostLog, 
     HostLogLine line;
     while (readHostLogLine(hostLog, logQueryLineLimit, line)) {
         // DATE and DATEC head their answer as soon as the log has yielded a line, matching or not.
-        if (!today && state.dateHeaderPending == 1) {
+        if (!today && state.dateHeaderPending) {
             printDatedHeader(command, context, texts, out);
-            state.dateHeaderPending = 0;
+            state.dateHeaderPending = false;
         }
         // The date decides most lines, so the call field is derived only behind a matching date.
         if (!sameDate(dateField(line.lineText), wantedDate)) continue;
         if (byCall && !callFieldIs(line.lineText, wantedCall)) continue;
         if (today) {
-            if (state.firstMatchPending == 1) printDatedHeader(command, context, texts, out);
-            state.firstMatchPending = 0;
+            if (state.firstMatchPending) printDatedHeader(command, context, texts, out);
+            state.firstMatchPending = false;
         }
         state.foundState = 1;
         ++state.matchCount;
@@ -156,28 +156,28 @@ void runCallHistory(RunContext& context, QueryState& state, TextReader& hostLog,
     HostLogLine line;
     while (readHostLogLine(hostLog, logQueryLineLimit, line)) {
         if (is.count) {
-            state.countOnly = 1;
+            state.countOnly = true;
             context.commandWord = context.argument1;
             out.line(texts.countHeader, context.rawArgument1, texts.countHeaderEnd);
             is = testsOf(context.commandWord);
         }
         const bool callMatches = callFieldIs(line.lineText, wantedCall);
-        if (callMatches && is.call && state.firstMatchPending == 1 && state.countOnly == 0) {
+        if (callMatches && is.call && state.firstMatchPending && !state.countOnly) {
             out.line(texts.callHeader, context.rawArgument1, ":");
             out.endLine();
         }
         if (callMatches) {
-            state.firstMatchPending = 0;
+            state.firstMatchPending = false;
             state.foundState = 1;
             ++state.matchCount;
-            if (state.countOnly != 1) out.line(line.lineText);
+            if (!state.countOnly) out.line(line.lineText);
         }
-        if (is.all && state.allHeaderPending == 1) {
+        if (is.all && state.allHeaderPending) {
             out.line(texts.allHeader);
             out.endLine();
         }
         if (is.all) {
-            state.allHeaderPending = 0;
+            state.allHeaderPending = false;
             state.foundState = 1;
             ++state.matchCount;
             out.line(line.lineText);

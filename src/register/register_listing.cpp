@@ -33,11 +33,11 @@ const FieldSearch* fieldSearchFor(std::string_view argument1) {
 
 void searchStep(const FieldSearch& search, const RegisterRecord& record, std::string_view value,
                 Language language, QueryState& state, Output& out) {
-    if (state.*search.headerPending == 1) {
+    if (state.*search.headerPending) {
         out.line(registerTexts(language).*search.heading, value, ":");
         out.endLine();
         out.line(shortSeparator());
-        state.*search.headerPending = 0;
+        state.*search.headerPending = false;
         state.foundState = searchUnderWay;
     }
     if (record.*search.field == value) {
@@ -47,9 +47,9 @@ void searchStep(const FieldSearch& search, const RegisterRecord& record, std::st
 }
 
 void listingStep(const RegisterRecord& record, Language language, QueryState& state, Output& out) {
-    if (state.allSeparatorPending == 1) {
+    if (state.allSeparatorPending) {
         out.line(longSeparator());
-        state.allSeparatorPending = 0;
+        state.allSeparatorPending = false;
     }
     ++state.matchCount;
     printRecordShort(record, language, out);

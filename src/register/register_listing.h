@@ -20,7 +20,7 @@ namespace numo {
 struct FieldSearch {
     const char* RegisterTexts::*heading;
     std::string RegisterRecord::*field;
-    std::int16_t QueryState::*headerPending;
+    bool QueryState::*headerPending;
 };
 
 // The search form that the first argument word names, or nullptr when it names none.

@@ -2,7 +2,7 @@
 
 #include "common/cp437.h"
 #include "hostlog/log_queries.h"
-#include "register/reg_command.h"
+#include "register/register_command.h"
 #include "station/station_commands.h"
 
 namespace numo {

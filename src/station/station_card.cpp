@@ -1,12 +1,39 @@
-#include "station/station_card.h"
-
 #include <cstddef>
+#include <string>
 
 #include "common/cp437.h"
 #include "station/station_commands.h"
 
 namespace numo {
 namespace {
+
+// One field per line of PG\INFO.TXT, in the file's order; each is cut to its maximum length
+// (in brackets) when it is read.
+struct StationCard {
+    std::string call;              // line 1 (6), also in the card's header
+    std::string name;              // line 2 (25)
+    std::string locator;           // line 3 (7)
+    std::string homeBbs;           // line 4 (10)
+    std::string city;              // line 5 (30)
+    std::string computer;          // line 6 (30)
+    std::string hardware;          // line 7 (30)
+    std::string software;          // line 8 (30)
+    std::string rxTx;              // line 9 (30)
+    std::string antenna;           // line 10 (30)
+    std::string note;              // line 11 (79)
+    std::string surname;           // line 12 (30), personal
+    std::string telephone;         // line 13 (30), personal
+    std::string monitorFrequency;  // line 14 (30)
+    std::string address;           // line 15 (30), personal
+    std::string postCode;          // line 16 (30), personal
+    std::string tcpIpAddress;      // line 17 (30)
+    std::string hiAddress;         // line 18 (30)
+    std::string email;             // line 19 (60)
+    std::string ax25Mail;          // line 20 (60)
+    std::string tcpIpMail;         // line 21 (60)
+    std::string fidonet;           // line 22 (60)
+    std::string satelliteMail;     // line 23 (60)
+};
 
 using CardField = std::string StationCard::*;
 
@@ -66,8 +93,6 @@ constexpr CardLine cardLines[] = {
 };
 static_assert(sizeof cardLines / sizeof cardLines[0] == 23, "every field is on the card");
 
-}  // namespace
-
 StationCard readStationCard(TextReader& stationCard) {
     StationCard card;
     for (const FileLine& line : fileLines) {
@@ -87,9 +112,12 @@ void printStationCard(const StationCard& card, bool showPersonal, Language langu
     out.endLine();
 }
 
+// NUMO.CFG line 7 shows the personal lines exactly when it is "Y" or "y".
 bool showsPersonalLines(const std::string& privacyFlag) {
     return privacyFlag == "Y" || privacyFlag == "y";
 }
+
+}  // namespace
 
 void runInfoCommand(TextReader& stationCard, const Config& config, Language language, Output& out) {
     const StationCard card = readStationCard(stationCard);

@@ -1,4 +1,4 @@
-#include "station/listings.h"
+#include <string_view>
 
 #include "station/station_commands.h"
 
@@ -18,14 +18,16 @@ constexpr ListingTexts listingTexts[2] = {
 
 constexpr std::size_t listingLineLimit = 79;
 
-}  // namespace
-
+// `header` stationCall " PMS: " as one line, an empty line, then every line of the file cut to
+// 79 characters, one output line per file line, and no closing empty line.
 void printListing(std::string_view header, std::string_view stationCall, TextReader& file,
                   Output& out) {
     out.line(header, stationCall, " PMS: ");
     out.endLine();
     while (!file.atEnd()) out.line(file.readLine(listingLineLimit));
 }
+
+}  // namespace
 
 void runPgCommand(const Config& config, Language language, TextReader& hostPgList, Output& out) {
     printListing(byLanguage(listingTexts, language).pgHeader, config.stationCall, hostPgList, out);

@@ -1,10 +1,19 @@
-#include "station/system_report.h"
+#include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "common/fixed_text.h"
 #include "station/station_commands.h"
 
 namespace numo {
 namespace {
+
+// The labels of one drive block's three lines; the drive text follows each label directly.
+struct DriveLabels {
+    const char* free;
+    const char* used;
+    const char* size;
+};
 
 struct SystemReportTexts {
     const char* title;  // + stationCall + " PMS:"
@@ -73,6 +82,11 @@ std::string formatMbytes(std::int64_t bytes) {
     return rightAligned(text, 7);
 }
 
+namespace {
+
+// Three lines for drive `drive`: free bytes with megabytes, used bytes (total - free, a line
+// with a trailing space and no megabytes), total bytes with megabytes. A number that names no
+// drive shows -1, 0 and -1 bytes.
 void printDriveBlock(const DriveLabels& labels, int drive, std::string_view driveText,
                      Platform& platform, Output& out) {
     // Each figure is asked for once, so that the used line agrees with the two others.
@@ -85,6 +99,8 @@ void printDriveBlock(const DriveLabels& labels, int drive, std::string_view driv
     out.line(labels.size, driveText, " : ", decimalText(totalBytes), " byte (",
              formatMbytes(totalBytes), " Mbyte)");
 }
+
+}  // namespace
 
 void runSysCommand(const RunContext& context, const Config& config, Platform& platform,
                    Output& out) {

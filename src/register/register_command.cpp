@@ -1,7 +1,7 @@
-#include "register/reg_command.h"
+#include "register/register_command.h"
 
 #include "common/fixed_text.h"
-#include "hostlog/host_log_line.h"
+#include "common/host_log_line.h"
 #include "register/register_listing.h"
 #include "register/register_record.h"
 #include "register/register_texts.h"
