@@ -23,10 +23,9 @@ cases_dir=$process_dir/cases
 work=$(mktemp -d)
 chmod 755 "$work"
 as_user=()
+user_wine=no  # yes: a Wine server of the unprivileged user is up
 cleanup() {
-    if [ ${#as_user[@]} -gt 0 ] && [ ${#emulator[@]} -gt 0 ]; then
-        "${as_user[@]}" "${emulator[@]}" server-down
-    fi
+    [ "$user_wine" = yes ] && "${as_user[@]}" "${emulator[@]}" server-down
     chmod -R u+w "$work" 2> /dev/null
     rm -rf "$work"
 }
@@ -43,19 +42,20 @@ if [ "$(id -u)" = 0 ]; then
     fi
     chmod 755 "$work/bin"/*
     as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-    if [ ${#emulator[@]} -gt 0 ]; then
+    if [ ${#emulator[@]} -gt 0 ] && [[ "$(basename "${emulator[0]}")" == wine* ]]; then
         mkdir "$work/home" && chown 65534:65534 "$work/home"
         as_user+=(env "HOME=$work/home" "NUMO_WINE64_PREFIX=$work/home/wine"
                   "NUMO_WINE32_PREFIX=$work/home/wine")
+        user_wine=yes
         "${as_user[@]}" "${emulator[@]}" server-up ||
-            { echo "cannot start the emulator as an unprivileged user" >&2; exit 2; }
+            { echo "cannot start Wine as an unprivileged user" >&2; exit 2; }
     fi
 fi
 
 # The bytes of file $1 with CR, LF, control and high bytes escaped, one output line per LF, so
 # that a diff shows every byte.
 escaped() {
-    od -An -v -tx1 "$1" | tr -s ' \n' '\n\n' | grep -v '^$' | awk '
+    od -An -v -tx1 "$1" | tr ' ' '\n' | grep -v '^$' | awk '
         BEGIN { for (i = 32; i < 127; i++) printable[sprintf("%02x", i)] = sprintf("%c", i) }
         { if ($1 == "0d") line = line "\\r"
           else if ($1 == "0a") { print line "\\n"; line = "" }

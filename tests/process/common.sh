@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the process tests (sourced): failure counting, what each deliverable writes and
 # reads, and the named stations a run starts from.
 
@@ -9,7 +10,8 @@ fail() {
     failures=$((failures + 1))
 }
 
-finish() {  # WHAT
+finish() {  # WHAT; the sourcing script sets deliverable
+    # shellcheck disable=SC2154
     if [ "$failures" -gt 0 ]; then
         echo "$deliverable: $failures $1 check(s) failed" >&2
         exit 1
@@ -19,6 +21,7 @@ finish() {  # WHAT
 
 # Sets version, month, italian (1 or 0), label (the activity log's word before the command) and
 # host (the host files' path without extension) for deliverable $1.
+# shellcheck disable=SC2034  # for the sourcing script
 deliverable_facts() {
     case "$1" in
         numo-it-win) version=1.6.1w month=Febbraio italian=1 label=comando host=SYSTEM/TSTHWIN ;;
