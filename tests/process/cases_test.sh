@@ -108,9 +108,10 @@ station_state() {
         find . -type f ! -path ./PG/NUMO.LOG -exec cksum {} + | sort)
 }
 
-# Masks the date and time at the start of each activity-log line of file $1.
+# Masks the date and time of each activity-log line of file $1 (a line may follow earlier bytes
+# that had no line end).
 masked_log() {
-    sed -E 's#^[0-3][0-9]/[01][0-9]/[0-9]{4}  [0-2][0-9]:[0-5][0-9]:[0-5][0-9] #DD/MM/YYYY  HH:MM:SS #' "$1"
+    sed -E 's#[0-3][0-9]/[01][0-9]/[0-9]{4}  [0-2][0-9]:[0-5][0-9]:[0-5][0-9] #DD/MM/YYYY  HH:MM:SS #g' "$1"
 }
 
 # Checks what NUMO.LOG gained against the case's log or log-lines file; $1 is the station, $2
