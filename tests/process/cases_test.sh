@@ -102,10 +102,15 @@ build_station() {
     done < "$case/station"
 }
 
-# Every entry of station $1 but a NUMO.LOG file: type, mode, link target and file contents.
+# Every entry of station $1 but a NUMO.LOG file (which check_log sees to): type, mode, link
+# target and file contents. A NUMO.LOG that is a folder or a link is an entry like any other.
 station_state() {
-    (cd "$1" && find . -mindepth 1 ! -path ./PG/NUMO.LOG -printf '%y %m %p %l\n' | sort &&
-        find . -type f ! -path ./PG/NUMO.LOG -exec cksum {} + | sort)
+    local skip=./PG/NUMO.LOG
+    if [ -L "$1/PG/NUMO.LOG" ] || { [ -e "$1/PG/NUMO.LOG" ] && [ ! -f "$1/PG/NUMO.LOG" ]; }; then
+        skip=''
+    fi
+    (cd "$1" && find . -mindepth 1 ! -path "$skip" -printf '%y %m %p %l\n' | sort &&
+        find . -type f ! -path "$skip" -exec cksum {} + | sort)
 }
 
 # Masks the date and time of each activity-log line of file $1 (a line may follow earlier bytes
