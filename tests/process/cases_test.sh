@@ -25,7 +25,15 @@ chmod 755 "$work"
 as_user=()
 user_wine=no  # yes: a Wine server of the unprivileged user is up
 cleanup() {
-    [ "$user_wine" = yes ] && "${as_user[@]}" "${emulator[@]}" server-down
+    if [ "$user_wine" = yes ]; then
+        "${as_user[@]}" "${emulator[@]}" server-down
+        # The server's folder in /tmp outlives it; the prefix names it.
+        local server_dir
+        server_dir=$(cat "$work/home/wine/wineserver" 2> /dev/null)
+        if [[ "$server_dir" =~ ^wine-[A-Za-z0-9]+$ ]]; then
+            find /tmp -maxdepth 1 -type d -name "$server_dir" -user 65534 -exec rm -rf {} +
+        fi
+    fi
     chmod -R u+w "$work" 2> /dev/null
     rm -rf "$work"
 }
