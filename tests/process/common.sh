@@ -1,5 +1,8 @@
-# Shared by the process tests (sourced): failure counting and a small station in CP437 with
-# CR LF line ends. `host` names the host files' base (SYSTEM/TSTHWIN or TSTHOST).
+# shellcheck shell=bash
+# Shared by the process tests (sourced): failure counting, what each deliverable writes and
+# reads, and the named stations a run starts from.
+
+process_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 failures=0
 fail() {
@@ -7,23 +10,56 @@ fail() {
     failures=$((failures + 1))
 }
 
-crlf() { printf '%s\r\n' "$@"; }
-
-make_station() {  # DIR
-    local dir=$1
-    mkdir -p "$dir/PG" "$dir/REGISTER" "$dir/SYSTEM"
-    crlf QQ9ZZZ 3 3 UPLOAD N QQ9SYS N - > "$dir/PG/NUMO.CFG"
-    crlf "QQ1XYZ-2  Port 1      01/03/1999 09:01  00:05:12" > "$dir/$host.LOG"
-    crlf 1 QQ1XYZ MARIO ROSSI ROMA 00100 QQ0BBS JN61FW > "$dir/REGISTER/REGISTER.DBU"
-    crlf QQ9ZZZ "Station name" > "$dir/PG/INFO.TXT"
-    crlf "NUMO     Station information" > "$dir/$host.PGS"
-    crlf "REQDIR   Directory server" > "$dir/PG/NUMO.SRV"
-}
-
-finish() {  # WHAT
+finish() {  # WHAT; the sourcing script sets deliverable
+    # shellcheck disable=SC2154
     if [ "$failures" -gt 0 ]; then
         echo "$deliverable: $failures $1 check(s) failed" >&2
         exit 1
     fi
     echo "$deliverable: $1 checks passed"
+}
+
+# Sets version, month, italian (1 or 0), label (the activity log's word before the command) and
+# host (the host files' path without extension) for deliverable $1.
+# shellcheck disable=SC2034  # for the sourcing script
+deliverable_facts() {
+    case "$1" in
+        numo-it-win) version=1.6.1w month=Febbraio italian=1 label=comando host=SYSTEM/TSTHWIN ;;
+        numo-it-dos) version=1.6 month=Novembre italian=1 label=comando host=TSTHOST ;;
+        numo-en-win) version=1.6.1ew month=February italian=0 label=command host=SYSTEM/TSTHWIN ;;
+        *) echo "unknown deliverable $1" >&2; exit 2 ;;
+    esac
+}
+
+# The station path of $1, where HOST.LOG and HOST.PGS stand for the host's files.
+station_path() {
+    case "$1" in
+        HOST.LOG | HOST.PGS) echo "$host.${1#HOST.}" ;;
+        *) echo "$1" ;;
+    esac
+}
+
+# Copies the files of directory $1 into station $2, placing HOST.LOG and HOST.PGS.
+copy_station_files() {
+    local from=$1 to=$2 file target
+    while IFS= read -r -d '' file; do
+        target=$to/$(station_path "${file#"$from"/}")
+        mkdir -p "$(dirname "$target")"
+        cp "$file" "$target"
+    done < <(find "$from" -type f -print0)
+}
+
+# Makes station $2 from the named station $1: "small" (tests/process/stations/small: one line or
+# record in each file), "sample" (the bundled examples/station) or "empty" (no files at all).
+make_station() {  # NAME DIR
+    local name=$1 dir=$2
+    mkdir -p "$dir"
+    case "$name" in
+        empty) ;;
+        sample) cp -R "$process_dir/../../examples/station/." "$dir/" ;;
+        *)
+            [ -d "$process_dir/stations/$name" ] || { echo "no station named $name" >&2; exit 2; }
+            copy_station_files "$process_dir/stations/$name" "$dir"
+            ;;
+    esac
 }

@@ -15,20 +15,14 @@ emulator=("$@")  # e.g. wine, for the .exe files
 [ -f "$binary" ] || { echo "no such program: $binary" >&2; exit 2; }
 binary=$(cd "$(dirname "$binary")" && pwd -P)/$(basename "$binary")  # the run changes directory
 
-case "$deliverable" in
-    numo-it-win) version=1.6.1w month=Febbraio italian=1 host=SYSTEM/TSTHWIN ;;
-    numo-it-dos) version=1.6 month=Novembre italian=1 host=TSTHOST ;;
-    numo-en-win) version=1.6.1ew month=February italian=0 host=SYSTEM/TSTHWIN ;;
-    *) echo "unknown deliverable $deliverable" >&2; exit 2 ;;
-esac
-
 # shellcheck source=common.sh
 . "$(dirname "$0")/common.sh"
+deliverable_facts "$deliverable"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 station=$work/station
-make_station "$station"
+make_station small "$station"
 
 cd "$station" || exit 2
 "${emulator[@]}" "$binary" QQ1XYZ x SYS > "$work/sys.out"

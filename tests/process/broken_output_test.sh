@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Standard output that breaks under a real process: a full device and a pipe whose reader has
+# gone. Each is a write error (101), never a signal.
+#
+# usage: broken_output_test.sh BINARY DELIVERABLE [EMULATOR...]
+set -u
+
+binary=$1
+deliverable=$2
+shift 2
+emulator=("$@")  # e.g. cmake/wine64, for the .exe files
+[ -f "$binary" ] || { echo "no such program: $binary" >&2; exit 2; }
+binary=$(cd "$(dirname "$binary")" && pwd -P)/$(basename "$binary")  # the runs change directory
+
+# shellcheck source=common.sh
+. "$(dirname "$0")/common.sh"
+deliverable_facts "$deliverable"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+make_station small "$work/station"
+cd "$work/station" || exit 2
+
+run_numo() { "${emulator[@]}" "$binary" "$@"; }
+
+run_numo QQ1XYZ x VER > /dev/full
+rc=$?
+[ "$rc" = 101 ] || fail "stdout on /dev/full: exit code $rc, expected 101"
+
+mkfifo "$work/pipe"
+exec 4<> "$work/pipe"   # open both ends without blocking
+exec 5> "$work/pipe"
+exec 4<&-               # close the only reader
+run_numo QQ1XYZ x "?" >&5
+rc=$?
+exec 5>&-
+[ "$rc" = 101 ] || fail "stdout on a closed pipe: exit code $rc, expected 101"
+
+finish "broken output"
