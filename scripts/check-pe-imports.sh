@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Lists every function that each Windows program imports (objdump -p) and fails on any DLL or
 # function that is not on the reviewed list beside this script, pe-imports-xp.txt: the functions
-# that Windows XP SP3 (32-bit programs) and XP x64 / Server 2003 (64-bit programs) have. A new
+# that Windows XP SP3 (32-bit programs) and XP x64 / Server 2003 (64-bit programs) have. It also
+# fails on a PE header that asks for a later Windows than those. A new
 # import, from NUMO or from the runtime the compiler links in, cannot slip in unnoticed: it fails
 # here until its minimum Windows version has been checked and it is added to the list.
 #
@@ -25,16 +26,34 @@ allowed=$(awk '!/^[[:space:]]*(#|$)/ { print tolower($1) " " $2 }' "$list" | sor
 
 failures=0
 for exe in "$@"; do
+    listing=$("$objdump" -p "$exe")
+    # The loader of XP refuses a program that asks for a later Windows in its PE header: at most
+    # 5.1 for 32-bit programs (PE32), 5.2 for 64-bit ones (PE32+).
+    version=$(awk '$1 == "Magic" { magic = $2 }
+                   $1 == "MajorSubsystemVersion" { major = $2 }
+                   $1 == "MinorSubsystemVersion" { minor = $2 }
+                   END { if (magic != "") print magic, major "." minor, major * 100 + minor }' <<< "$listing")
+    read -r magic asked asked_number <<< "$version"
+    case "${magic:-}" in
+        010b) oldest=5.1 oldest_number=501 ;;
+        020b) oldest=5.2 oldest_number=502 ;;
+        *) echo "FAIL: $exe: no PE header found" >&2; failures=$((failures + 1)); continue ;;
+    esac
+    header_ok=yes
+    if [ "$asked_number" -gt "$oldest_number" ]; then
+        echo "FAIL: $(basename "$exe") asks for Windows $asked (subsystem version); XP's loader takes at most $oldest" >&2
+        header_ok=no
+    fi
     # Each import table block starts with "DLL Name: X" and lists "vma hint name" lines; an
     # import by ordinal has no name and is reported as such.
-    imports=$("$objdump" -p "$exe" | awk '
+    imports=$(awk '
         /^[[:space:]]*DLL Name:/ { dll = tolower($3); next }
         dll != "" && /^[[:space:]]*$/ { dll = ""; next }
         dll != "" && /^\t[0-9a-fA-F]+\t/ {
             name = $NF
             if (NF < 3 || name ~ /^<none>$/ || name ~ /^[0-9]+$/) name = "<ordinal " $2 ">"
             print dll " " name
-        }' | sort -u)
+        }' <<< "$listing" | sort -u)
     if [ -z "$imports" ]; then
         echo "FAIL: $exe: no import table found" >&2
         failures=$((failures + 1))
@@ -46,8 +65,10 @@ for exe in "$@"; do
             echo "FAIL: $(basename "$exe") imports $function from $dll, which is not on the reviewed list" >&2
         done <<< "$unknown"
         failures=$((failures + 1))
+    elif [ "$header_ok" = no ]; then
+        failures=$((failures + 1))
     else
-        echo "   $(basename "$exe"): $(wc -l <<< "$imports") imports, all on the reviewed list"
+        echo "   $(basename "$exe"): Windows $asked, $(wc -l <<< "$imports") imports, all on the reviewed list"
     fi
 done
-[ "$failures" = 0 ] || { echo "FAIL: imports not on $(basename "$list"); check each in the Win32 API reference" >&2; exit 1; }
+[ "$failures" = 0 ] || { echo "FAIL: programs that Windows XP cannot run; check each new import in the Win32 API reference before adding it to $(basename "$list")" >&2; exit 1; }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The import check against listings in the form objdump -p prints them, without building a
-# program: a listing of reviewed imports passes; a Vista function (GetTickCount64, which the
-# winpthread runtime imports), a DLL not on the list and an import by ordinal each fail, named.
+# program: an XP program of reviewed imports passes; a Vista function (GetTickCount64, which the
+# winpthread runtime imports), a DLL not on the list, an import by ordinal and a PE header that
+# asks for Vista each fail, named.
 #
 # usage: planted_import_test.sh CHECK_SCRIPT
 set -uo pipefail
@@ -15,8 +16,10 @@ fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 # objdump -p's import tables, as the check reads them; "objdump" here just prints the file.
 printf '#!/bin/sh\ncat "$2"\n' > "$work/objdump" && chmod +x "$work/objdump"
 export NUMO_OBJDUMP=$work/objdump
-listing() {  # NAME [EXTRA BLOCK LINE...]: a program importing three reviewed functions
+listing() {  # NAME [EXTRA BLOCK LINE...]: an XP program importing three reviewed functions
     {
+        printf 'Magic\t\t\t010b\t(PE32)\nMajorSubsystemVersion\t%s\nMinorSubsystemVersion\t%s\n' \
+            "${subsystem%.*}" "${subsystem#*.}"
         printf 'The Import Tables (interpreted .idata section contents)\n'
         printf ' vma:            Hint    Time      Forward  DLL       First\n'
         printf '\tDLL Name: KERNEL32.dll\n\tvma:  Hint/Ord Member-Name Bound-To\n'
@@ -36,10 +39,17 @@ expect() {  # NAME EXIT_CODE STDOUT STDERR
     [ "$(cat "$work/err")" = "$4" ] || fail "$1: reported '$(cat "$work/err")', expected '$4'"
 }
 
-tail_line="FAIL: imports not on pe-imports-xp.txt; check each in the Win32 API reference"
+tail_line="FAIL: programs that Windows XP cannot run; check each new import in the Win32 API reference before adding it to pe-imports-xp.txt"
 
+subsystem=5.1
 listing clean
-expect clean 0 "   clean.exe: 3 imports, all on the reviewed list" ""
+expect clean 0 "   clean.exe: Windows 5.1, 3 imports, all on the reviewed list" ""
+
+subsystem=6.0
+listing vistaheader
+expect vistaheader 1 "" "FAIL: vistaheader.exe asks for Windows 6.0 (subsystem version); XP's loader takes at most 5.1
+$tail_line"
+subsystem=5.1
 
 listing vista $'\t49730\t  760  GetTickCount64'
 expect vista 1 "" "FAIL: vista.exe imports GetTickCount64 from kernel32.dll, which is not on the reviewed list
@@ -54,7 +64,7 @@ expect ordinal 1 "" "FAIL: ordinal.exe imports <ordinal 17> from kernel32.dll, w
 $tail_line"
 
 printf 'no import tables here\n' > "$work/empty.exe"
-expect empty 1 "" "FAIL: $work/empty.exe: no import table found
+expect empty 1 "" "FAIL: $work/empty.exe: no PE header found
 $tail_line"
 
 [ "$failures" = 0 ] || exit 1
