@@ -56,4 +56,5 @@ for exe in "$work"/zip/*.exe; do
         case "$dll" in kernel32.dll | msvcrt.dll) ;; *) fail "$(basename "$exe") needs $dll" ;; esac
     done
 done
+"$root/scripts/check-pe-imports.sh" "$work"/zip/*.exe || fail "the programs import what Windows XP lacks"
 echo "   $(basename "$zip"): $(unzip -Z1 "$zip" | wc -l) files, programs need only system DLLs"

@@ -10,7 +10,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 
 "$root/scripts/install-packages.sh" cmake make g++ libgtest-dev googletest \
-    g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine64 wine32:i386 \
+    g++-mingw-w64-x86-64-win32 g++-mingw-w64-i686-win32 wine wine64 wine32:i386 \
     binutils-mingw-w64-x86-64 unzip
 
 echo "== Linux build"
@@ -28,10 +28,11 @@ done
 echo "== Linux tests"
 ctest --test-dir "$root/build/linux" -j"$jobs" --output-on-failure
 
-# The Wine prefixes are made once, before the tests run in parallel.
+# Each build tree's own Wine prefix (its toolchain names build/*/wine-prefix) is made once,
+# before the tests run in parallel.
 export WINEDEBUG=-all
-"$root/cmake/wine64" wineboot --init > /dev/null 2>&1 || true
-"$root/cmake/wine32" wineboot --init > /dev/null 2>&1 || true
+"$root/cmake/wine64" --prefix "$root/build/windows/wine-prefix" wineboot --init > /dev/null 2>&1 || true
+"$root/cmake/wine32" --prefix "$root/build/windows32/wine-prefix" wineboot --init > /dev/null 2>&1 || true
 echo "== Windows x86_64 tests under Wine"
 ctest --test-dir "$root/build/windows" -j"$jobs" --output-on-failure
 echo "== Windows i686 tests under 32-bit Wine"

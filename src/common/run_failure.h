@@ -12,10 +12,15 @@ enum class ErrorNumber : int {
     logNotOpened = 5,   // NUMO.LOG exists but cannot be opened for appending, or cannot be created
     readFailed = 100,   // a data file or NUMO.CFG could not be read
     writeFailed = 101,  // a write failed: NUMO.LOG or standard output
+    outOfMemory = 203,  // memory ran out: an allocation failed
+    unexpected = 217,   // any other failure the program does not expect
 };
 
 // Location of a failure on standard output itself.
 inline constexpr const char* standardOutputLocation = "standard output";
+
+// Location of a failure that belongs to no file: memory, or anything unexpected.
+inline constexpr const char* programLocation = "NUMO";
 
 struct RunFailure {
     ErrorNumber number;

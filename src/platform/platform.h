@@ -59,8 +59,11 @@ class Platform {
     virtual ClockReading readClock() = 0;
 
     // Current directory of drive `drive` (0 = current drive, 1 = A, 2 = B, ...) as "X:\PATH"
-    // without a trailing "\" ("X:\" for the root). A number that names no drive gives its
-    // letter, ":" and "\".
+    // without a trailing "\" ("X:\" for the root), however long; a current directory on a
+    // network share as it is ("\\SERVER\SHARE\PATH"). A number that names no drive gives its
+    // letter, ":" and "\". The text is UTF-8 (on POSIX the path's own bytes, which are UTF-8
+    // on any current system; on Windows converted from the wide-character name), so that no
+    // character is lost here: the core converts it to CP437.
     virtual std::string currentDirectory(int drive) = 0;
 
     // Free bytes (available to an unprivileged user) and total bytes of a drive; -1 when the

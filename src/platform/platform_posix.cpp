@@ -90,10 +90,9 @@ class PosixPlatform final : public Platform {
 
     std::string currentDirectory(int drive) override {
         if (!namesDriveC(drive)) return noDriveText(drive);
-        char path[PATH_MAX];
-        const bool known = root_.empty() ? ::getcwd(path, sizeof path) != nullptr
-                                         : ::realpath(root_.c_str(), path) != nullptr;
-        if (!known) return "C:\\";
+        const std::string path = root_.empty() ? workingDirectory() : resolvedPath(root_);
+        if (path.empty()) return "C:\\";
+        // The path's bytes as they are (UTF-8 on any current system): the core makes them CP437.
         std::string text = "C:";
         text += path;
         for (char& c : text) {
@@ -164,6 +163,30 @@ class PosixPlatform final : public Platform {
         // Drive numbers come from one digit, so 1 to 9 name A to I.
         std::string text(1, static_cast<char>('A' + (drive - 1)));
         text += ":\\";
+        return text;
+    }
+
+    // The working directory however deep it lies: the buffer grows while getcwd reports that
+    // it is too small (ERANGE; glibc then finds a path longer than PATH_MAX by itself). Empty
+    // when the directory cannot be named (it was removed, or a parent cannot be read).
+    static std::string workingDirectory() {
+        std::string buffer(256, '\0');
+        for (;;) {
+            if (::getcwd(buffer.data(), buffer.size()) != nullptr) {
+                buffer.resize(std::strlen(buffer.c_str()));
+                return buffer;
+            }
+            if (errno != ERANGE) return std::string();
+            buffer.resize(buffer.size() * 2);
+        }
+    }
+
+    // An absolute path without links, in a buffer realpath allocates; empty when it fails.
+    static std::string resolvedPath(const std::string& path) {
+        char* resolved = ::realpath(path.c_str(), nullptr);
+        if (resolved == nullptr) return std::string();
+        std::string text(resolved);
+        std::free(resolved);
         return text;
     }
 

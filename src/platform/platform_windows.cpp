@@ -45,8 +45,13 @@ class WindowsStandardOutput final : public OutputChannel {
     bool write(const char* data, std::size_t size) override {
         HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
         if (out == INVALID_HANDLE_VALUE || out == nullptr) return false;
+        // Consoles before Windows 8 pass every write through one shared buffer of 64 KiB and
+        // fail a write that does not fit (ERROR_NOT_ENOUGH_MEMORY): a console gets pieces of
+        // 16 KiB, a pipe or a file the whole answer in as few writes as possible.
+        DWORD mode = 0;
+        const std::size_t piece = GetConsoleMode(out, &mode) ? consolePiece : 0x10000000u;
         while (size > 0) {
-            const DWORD chunk = size > 0x10000000u ? 0x10000000u : static_cast<DWORD>(size);
+            const DWORD chunk = static_cast<DWORD>(size > piece ? piece : size);
             DWORD put = 0;
             if (!WriteFile(out, data, chunk, &put, nullptr) || put == 0) return false;
             data += put;
@@ -54,6 +59,9 @@ class WindowsStandardOutput final : public OutputChannel {
         }
         return true;
     }
+
+  private:
+    static constexpr std::size_t consolePiece = 16 * 1024;
 };
 
 bool writeWhole(HANDLE file, std::string_view text) {
@@ -62,10 +70,95 @@ bool writeWhole(HANDLE file, std::string_view text) {
            put == text.size();
 }
 
-std::string withoutTrailingBackslash(std::string path) {
+std::wstring withoutTrailingBackslash(std::wstring path) {
     // "C:\" stays the root; "C:\HOST\" becomes "C:\HOST".
-    if (path.size() > 3 && path.back() == '\\') path.pop_back();
+    if (path.size() > 3 && path.back() == L'\\') path.pop_back();
     return path;
+}
+
+// The platform's directory texts are UTF-8 (the core converts them to CP437). CP_UTF8 takes no
+// flags before Vista; a lone surrogate becomes U+FFFD, which CP437 prints as "?".
+std::string utf8Of(const std::wstring& text) {
+    if (text.empty()) return std::string();
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                         nullptr, 0, nullptr, nullptr);
+    if (size <= 0) return std::string();
+    std::string utf8(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(), size,
+                        nullptr, nullptr);
+    return utf8;
+}
+
+// The station root is given in the ANSI code page, as the file functions here take their paths.
+std::wstring wideOfAnsi(const std::string& text) {
+    if (text.empty()) return std::wstring();
+    const int size =
+        MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    if (size <= 0) return std::wstring();
+    std::wstring wide(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
+    return wide;
+}
+
+// The process's current directory, however long; empty when it cannot be read. The first call
+// gives the size the buffer needs (the terminating NUL included), the second fills it; a
+// directory changed in between by another thread of the process (NUMO has none) asks again.
+std::wstring processDirectory() {
+    DWORD size = GetCurrentDirectoryW(0, nullptr);
+    while (size > 0) {
+        std::wstring buffer(size, L'\0');
+        const DWORD length = GetCurrentDirectoryW(size, buffer.data());
+        if (length == 0) break;
+        if (length < size) {
+            buffer.resize(length);
+            return buffer;
+        }
+        size = length;
+    }
+    return std::wstring();
+}
+
+// The full path of `path` ("X:" alone names drive X's current directory), however long; empty
+// when it cannot be made.
+std::wstring fullPathOf(const std::wstring& path) {
+    DWORD size = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+    while (size > 0) {
+        std::wstring buffer(size, L'\0');
+        const DWORD length = GetFullPathNameW(path.c_str(), size, buffer.data(), nullptr);
+        if (length == 0) break;
+        if (length < size) {
+            buffer.resize(length);
+            return buffer;
+        }
+        size = length;
+    }
+    return std::wstring();
+}
+
+// The root of the volume that holds `directory`, as GetDiskFreeSpaceExW takes it: "X:\" for a
+// drive, "\\server\share\" for a network share (also in the "\\?\" forms); empty when the
+// text names neither.
+std::wstring volumeRootOf(const std::wstring& directory) {
+    std::size_t start = 0;
+    bool share = false;
+    if (directory.rfind(L"\\\\?\\UNC\\", 0) == 0) {
+        start = 8, share = true;
+    } else if (directory.rfind(L"\\\\?\\", 0) == 0) {
+        start = 4;
+    } else if (directory.rfind(L"\\\\", 0) == 0) {
+        start = 2, share = true;
+    }
+    if (!share) {
+        if (directory.size() < start + 2 || directory[start + 1] != L':') return std::wstring();
+        return directory.substr(0, start + 2) + L"\\";
+    }
+    // The server's name, a "\", the share's name: the root ends after them.
+    const std::size_t server = directory.find(L'\\', start);
+    if (server == std::wstring::npos || server == start) return std::wstring();
+    const std::size_t shareEnd = directory.find(L'\\', server + 1);
+    if (shareEnd == server + 1 || server + 1 == directory.size()) return std::wstring();
+    if (shareEnd == std::wstring::npos) return directory + L"\\";
+    return directory.substr(0, shareEnd + 1);
 }
 
 class WindowsPlatform final : public Platform {
@@ -88,10 +181,13 @@ class WindowsPlatform final : public Platform {
     }
 
     std::string currentDirectory(int drive) override {
-        if (drive == 0) return withoutTrailingBackslash(fullPath(root_.empty() ? "." : root_));
-        if (!driveExists(drive)) return std::string(1, driveLetter(drive)) + ":\\";
-        // "X:" alone resolves to the current directory of drive X.
-        return withoutTrailingBackslash(fullPath(std::string(1, driveLetter(drive)) + ":"));
+        if (drive != 0 && !driveExists(drive)) return std::string(1, driveLetter(drive)) + ":\\";
+        const std::wstring directory = directoryOf(drive);
+        if (directory.empty()) {
+            // Not to be expected: the directory cannot be read. The drive's root stands for it.
+            return drive == 0 ? std::string("C:\\") : std::string(1, driveLetter(drive)) + ":\\";
+        }
+        return utf8Of(directory);
     }
 
     std::int64_t driveFreeBytes(int drive) override { return diskFigure(drive, true); }
@@ -146,24 +242,29 @@ class WindowsPlatform final : public Platform {
         return (GetLogicalDrives() >> (drive - 1)) & 1u;
     }
 
-    static std::string fullPath(const std::string& path) {
-        char buffer[MAX_PATH * 2];
-        const DWORD length = GetFullPathNameA(path.c_str(), sizeof buffer, buffer, nullptr);
-        if (length == 0 || length >= sizeof buffer) return path;
-        return std::string(buffer, length);
+    // The current directory of drive `drive` (0: the station's own), without a trailing
+    // backslash except at a drive's root; a network share stays as it is (\\server\share\BBS).
+    std::wstring directoryOf(int drive) const {
+        if (drive == 0) {
+            return withoutTrailingBackslash(root_.empty() ? processDirectory()
+                                                          : fullPathOf(wideOfAnsi(root_)));
+        }
+        // "X:" alone resolves to the current directory of drive X.
+        const wchar_t driveOnly[] = {static_cast<wchar_t>(L'A' + drive - 1), L':', L'\0'};
+        return withoutTrailingBackslash(fullPathOf(driveOnly));
     }
 
     std::int64_t diskFigure(int drive, bool wantFree) {
-        std::string rootPath;
+        std::wstring rootPath;
         if (drive == 0) {
-            rootPath = currentDirectory(0).substr(0, 2) + "\\";
+            // The volume of the current directory, a network share's too.
+            rootPath = volumeRootOf(directoryOf(0));
         } else if (driveExists(drive)) {
-            rootPath = std::string(1, driveLetter(drive)) + ":\\";
-        } else {
-            return -1;
+            rootPath = {static_cast<wchar_t>(L'A' + drive - 1), L':', L'\\'};
         }
+        if (rootPath.empty()) return -1;
         ULARGE_INTEGER freeToCaller{}, total{}, totalFree{};
-        if (!GetDiskFreeSpaceExA(rootPath.c_str(), &freeToCaller, &total, &totalFree)) return -1;
+        if (!GetDiskFreeSpaceExW(rootPath.c_str(), &freeToCaller, &total, &totalFree)) return -1;
         return static_cast<std::int64_t>(wantFree ? freeToCaller.QuadPart : total.QuadPart);
     }
 
@@ -236,7 +337,10 @@ std::unique_ptr<Platform> makeNativePlatform(const std::string& stationRoot) {
 }
 
 void prepareProcess() {
-    // Bytes go out as written: no CR before LF, no dialog for an empty floppy drive.
+    // The C runtime's stdout goes to binary mode, so that anything written through it (a message
+    // of the runtime itself) gets no CR before its LF. NUMO's own output never passes through
+    // the C runtime: it goes to the standard output handle by WriteFile, which has no text mode
+    // and writes the bytes as they are. No dialog for an empty floppy drive either.
     _setmode(_fileno(stdout), _O_BINARY);
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
 }

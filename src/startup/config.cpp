@@ -1,5 +1,6 @@
 #include "startup/config.h"
 
+#include "common/cp437_table.h"
 #include "common/fixed_text.h"
 
 namespace numo {
@@ -15,6 +16,11 @@ std::string pathOf(std::string_view text) {
 
 std::string readSetting(TextReader& file, std::size_t limit) {
     return std::string(file.readLine(limit));
+}
+
+// The platform names directories in UTF-8; NUMO prints them in CP437 like all it writes.
+std::string directoryText(Platform& platform, int drive) {
+    return cp437OfUtf8(platform.currentDirectory(drive));
 }
 
 }  // namespace
@@ -54,11 +60,11 @@ Config readConfig(TextReader& configFile, Platform& platform, const BuildProfile
 
     config.systemDrive = driveNumberOf(systemLine);
     config.systemDirectory =
-        std::string(cutTo(platform.currentDirectory(config.systemDrive), directoryLimit));
+        std::string(cutTo(directoryText(platform, config.systemDrive), directoryLimit));
     config.systemDiskText = std::string(cutTo(config.systemDirectory, diskTextLimit));
     config.uploadDrive = driveNumberOf(uploadLine);
     config.uploadDiskText =
-        std::string(cutTo(platform.currentDirectory(config.uploadDrive), diskTextLimit));
+        std::string(cutTo(directoryText(platform, config.uploadDrive), diskTextLimit));
     config.gateEnabled = !gateLine.empty() && (gateLine[0] == 'Y' || gateLine[0] == 'y');
     return config;
 }

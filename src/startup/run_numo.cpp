@@ -1,5 +1,8 @@
 #include "startup/run_numo.h"
 
+#include <new>
+#include <string_view>
+
 #include "common/output.h"
 #include "common/run_failure.h"
 #include "startup/config.h"
@@ -11,17 +14,20 @@
 namespace numo {
 namespace {
 
-void reportFailure(const RunFailure& failure, Output& out) {
+// Writes "Runtime error NNN at LOCATION." after what was already buffered. Nothing here
+// allocates, so that the report of a run that ran out of memory gets out too.
+void reportFailure(ErrorNumber number, std::string_view location, Output& out) {
     // When standard output itself failed the report cannot reach it: the exit code remains.
     if (out.failed()) return;
-    const int value = static_cast<int>(failure.number);
-    const char number[] = {static_cast<char>('0' + value / 100 % 10),
+    const int value = static_cast<int>(number);
+    const char digits[] = {static_cast<char>('0' + value / 100 % 10),
                            static_cast<char>('0' + value / 10 % 10),
                            static_cast<char>('0' + value % 10), '\0'};
     try {
-        out.line("Runtime error ", number, " at ", failure.location, ".");
+        out.line("Runtime error ", digits, " at ", location, ".");
         out.flush();
-    } catch (const RunFailure&) {
+    } catch (...) {
+        // The report could not be written either (a failed write): the exit code remains.
     }
 }
 
@@ -49,16 +55,35 @@ void runSteps(const BuildProfile& profile, Platform& platform,
 }  // namespace
 
 int runNumo(const BuildProfile& profile, Platform& platform,
-            const std::vector<std::string>& parameters) {
+            const std::vector<std::string>& parameters) try {
     Output out(platform.standardOutput());
+    // Every failure ends in a report and its number, never in terminate(): a run that runs out
+    // of memory (203) or meets anything else unexpected (217) ends like a failed read.
+    ErrorNumber number = ErrorNumber::unexpected;
     try {
         runSteps(profile, platform, parameters, out);
         out.flush();
         return 0;
     } catch (const RunFailure& failure) {
-        reportFailure(failure, out);
+        reportFailure(failure.number, failure.location, out);
         return static_cast<int>(failure.number);
+    } catch (const std::bad_alloc&) {
+        number = ErrorNumber::outOfMemory;
+    } catch (...) {
+        // Anything else: the number stays 217.
     }
+    reportFailure(number, programLocation, out);
+    return static_cast<int>(number);
+} catch (...) {
+    // Only the output buffer's allocation can fail out here: nothing was buffered yet, and the
+    // report goes out alone.
+    static constexpr char report[] = "Runtime error 203 at NUMO.\r\n";
+    try {
+        platform.standardOutput().write(report, sizeof report - 1);
+    } catch (...) {
+        // Standard output cannot take it either: the exit code remains.
+    }
+    return static_cast<int>(ErrorNumber::outOfMemory);
 }
 
 }  // namespace numo
