@@ -52,8 +52,10 @@ if [ "$(id -u)" = 0 ]; then
     as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
     if [ ${#emulator[@]} -gt 0 ] && [[ "$(basename "${emulator[0]}")" == wine* ]]; then
         mkdir "$work/home" && chown 65534:65534 "$work/home"
-        as_user+=(env "HOME=$work/home" "NUMO_WINE64_PREFIX=$work/home/wine"
-                  "NUMO_WINE32_PREFIX=$work/home/wine")
+        as_user+=(env "HOME=$work/home")
+        # The build tree's prefix belongs to root: that user gets a prefix of its own.
+        [ "${emulator[1]-}" = --prefix ] && emulator=("${emulator[0]}" "${emulator[@]:3}")
+        emulator=("${emulator[0]}" --prefix "$work/home/wine" "${emulator[@]:1}")
         user_wine=yes
         "${as_user[@]}" "${emulator[@]}" server-up ||
             { echo "cannot start Wine as an unprivileged user" >&2; exit 2; }
