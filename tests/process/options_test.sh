@@ -6,6 +6,7 @@
 #
 # usage: options_test.sh BINARY DELIVERABLE [EMULATOR...]
 set -u
+shopt -s lastpipe  # the expected outputs are piped into the checks, which count failures
 
 binary=$1
 deliverable=$2
@@ -53,8 +54,9 @@ run_in() {  # DIR ARGS...
 
 # The directory a check looked in differs from run to run (and Wine shows its own drive).
 masked() {
-    sed -e 's/: check of the station in .*/: check of the station in DIR/' \
-        -e 's/, directory .*/, directory DIR/' "$work/out"
+    local cr=$'\r'
+    sed -e "s/: check of the station in [^$cr]*/: check of the station in DIR/" \
+        -e "s/, directory [^$cr]*/, directory DIR/" "$work/out"
 }
 
 compare() {  # NAME EXPECTED_RC EXPECTED_FILE ACTUAL_FILE
