@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 
 #include "startup/station_check.h"
 #include "startup/sysop_options.h"
@@ -125,6 +126,11 @@ struct CheckCase {
     const char* findings;  // from "Findings:" on
     int exitCode;
 };
+
+// Cases print as their names.
+void PrintTo(const CheckCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class StationProblems : public StationCheckTest, public ::testing::WithParamInterface<CheckCase> {};
 
@@ -269,6 +275,10 @@ struct NoteCase {
     const char* note;
     int exitCode;
 };
+
+void PrintTo(const NoteCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TerminalNotes : public StationCheckTest, public ::testing::WithParamInterface<NoteCase> {};
 
