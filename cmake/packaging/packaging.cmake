@@ -68,6 +68,9 @@ else()
     endforeach()
     file(MAKE_DIRECTORY ${numo_generated_dir}/man ${numo_generated_dir}/man-links)
     foreach(deliverable IN LISTS NUMO_DELIVERABLES)
+        if(EXISTS ${CMAKE_SOURCE_DIR}/docs/man/${deliverable}.1)
+            continue()  # a program with a page of its own
+        endif()
         file(CREATE_LINK numo.1.gz ${numo_generated_dir}/man-links/${deliverable}.1.gz SYMBOLIC)
         install(FILES ${numo_generated_dir}/man-links/${deliverable}.1.gz
                 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
