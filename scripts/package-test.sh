@@ -1,60 +1,170 @@
 #!/usr/bin/env bash
-# Builds the packages and checks them: the .deb installs, runs from PATH in a station and
-# removes cleanly; the .tar.gz holds the programs; the Windows ZIP holds the three
-# self-contained .exe files, the guide and the sample settings with CR LF line ends.
+# Builds a package and checks it without installing anything on this machine: everything happens
+# in a scratch folder under the build tree.
 #
-# usage: scripts/package-test.sh LINUX_BUILD_DIR WINDOWS_BUILD_DIR
+#   deb: the .deb holds the programs, the manual pages, the guides, copyright, changelog and the
+#        whole sample station; lintian finds nothing to warn about; unpacked into a scratch root,
+#        its manual page opens for each program's name and its programs answer VER, --version and
+#        --check on the installed sample station (through EMULATOR, e.g. qemu, when given); the
+#        .tar.gz holds the programs.
+#   zip: the Windows ZIP holds the three self-contained .exe files, the guides and the licence as
+#        CR LF .txt files and the whole sample station.
+#
+# usage: scripts/package-test.sh deb LINUX_BUILD_DIR [EMULATOR...]
+#        scripts/package-test.sh zip WINDOWS_BUILD_DIR
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-linux=$(cd "$1" && pwd)
-windows=$(cd "$2" && pwd)
-work=$(mktemp -d)
+kind=${1:?usage: package-test.sh deb|zip BUILD_DIR [EMULATOR...]}
+build=$(cd "${2:?build folder missing}" && pwd)
+shift 2
+emulator=("$@")
+programs=(numo-it-win numo-it-dos numo-en-win)
+export WINEDEBUG=-all
+
+work=$build/package-test
+rm -rf "$work"
+mkdir -p "$work"
 trap 'rm -rf "$work"' EXIT
-sudo_cmd=()
-[ "$(id -u)" = 0 ] || sudo_cmd=(sudo)
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-echo "== Linux packages"
-(cd "$linux" && cpack -G "DEB;TGZ" > "$work/cpack-linux.log") || { cat "$work/cpack-linux.log"; fail "cpack"; }
-deb=$(ls "$linux"/numo_*.deb)
-tgz=$(ls "$linux"/numo-*.tar.gz)
-listing=$(tar tzf "$tgz")
-for program in numo-it-win numo-it-dos numo-en-win; do
-    grep -q "/bin/$program\$" <<< "$listing" || fail "$program missing from $tgz"
-done
+version_of() {  # PROGRAM: its version text, from its build profile
+    local short=${1#numo-}
+    sed -n 's/.*\.versionText = "\([^"]*\)".*/\1/p' "$root/src/build/profile_${short//-/_}.cpp"
+}
 
-"${sudo_cmd[@]}" dpkg -i "$deb" > /dev/null
-cp -r "$root/examples/station" "$work/station"
-out=$(cd "$work/station" && numo-it-win QQ1XYZ x VER | head -1)
-[ "$out" = $'NUMO v.1.6.1w - QQ0AAA\r' ] || fail "installed numo-it-win printed: $out"
-[ -f /usr/share/doc/numo/sysop.md ] || fail "the guide is not installed"
-command -v numo-en-win > /dev/null && command -v numo-it-dos > /dev/null || fail "programs not on PATH"
-"${sudo_cmd[@]}" dpkg -r numo > /dev/null
-! command -v numo-it-win > /dev/null || fail "numo-it-win still installed after removal"
-[ ! -e /usr/share/doc/numo ] || fail "/usr/share/doc/numo left after removal"
-echo "   $(basename "$deb"): installed, ran, removed"
+# Every file of the sample station, relative to it.
+sample_files() { (cd "$root/examples/station" && find . -type f | sed 's#^\./##' | sort); }
 
-echo "== Windows ZIP"
-(cd "$windows" && cpack -G ZIP > "$work/cpack-windows.log") || { cat "$work/cpack-windows.log"; fail "cpack"; }
-zip=$(ls "$windows"/numo-*-windows-*.zip)
-mkdir "$work/zip" && (cd "$work/zip" && unzip -q "$zip")
-for file in numo-it-win.exe numo-it-dos.exe numo-en-win.exe sysop.md README.md \
-            sample/PG/NUMO.CFG sample/PG/INFO.TXT; do
-    [ -f "$work/zip/$file" ] || fail "$file missing from $(basename "$zip")"
-done
-for file in sample/PG/NUMO.CFG sample/PG/INFO.TXT; do
-    lf=$(tr -cd '\n' < "$work/zip/$file" | wc -c)
-    crlf=$(grep -c $'\r$' "$work/zip/$file")
-    [ "$lf" -gt 0 ] && [ "$lf" = "$crlf" ] || fail "$file has no CR LF line ends"
-done
-objdump=$(ls /usr/bin/*-w64-mingw32-objdump | head -1)
-for exe in "$work"/zip/*.exe; do
-    imports=$("$objdump" -p "$exe" | awk '/DLL Name:/ { print tolower($3) }' | sort -u | tr '\n' ' ')
-    for dll in $imports; do
-        case "$dll" in kernel32.dll | msvcrt.dll) ;; *) fail "$(basename "$exe") needs $dll" ;; esac
+same_station() {  # DIR: the sample station as shipped, byte for byte
+    local file
+    while IFS= read -r file; do
+        cmp -s "$root/examples/station/$file" "$1/$file" || fail "$file of the sample differs in $1"
+    done < <(sample_files)
+}
+
+crlf_text() {  # FILE: every line ends with CR LF
+    local lf crlf
+    lf=$(tr -cd '\n' < "$1" | wc -c)
+    crlf=$(grep -c $'\r$' "$1" || true)
+    [ "$lf" -gt 0 ] && [ "$lf" = "$crlf" ] || fail "$1 has no CR LF line ends"
+}
+
+package_deb() {
+    rm -f "$build"/numo_*.deb "$build"/numo-*.tar.gz
+    (cd "$build" && cpack -G "DEB;TGZ" > "$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; fail "cpack"; }
+    deb=$(ls "$build"/numo_*.deb)
+    local tgz listing program
+    tgz=$(ls "$build"/numo-*.tar.gz)
+    listing=$(tar tzf "$tgz")
+    for program in "${programs[@]}"; do
+        grep -q "/bin/$program\$" <<< "$listing" || fail "$program missing from $tgz"
     done
-done
-"$root/scripts/check-pe-imports.sh" "$work"/zip/*.exe || fail "the programs import what Windows XP lacks"
-echo "   $(basename "$zip"): $(unzip -Z1 "$zip" | wc -l) files, programs need only system DLLs"
+}
+
+check_deb_contents() {
+    local version expected file
+    version=$(dpkg-deb -f "$deb" Version)
+    expected=$(sed -n '1s/^numo (\([^)]*\)).*/\1/p' "$root/cmake/packaging/changelog")
+    [ "$version" = "$expected" ] || fail "package version $version, changelog says $expected"
+    for program in "${programs[@]}"; do
+        case "$version" in
+            *"+$(tr -d '-' <<< "${program#numo-}")$(version_of "$program")"*) ;;
+            *) fail "package version $version does not name $program $(version_of "$program")" ;;
+        esac
+    done
+    dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's#^\./##' > "$work/contents"
+    {
+        for program in "${programs[@]}"; do
+            echo "usr/bin/$program"
+            echo "usr/share/man/man1/$program.1.gz"
+        done
+        echo usr/share/man/man1/numo.1.gz
+        for file in README.md sysop.md copyright changelog.gz; do echo "usr/share/doc/numo/$file"; done
+        sample_files | sed 's#^#usr/share/doc/numo/examples/station/#'
+        echo usr/share/lintian/overrides/numo
+    } | while IFS= read -r file; do
+        grep -qx "$file" "$work/contents" || fail "$file missing from $(basename "$deb")"
+    done
+}
+
+check_lintian() {
+    # Silent when all is well; as root lintian says so first, which is no finding.
+    lintian --fail-on error,warning "$deb" > "$work/lintian" 2>&1 || true
+    grep -v '^running with root privileges is not recommended!$' "$work/lintian" > "$work/findings" || true
+    [ ! -s "$work/findings" ] || { cat "$work/findings" >&2; fail "lintian on $(basename "$deb")"; }
+}
+
+check_installed() {
+    local scratch=$work/root name program out
+    dpkg-deb -x "$deb" "$scratch"
+    [ -L "$scratch/usr/share/man/man1/numo-it-win.1.gz" ] || fail "numo-it-win(1) is no link"
+    gzip -dc "$scratch/usr/share/man/man1/numo.1.gz" | cmp -s - "$root/docs/man/numo.1" ||
+        fail "the installed numo(1) is not docs/man/numo.1"
+    for name in numo "${programs[@]}"; do
+        out=$(MANPAGER=cat MANWIDTH=80 man -M "$scratch/usr/share/man" "$name" 2> "$work/man.err") ||
+            fail "man $name: $(cat "$work/man.err")"
+        grep -q "numo, numo-it-win, numo-it-dos, numo-en-win - station information" <<< "$out" ||
+            fail "man $name shows no numo(1): $(head -3 <<< "$out")"
+    done
+    # The page itself: no warning of the formatter.
+    LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l -Tutf8 -Z "$scratch/usr/share/man/man1/numo.1.gz" \
+        > /dev/null 2> "$work/man.err"
+    [ ! -s "$work/man.err" ] || fail "numo(1) has formatter warnings: $(cat "$work/man.err")"
+
+    # The installed sample station, as the manual page says to try it: copy, run there.
+    same_station "$scratch/usr/share/doc/numo/examples/station"
+    cp -r "$scratch/usr/share/doc/numo/examples/station" "$work/station"
+    for program in "${programs[@]}"; do
+        local binary=$scratch/usr/bin/$program version
+        version=$(version_of "$program")
+        out=$(cd "$work/station" && "${emulator[@]}" "$binary" QQ1XYZ-2 x VER | sed -n '1p;6p')
+        case "$program" in
+            numo-en-win) expected=$'NUMO v.'"$version"$' - QQ0AAA\r\nNUMO Version '"$version"$' - February\r' ;;
+            numo-it-dos) expected=$'NUMO v.'"$version"$' - QQ0AAA\r\nNUMO Versione '"$version"$' - Novembre\r' ;;
+            *) expected=$'NUMO v.'"$version"$' - QQ0AAA\r\nNUMO Versione '"$version"$' - Febbraio\r' ;;
+        esac
+        [ "$out" = "$expected" ] || fail "installed $program VER printed: $out"
+        out=$("${emulator[@]}" "$binary" --version)
+        [ "$out" = "$program $version" ] || fail "installed $program --version printed: $out"
+        (cd "$work/station" && "${emulator[@]}" "$binary" --check > "$work/check.out") ||
+            fail "installed $program --check on the sample: exit code $?: $(cat "$work/check.out")"
+    done
+    echo "   $(basename "$deb"): lintian clean; man pages, programs and sample station work"
+}
+
+case "$kind" in
+    deb)
+        echo "== Debian package"
+        package_deb
+        check_deb_contents
+        check_lintian
+        check_installed
+        ;;
+    zip)
+        echo "== Windows ZIP"
+        rm -f "$build"/numo-*-windows-*.zip
+        (cd "$build" && cpack -G ZIP > "$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; fail "cpack"; }
+        zip=$(ls "$build"/numo-*-windows-*.zip)
+        mkdir "$work/zip" && (cd "$work/zip" && unzip -q "$zip")
+        for file in numo-it-win.exe numo-it-dos.exe numo-en-win.exe README.txt sysop.txt LICENSE.txt; do
+            [ -f "$work/zip/$file" ] || fail "$file missing from $(basename "$zip")"
+        done
+        same_station "$work/zip/sample"
+        # The guides for the station PC's editor: the sources' text with CR LF.
+        for pair in README.md:README.txt docs/sysop.md:sysop.txt LICENSE:LICENSE.txt; do
+            crlf_text "$work/zip/${pair#*:}"
+            sed 's/$/\r/' "$root/${pair%%:*}" | cmp -s - "$work/zip/${pair#*:}" ||
+                fail "${pair#*:} is not ${pair%%:*} with CR LF"
+        done
+        [ -z "$(find "$work/zip" -name '*.md')" ] || fail "LF guides in $(basename "$zip")"
+        # Every import of the programs, against the reviewed list of what Windows XP has.
+        "$root/scripts/check-pe-imports.sh" "$work"/zip/*.exe ||
+            fail "the programs import what Windows XP lacks"
+        echo "   $(basename "$zip"): $(unzip -Z1 "$zip" | wc -l) files, programs need only system DLLs"
+        ;;
+    *)
+        fail "unknown package kind $kind (deb or zip)"
+        ;;
+esac

@@ -11,7 +11,7 @@ jobs=$(nproc)
 
 "$root/scripts/install-packages.sh" cmake make g++ libgtest-dev googletest \
     g++-mingw-w64-x86-64-win32 g++-mingw-w64-i686-win32 wine wine64 wine32:i386 \
-    binutils-mingw-w64-x86-64 unzip
+    binutils-mingw-w64-x86-64 unzip lintian man-db
 
 echo "== Linux build"
 cmake -S "$root" -B "$root/build/linux" -DCMAKE_BUILD_TYPE=Release -DNUMO_BUILD_TESTS=ON
@@ -39,7 +39,8 @@ echo "== Windows i686 tests under 32-bit Wine"
 ctest --test-dir "$root/build/windows32" -j"$jobs" --output-on-failure
 
 echo "== Packages"
-"$root/scripts/package-test.sh" "$root/build/linux" "$root/build/windows32"
+"$root/scripts/package-test.sh" deb "$root/build/linux"
+"$root/scripts/package-test.sh" zip "$root/build/windows32"
 
 echo "== Hardening: static analysis, sanitizers, fuzzing"
 "$root/scripts/hardening.sh" "${NUMO_FUZZ_SECONDS:-60}"

@@ -85,6 +85,33 @@ class Platform {
                                      std::string_view line) = 0;
 
     virtual OutputChannel& standardOutput() = 0;
+
+    // For the SysOp at a terminal (--help, --version, --check and the note on standard error);
+    // never part of a run's answer. The defaults suit a platform with no terminal.
+
+    // True when standard error is a terminal (a console on Windows).
+    virtual bool standardErrorIsTerminal() { return false; }
+
+    // Writes text for a terminal (UTF-8, "\n" line ends) to standard error, as terminalText().
+    virtual void writeStandardError(std::string_view /*text*/) {}
+
+    // Text for a terminal (UTF-8, "\n" line ends) as the system shows it: on POSIX unchanged, on
+    // Windows in the console's code page with CR LF.
+    virtual std::string terminalText(std::string_view text) { return std::string(text); }
+
+    // A station file's path as the system writes it, relative to the station directory
+    // ("PG/NUMO.CFG" on POSIX).
+    virtual std::string nativeFilePath(const std::string& stationPath) { return stationPath; }
+
+    // The station directory as an absolute native path, in UTF-8.
+    virtual std::string stationDirectoryText() { return std::string(); }
+
+    // The system's reason for the failure it reported last (errno, GetLastError), in English
+    // where the system offers it, in UTF-8. Asked right after the failing call.
+    virtual std::string systemErrorText() { return std::string(); }
+
+    // True when a station path names an existing folder.
+    virtual bool directoryExists(const std::string& /*stationPath*/) { return true; }
 };
 
 // The platform of the machine the program runs on. `stationRoot` empty means the current

@@ -158,6 +158,42 @@ class PosixPlatform final : public Platform {
 
     OutputChannel& standardOutput() override { return stdout_; }
 
+    bool standardErrorIsTerminal() override { return ::isatty(STDERR_FILENO) == 1; }
+
+    void writeStandardError(std::string_view text) override {
+        while (!text.empty()) {
+            const ssize_t put = ::write(STDERR_FILENO, text.data(), text.size());
+            if (put < 0 && errno == EINTR) continue;
+            if (put <= 0) return;
+            text.remove_prefix(static_cast<std::size_t>(put));
+        }
+    }
+
+    std::string nativeFilePath(const std::string& stationPath) override {
+        std::string path = stationPath;
+        for (char& c : path) {
+            if (c == '\\') c = '/';
+        }
+        return path;
+    }
+
+    std::string stationDirectoryText() override {
+        // realpath() of a path of any depth: the system allocates the text.
+        char* resolved = ::realpath(rootDir(), nullptr);
+        if (resolved == nullptr) return rootDir();
+        std::string text(resolved);
+        std::free(resolved);
+        return text;
+    }
+
+    // The C locale is never left, so the texts are the system's English ones.
+    std::string systemErrorText() override { return std::strerror(errno); }
+
+    bool directoryExists(const std::string& stationPath) override {
+        struct stat info {};
+        return ::stat(nativePath(stationPath).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    }
+
   private:
     static std::string noDriveText(int drive) {
         // Drive numbers come from one digit, so 1 to 9 name A to I.

@@ -234,7 +234,96 @@ class WindowsPlatform final : public Platform {
 
     OutputChannel& standardOutput() override { return stdout_; }
 
+    bool standardErrorIsTerminal() override {
+        HANDLE err = GetStdHandle(STD_ERROR_HANDLE);
+        DWORD mode = 0;
+        return err != INVALID_HANDLE_VALUE && err != nullptr &&
+               GetFileType(err) == FILE_TYPE_CHAR && GetConsoleMode(err, &mode) != 0;
+    }
+
+    void writeStandardError(std::string_view text) override {
+        HANDLE err = GetStdHandle(STD_ERROR_HANDLE);
+        if (err == INVALID_HANDLE_VALUE || err == nullptr) return;
+        const std::string bytes = terminalText(text);
+        DWORD put = 0;
+        WriteFile(err, bytes.data(), static_cast<DWORD>(bytes.size()), &put, nullptr);
+    }
+
+    std::string terminalText(std::string_view text) override {
+        std::string lines;
+        for (char c : text) {
+            if (c == '\n') lines += '\r';
+            lines += c;
+        }
+        // The console shows its output code page; a redirected run gets the OEM code page,
+        // which is what a console would show by default.
+        UINT codePage = GetConsoleOutputCP();
+        if (codePage == 0) codePage = CP_OEMCP;
+        return narrowText(wideText(lines, CP_UTF8), codePage);
+    }
+
+    std::string nativeFilePath(const std::string& stationPath) override { return stationPath; }
+
+    std::string stationDirectoryText() override {
+        const std::wstring relative = wideText(root_.empty() ? std::string(".") : root_, CP_ACP);
+        const DWORD needed = GetFullPathNameW(relative.c_str(), 0, nullptr, nullptr);
+        if (needed == 0) return root_;
+        std::wstring full(needed, L'\0');
+        const DWORD length = GetFullPathNameW(relative.c_str(), needed, full.data(), nullptr);
+        if (length == 0 || length >= needed) return root_;
+        full.resize(length);
+        if (full.size() > 3 && full.back() == L'\\') full.pop_back();
+        return narrowText(full, CP_UTF8);
+    }
+
+    std::string systemErrorText() override {
+        const DWORD error = GetLastError();
+        wchar_t* message = nullptr;
+        const DWORD flags = FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                            FORMAT_MESSAGE_IGNORE_INSERTS;
+        DWORD length =
+            FormatMessageW(flags, nullptr, error, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US),
+                           reinterpret_cast<wchar_t*>(&message), 0, nullptr);
+        if (length == 0) {
+            length = FormatMessageW(flags, nullptr, error, 0, reinterpret_cast<wchar_t*>(&message),
+                                    0, nullptr);
+        }
+        if (length == 0) return "system error " + std::to_string(error);
+        std::wstring text(message, length);
+        LocalFree(message);
+        // The system's texts end with a full stop and CR LF.
+        while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' ||
+                                 text.back() == L' ' || text.back() == L'.')) {
+            text.pop_back();
+        }
+        return narrowText(text, CP_UTF8);
+    }
+
+    bool directoryExists(const std::string& stationPath) override {
+        const DWORD attributes = GetFileAttributesA(nativePath(stationPath).c_str());
+        return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+    }
+
   private:
+    static std::wstring wideText(const std::string& text, UINT codePage) {
+        if (text.empty()) return std::wstring();
+        const int size = static_cast<int>(text.size());
+        const int length = MultiByteToWideChar(codePage, 0, text.data(), size, nullptr, 0);
+        std::wstring wide(static_cast<std::size_t>(length), L'\0');
+        MultiByteToWideChar(codePage, 0, text.data(), size, wide.data(), length);
+        return wide;
+    }
+
+    static std::string narrowText(const std::wstring& wide, UINT codePage) {
+        if (wide.empty()) return std::string();
+        const int size = static_cast<int>(wide.size());
+        const int length =
+            WideCharToMultiByte(codePage, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
+        std::string text(static_cast<std::size_t>(length), '\0');
+        WideCharToMultiByte(codePage, 0, wide.data(), size, text.data(), length, nullptr, nullptr);
+        return text;
+    }
+
     static char driveLetter(int drive) { return static_cast<char>('A' + drive - 1); }
 
     static bool driveExists(int drive) {

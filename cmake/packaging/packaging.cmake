@@ -1,0 +1,131 @@
+# What the packages hold besides the programs, and the packages themselves: a .deb and a .tar.gz
+# on Linux, a ZIP on Windows. Included by the top CMakeLists.txt after the deliverables, with
+# numo_doc_dir set.
+#
+# The package version names the programs it holds: the newest program's release number, then
+# "+", a program's short name and its version text, for each program, read from the build
+# profiles (1.6.1+itwin1.6.1w+enwin1.6.1ew+itdos1.6). The changelog's newest entry must carry
+# exactly that version, so a release that changes a program's version text needs its entry.
+
+set(numo_packaging_dir ${CMAKE_CURRENT_LIST_DIR})
+set(numo_generated_dir ${CMAKE_BINARY_DIR}/packaging)
+
+function(numo_profile_version short out)
+    file(STRINGS ${CMAKE_SOURCE_DIR}/src/build/profile_${short}.cpp line REGEX "\\.versionText = ")
+    string(REGEX REPLACE ".*\\.versionText = \"([^\"]*)\".*" "\\1" version "${line}")
+    set(${out} "${version}" PARENT_SCOPE)
+endfunction()
+
+set(numo_release 0)
+set(NUMO_PACKAGE_VERSION "")
+foreach(short it_win en_win it_dos)
+    numo_profile_version(${short} version)
+    string(REGEX MATCH "^[0-9.]*[0-9]" number "${version}")
+    if(number VERSION_GREATER numo_release)
+        set(numo_release ${number})
+    endif()
+    string(REPLACE "_" "" name ${short})
+    string(APPEND NUMO_PACKAGE_VERSION "+${name}${version}")
+endforeach()
+set(NUMO_PACKAGE_VERSION "${numo_release}${NUMO_PACKAGE_VERSION}")
+
+file(STRINGS ${numo_packaging_dir}/changelog changelog_head LIMIT_COUNT 1)
+string(FIND "${changelog_head}" "numo (${NUMO_PACKAGE_VERSION}) " changelog_at)
+if(NOT changelog_at EQUAL 0)
+    message(FATAL_ERROR "cmake/packaging/changelog must begin with an entry for numo "
+                        "(${NUMO_PACKAGE_VERSION}); it begins: ${changelog_head}")
+endif()
+
+set(numo_generated "")
+if(WIN32)
+    # The station PC's editor wants CR LF: the guides and the licence as .txt, made from the
+    # sources at build time.
+    foreach(pair README.md:README.txt docs/sysop.md:sysop.txt LICENSE:LICENSE.txt)
+        string(REPLACE ":" ";" pair "${pair}")
+        list(GET pair 0 source)
+        list(GET pair 1 target)
+        add_custom_command(OUTPUT ${numo_generated_dir}/${target}
+            COMMAND ${CMAKE_COMMAND} -DIN=${CMAKE_SOURCE_DIR}/${source}
+                    -DOUT=${numo_generated_dir}/${target} -P ${numo_packaging_dir}/crlf.cmake
+            DEPENDS ${CMAKE_SOURCE_DIR}/${source} ${numo_packaging_dir}/crlf.cmake VERBATIM)
+        list(APPEND numo_generated ${numo_generated_dir}/${target})
+        install(FILES ${numo_generated_dir}/${target} DESTINATION ${numo_doc_dir})
+    endforeach()
+    install(DIRECTORY examples/station/ DESTINATION ${numo_doc_dir}/sample)
+else()
+    install(FILES README.md docs/sysop.md DESTINATION ${numo_doc_dir})
+    # Every manual page in docs/man, gzipped; each program's name finds the page numo(1).
+    file(GLOB numo_man_pages CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/man/*.1)
+    foreach(page IN LISTS numo_man_pages)
+        get_filename_component(name ${page} NAME)
+        add_custom_command(OUTPUT ${numo_generated_dir}/man/${name}.gz
+            COMMAND ${CMAKE_COMMAND} -DIN=${page} -DOUT=${numo_generated_dir}/man/${name}.gz
+                    -P ${numo_packaging_dir}/gzip.cmake
+            DEPENDS ${page} ${numo_packaging_dir}/gzip.cmake VERBATIM)
+        list(APPEND numo_generated ${numo_generated_dir}/man/${name}.gz)
+        install(FILES ${numo_generated_dir}/man/${name}.gz
+                DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    endforeach()
+    file(MAKE_DIRECTORY ${numo_generated_dir}/man ${numo_generated_dir}/man-links)
+    foreach(deliverable IN LISTS NUMO_DELIVERABLES)
+        if(EXISTS ${CMAKE_SOURCE_DIR}/docs/man/${deliverable}.1)
+            continue()  # a program with a page of its own
+        endif()
+        file(CREATE_LINK numo.1.gz ${numo_generated_dir}/man-links/${deliverable}.1.gz SYMBOLIC)
+        install(FILES ${numo_generated_dir}/man-links/${deliverable}.1.gz
+                DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    endforeach()
+
+    add_custom_command(OUTPUT ${numo_generated_dir}/changelog.gz
+        COMMAND ${CMAKE_COMMAND} -DIN=${numo_packaging_dir}/changelog
+                -DOUT=${numo_generated_dir}/changelog.gz -P ${numo_packaging_dir}/gzip.cmake
+        DEPENDS ${numo_packaging_dir}/changelog ${numo_packaging_dir}/gzip.cmake VERBATIM)
+    list(APPEND numo_generated ${numo_generated_dir}/changelog.gz)
+    install(FILES ${numo_generated_dir}/changelog.gz ${numo_packaging_dir}/copyright
+            DESTINATION ${numo_doc_dir})
+    install(FILES ${numo_packaging_dir}/lintian-overrides
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME numo)
+    install(DIRECTORY examples/station DESTINATION ${numo_doc_dir}/examples)
+endif()
+add_custom_target(numo_package_files ALL DEPENDS ${numo_generated})
+
+set(CPACK_PACKAGE_NAME numo)
+set(CPACK_PACKAGE_VENDOR "NUMO developers")
+set(CPACK_PACKAGE_CONTACT "NUMO developers <qq0aaa@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "station information PG for packet-radio mailboxes")
+# The long description, as Debian wants it: lines of at most 80 characters.
+set(CPACK_PACKAGE_DESCRIPTION
+    "NUMO answers radio users' questions about a packet-radio mailbox
+station. The station's host program (TSTHWIN or TSTHOST) starts it as a
+PG once per command a connected user types; NUMO answers from the
+station's own files: today's or a given day's connections, a call sign's
+connection history and count, the user register (records and searches by
+name, home BBS, city or locator), the station card, the host's PG list,
+the server list, free memory and disk space, the date and time, and its
+own version. Every answer is code page 437 with CR LF line ends.
+
+The package holds three static programs built from the same sources:
+numo-it-win (Italian, for TSTHWIN), numo-en-win (English, for TSTHWIN)
+and numo-it-dos (Italian, for the TSTHOST layout), the SysOp guide, a
+manual page and a sample station to try them on.")
+set(CPACK_PACKAGE_VERSION ${NUMO_PACKAGE_VERSION})
+set(CPACK_RESOURCE_FILE_README ${CMAKE_SOURCE_DIR}/README.md)
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
+set(CPACK_STRIP_FILES ON)
+if(WIN32)
+    set(CPACK_GENERATOR ZIP)
+    set(CPACK_PACKAGE_FILE_NAME numo-${NUMO_PACKAGE_VERSION}-windows-${CMAKE_SYSTEM_PROCESSOR})
+    set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+else()
+    set(CPACK_GENERATOR DEB TGZ)
+    set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+    set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
+    set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+    set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://example.org/numo")
+    # Static programs: nothing to depend on.
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+    # Stripped as Debian strips: no compiler notes left in the programs.
+    set(CPACK_NUMO_STRIP ${CMAKE_STRIP})
+    set(CPACK_PRE_BUILD_SCRIPTS ${numo_packaging_dir}/strip-notes.cmake)
+endif()
+include(CPack)

@@ -1,0 +1,380 @@
+#include "startup/station_check.h"
+
+#include <cstddef>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "common/cp437_table.h"
+#include "common/fixed_text.h"
+#include "common/host_log_line.h"
+#include "common/run_failure.h"
+#include "common/run_records.h"
+#include "common/text_reader.h"
+#include "register/register_record.h"
+#include "startup/config.h"
+#include "startup/station_files.h"
+
+namespace numo {
+namespace {
+
+enum class Severity { warning, error };
+
+struct Finding {
+    Severity severity;
+    std::string text;
+};
+
+// What a pass over a file with the shared reader saw.
+struct LineScan {
+    bool opened = false;
+    bool readable = true;
+    bool loneLineFeed = false;  // an LF without a CR before it: the file has LF line ends
+    std::size_t lineCount = 0;
+};
+
+struct HostLogSummary {
+    std::size_t lineCount = 0;
+    std::size_t shortLines = 0;  // fewer than the ten characters of a date in columns 23-32
+    std::string firstDate;
+    std::string lastDate;
+};
+
+// A station file as the check lists it.
+struct CheckedFile {
+    std::string path;  // "\" form
+    const char* what;
+    LineScan scan;
+};
+
+// A value from a station file (CP437) as UTF-8, control bytes shown as "?".
+std::string shown(std::string_view cp437) {
+    if (cp437.empty()) return "(empty)";
+    std::string safe(cp437);
+    for (char& c : safe) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    }
+    std::string text;
+    appendUtf8OfCp437(safe, text);
+    return text;
+}
+
+std::string countText(std::size_t count, const char* one, const char* many) {
+    return decimalText(static_cast<std::int64_t>(count)) + " " + (count == 1 ? one : many);
+}
+
+// The folder part of a "\" path, empty for a file in the station directory itself.
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('\\');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+class Checker {
+  public:
+    Checker(const BuildProfile& profile, Platform& platform)
+        : profile_(profile), platform_(platform), paths_(buildPathTable(profile)) {}
+
+    StationCheck run() {
+        const std::string directory = platform_.stationDirectoryText();
+        line(std::string(profile_.deliverableName) + " " + profile_.versionText +
+             ": check of the station in " + directory);
+        line("");
+
+        std::vector<CheckedFile> files = {
+            {paths_.configPath, "settings", {}},
+            {paths_.hostLogPath, "host connection log", {}},
+            {paths_.registerPath, "user register", {}},
+            {paths_.stationCardPath, "station card", {}},
+            {paths_.hostPgListPath, "host PG list", {}},
+            {paths_.serverListPath, "server list", {}},
+        };
+        line("Files, in the order a run opens them:");
+        for (CheckedFile& file : files) {
+            file.scan = scanLines(file.path);
+            listFile(file);
+        }
+        listActivityLog();
+        line("");
+
+        const LineScan& configScan = files[0].scan;
+        if (configScan.opened && configScan.readable) describeConfig(configScan.lineCount);
+        if (files[1].scan.opened && files[1].scan.readable) describeHostLog();
+        if (files[2].scan.opened && files[2].scan.readable) describeRegister();
+
+        for (const CheckedFile& file : files) {
+            if (file.scan.loneLineFeed) {
+                warn(native(file.path) +
+                     " has LF line ends: NUMO reads it as one long line; convert it to CR LF");
+            }
+        }
+        return finish();
+    }
+
+  private:
+    void line(const std::string& text) {
+        report_ += text;
+        report_ += '\n';
+    }
+    void warn(std::string text) { findings_.push_back({Severity::warning, std::move(text)}); }
+    void fail(std::string text) { findings_.push_back({Severity::error, std::move(text)}); }
+    std::string native(const std::string& path) { return platform_.nativeFilePath(path); }
+
+    std::unique_ptr<TextReader> open(const std::string& path) {
+        return openStationFile(platform_, path);
+    }
+
+    LineScan scanLines(const std::string& path) {
+        LineScan scan;
+        std::unique_ptr<TextReader> reader = open(path);
+        if (!reader) {
+            reportUnopened(path, platform_.systemErrorText());
+            return scan;
+        }
+        scan.opened = true;
+        try {
+            while (!reader->atEnd()) {
+                const std::string_view text = reader->readLine(TextReader::maxLimit);
+                if (text.find('\n') != std::string_view::npos) scan.loneLineFeed = true;
+                ++scan.lineCount;
+            }
+        } catch (const RunFailure&) {
+            scan.readable = false;
+            fail(native(path) + " cannot be read (a folder, or a read error): runs end with " +
+                 "runtime error 100");
+        }
+        return scan;
+    }
+
+    void reportUnopened(const std::string& path, const std::string& reason) {
+        const std::string folder = folderOf(path);
+        if (!folder.empty() && !platform_.directoryExists(folder)) {
+            fail(native(path) + " not found: the folder " + native(folder) + " is missing");
+            return;
+        }
+        std::string text = native(path) + " not found";
+        if (!reason.empty()) text += " (" + reason + ")";
+        fail(text + ": every run stops with its message");
+    }
+
+    void listFile(const CheckedFile& file) {
+        const char* state = !file.scan.opened     ? "missing "
+                            : !file.scan.readable ? "unread  "
+                                                  : "found   ";
+        line(std::string("  ") + state + padded(native(file.path), 24) + file.what);
+    }
+
+    void listActivityLog() {
+        const std::string& path = paths_.activityLogPath;
+        if (platform_.directoryExists(path)) {
+            line("  folder  " + padded(native(path), 24) + "activity log");
+            fail(native(path) + " is a folder: runs end with runtime error 005");
+            return;
+        }
+        const bool exists = open(path) != nullptr;
+        line(std::string("  ") + (exists ? "found   " : "new     ") + padded(native(path), 24) +
+             (exists ? "activity log"
+                     : "activity log, created by the first run that reaches a "
+                       "command"));
+    }
+
+    static std::string padded(std::string text, std::size_t width) {
+        if (text.size() < width)
+            text.append(width - text.size(), ' ');
+        else
+            text += ' ';
+        return text;
+    }
+
+    void setting(const char* label, const std::string& value) {
+        line("  " + padded(label, 30) + value);
+    }
+
+    std::string driveText(int drive, const std::string& diskText, const char* lineName) {
+        std::string text = decimalText(drive) + " = ";
+        text += drive == 0 ? "the current drive, " + shown(diskText) : shown(diskText);
+        if (platform_.driveTotalBytes(drive) < 0) {
+            text += ", no such drive here";
+            warn(std::string(lineName) + ": drive " + decimalText(drive) + " (" + shown(diskText) +
+                 ") does not exist on this computer: SYS shows it with -1 bytes");
+        }
+        return text;
+    }
+
+    void describeConfig(std::size_t lineCount) {
+        std::unique_ptr<TextReader> reader = open(paths_.configPath);
+        if (!reader) return;
+        Config config;
+        try {
+            config = readConfig(*reader, platform_, profile_);
+        } catch (const RunFailure&) {
+            return;
+        }
+        line("Settings in " + native(paths_.configPath) + ":");
+        setting("line 1  station call", shown(config.stationCall));
+        setting("line 2  system drive",
+                driveText(config.systemDrive, config.systemDiskText, "line 2") + ", directory " +
+                    shown(config.systemDirectory));
+        setting("line 3  upload drive",
+                driveText(config.uploadDrive, config.uploadDiskText, "line 3"));
+        setting("line 4  upload directory", shown(config.uploadDirectory));
+        setting("line 5  gate", config.gateEnabled ? "on: only callers in the register may use NUMO"
+                                                   : "off: every caller may use NUMO");
+        setting("line 6  SysOp call", shown(config.sysopCall));
+        const bool personal = !config.privacyFlag.empty() &&
+                              (config.privacyFlag[0] == 'Y' || config.privacyFlag[0] == 'y');
+        setting("line 7  personal lines", personal ? "shown by INFO" : "hidden by INFO");
+        setting("line 8", "read and without effect");
+        if (lineCount < 9) {
+            setting("line 9  one more REG P call",
+                    "none in the file: " + std::string(profile_.authorCall) + ", the author");
+            warn("no line 9: " + std::string(profile_.authorCall) +
+                 " may read personal records (REG P); end the file with an empty line 9");
+        } else {
+            setting("line 9  one more REG P call", config.privilegedAuthorCall.empty()
+                                                       ? "nobody (line 9 is empty)"
+                                                       : shown(config.privilegedAuthorCall));
+        }
+        describeLaterLines(lineCount);
+        setting("REG P allowed to", privilegedCalls(config));
+        line("");
+        gateEnabled_ = config.gateEnabled;
+    }
+
+    // Lines after the ninth: each setting the program reads there gets its row here.
+    void describeLaterLines(std::size_t lineCount) {
+        if (lineCount > 9) {
+            setting("lines 10 and after", "not read by this program");
+        }
+    }
+
+    // Who may use REG P, each call sign once, with the lines that name it.
+    static std::string privilegedCalls(const Config& config) {
+        const struct {
+            const std::string& call;
+            const char* role;
+        } roles[] = {
+            {config.stationCall, "station"},
+            {config.sysopCall, "SysOp"},
+            {config.privilegedAuthorCall, "line 9"},
+        };
+        std::vector<std::pair<std::string, std::string>> calls;
+        for (const auto& role : roles) {
+            if (role.call.empty()) continue;
+            bool known = false;
+            for (auto& [call, names] : calls) {
+                if (call == role.call) {
+                    names += std::string(", ") + role.role;
+                    known = true;
+                }
+            }
+            if (!known) calls.emplace_back(role.call, role.role);
+        }
+        if (calls.empty()) return "nobody";
+        std::string text;
+        for (const auto& [call, names] : calls) {
+            if (!text.empty()) text += "; ";
+            text += shown(call) + " (" + names + ")";
+        }
+        return text;
+    }
+
+    void describeHostLog() {
+        std::unique_ptr<TextReader> reader = open(paths_.hostLogPath);
+        if (!reader) return;
+        HostLogSummary summary;
+        HostLogLine logLine;
+        try {
+            while (readHostLogLine(*reader, logQueryLineLimit, logLine)) {
+                ++summary.lineCount;
+                const std::string_view date = dateField(logLine.lineText);
+                if (date.size() < 10) {
+                    ++summary.shortLines;
+                    continue;
+                }
+                if (summary.firstDate.empty()) summary.firstDate = date;
+                summary.lastDate = date;
+            }
+        } catch (const RunFailure&) {
+            return;
+        }
+        line("Host log " + native(paths_.hostLogPath) + ":");
+        line("  " + countText(summary.lineCount, "line", "lines") + ", " +
+             (summary.firstDate.empty() ? std::string("no dates")
+                                        : "first date " + shown(summary.firstDate) +
+                                              ", last date " + shown(summary.lastDate)));
+        line("  " + countText(summary.shortLines, "line", "lines") + " too short to carry a date");
+        line("");
+        if (summary.shortLines > 0) {
+            warn(native(paths_.hostLogPath) + ": " +
+                 countText(summary.shortLines, "line is", "lines are") +
+                 " too short to carry a date in columns 23-32: no date query finds them");
+        }
+    }
+
+    void describeRegister() {
+        std::unique_ptr<TextReader> reader = open(paths_.registerPath);
+        if (!reader) return;
+        std::size_t records = 0;
+        RegisterRecord record;
+        try {
+            while (readRegisterRecord(*reader, record)) ++records;
+        } catch (const RunFailure&) {
+            return;
+        }
+        line("Register " + native(paths_.registerPath) + ":");
+        line("  " + countText(records, "record", "records"));
+        line("");
+        registerRecords_ = records;
+        registerRead_ = true;
+    }
+
+    StationCheck finish() {
+        if (gateEnabled_ && registerRead_ && registerRecords_ == 0) {
+            warn("gate on with an empty register: every caller is refused");
+        }
+        std::size_t errors = 0;
+        std::size_t warnings = 0;
+        line("Findings:");
+        // Errors first: they stop every run.
+        for (Severity severity : {Severity::error, Severity::warning}) {
+            for (const Finding& finding : findings_) {
+                if (finding.severity != severity) continue;
+                const bool isError = severity == Severity::error;
+                line(std::string(isError ? "  error:   " : "  warning: ") + finding.text);
+                ++(isError ? errors : warnings);
+            }
+        }
+        if (findings_.empty()) line("  none");
+        line("");
+        StationCheck result;
+        if (errors > 0) {
+            line("Result: " + countText(errors, "error", "errors") + ", " +
+                 countText(warnings, "warning", "warnings") + ".");
+            result.exitCode = 2;
+        } else if (warnings > 0) {
+            line("Result: " + countText(warnings, "warning", "warnings") + ".");
+            result.exitCode = 1;
+        } else {
+            line("Result: all well.");
+        }
+        result.report = std::move(report_);
+        return result;
+    }
+
+    const BuildProfile& profile_;
+    Platform& platform_;
+    const PathTable paths_;
+    std::string report_;
+    std::vector<Finding> findings_;
+    bool gateEnabled_ = false;
+    bool registerRead_ = false;
+    std::size_t registerRecords_ = 0;
+};
+
+}  // namespace
+
+StationCheck checkStation(const BuildProfile& profile, Platform& platform) {
+    return Checker(profile, platform).run();
+}
+
+}  // namespace numo

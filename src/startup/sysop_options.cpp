@@ -1,0 +1,103 @@
+#include "startup/sysop_options.h"
+
+#include "common/run_failure.h"
+#include "common/run_records.h"
+#include "startup/config.h"
+#include "startup/station_check.h"
+
+namespace numo {
+namespace {
+
+int writeForTerminal(Platform& platform, const std::string& text, int exitCode) {
+    const std::string bytes = platform.terminalText(text);
+    if (!platform.standardOutput().write(bytes.data(), bytes.size())) {
+        return static_cast<int>(ErrorNumber::writeFailed);
+    }
+    return exitCode;
+}
+
+std::string padded(std::string text, std::size_t width) {
+    if (text.size() < width) text.append(width - text.size(), ' ');
+    return text;
+}
+
+}  // namespace
+
+std::string helpText(const BuildProfile& profile, Platform& platform) {
+    const std::string name = profile.deliverableName;
+    const PathTable paths = buildPathTable(profile);
+    const bool english = profile.language == Language::english;
+    const bool windowsHost = profile.hostFlavour == HostFlavour::windowsHost;
+    std::string text = name + " " + profile.versionText +
+                       ": NUMO, station information for a packet-radio mailbox\n"
+                       "(" +
+                       (english ? "English" : "Italian") + " texts, for the " +
+                       (windowsHost ? "TSTHWIN" : "TSTHOST") + " host).\n\n";
+    text +=
+        "The host starts it once per command a connected user types, in the station\n"
+        "directory, with the caller's call sign, one unused parameter, the command and\n"
+        "its arguments:\n"
+        "  " +
+        name +
+        " CALLER UNUSED COMMAND [ARGUMENT [ARGUMENT]]\n"
+        "  " +
+        name +
+        " QQ1XYZ-2 x TODAYC QQ1XYZ\n"
+        "It answers on standard output (CP437, CR LF) and appends one line per run to\n"
+        "its activity log.\n\n"
+        "Station files, relative to the current directory:\n";
+    const struct {
+        const std::string& path;
+        const char* what;
+    } files[] = {
+        {paths.configPath, "settings"},
+        {paths.hostLogPath, "host connection log"},
+        {paths.registerPath, "user register"},
+        {paths.stationCardPath, "station card"},
+        {paths.hostPgListPath, "host PG list"},
+        {paths.serverListPath, "server list"},
+        {paths.activityLogPath, "activity log (written by NUMO)"},
+    };
+    for (const auto& file : files) {
+        text += "  " + padded(platform.nativeFilePath(file.path), 23) + file.what + "\n";
+    }
+    text +=
+        "\n"
+        "Exit codes:\n"
+        "  0    an answer, a refusal or a stop on a missing file\n"
+        "  5    runtime error 005: the activity log cannot be opened or created\n"
+        "  100  runtime error 100: a station file cannot be read\n"
+        "  101  runtime error 101: a write failed (activity log or standard output)\n"
+        "  203  runtime error 203: memory ran out\n"
+        "  217  runtime error 217: another unexpected failure\n"
+        "\n"
+        "Options, each alone as the only parameter (nothing is logged):\n"
+        "  --help     this text\n"
+        "  --version  the program's name and version\n"
+        "  --check    check the station in the current directory: exit code 0 all\n"
+        "             well, 1 warnings, 2 errors\n"
+        "\n"
+        "The SysOp guide: man " +
+        name +
+        " on Linux, also /usr/share/doc/numo/sysop.md;\n"
+        "sysop.txt in the Windows ZIP.\n";
+    return text;
+}
+
+std::optional<int> runSysopOption(const BuildProfile& profile, Platform& platform,
+                                  const std::vector<std::string>& parameters) {
+    if (parameters.size() != 1) return std::nullopt;
+    const std::string& option = parameters[0];
+    if (option == "--version") {
+        return writeForTerminal(
+            platform, std::string(profile.deliverableName) + " " + profile.versionText + "\n", 0);
+    }
+    if (option == "--help") return writeForTerminal(platform, helpText(profile, platform), 0);
+    if (option == "--check") {
+        const StationCheck check = checkStation(profile, platform);
+        return writeForTerminal(platform, check.report, check.exitCode);
+    }
+    return std::nullopt;
+}
+
+}  // namespace numo

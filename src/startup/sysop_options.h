@@ -1,0 +1,24 @@
+// The SysOp's options: --help, --version and --check, each given alone as the only parameter.
+// A host always passes at least three parameters and call signs never begin with "-", so such a
+// command line never comes from a host. These runs write text for a terminal (English, native
+// line ends) and leave PG\NUMO.LOG alone.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "build/build_profile.h"
+#include "platform/platform.h"
+
+namespace numo {
+
+// The text of --help for a deliverable, UTF-8 with "\n" line ends.
+std::string helpText(const BuildProfile& profile, Platform& platform);
+
+// Runs the option when `parameters` is exactly one of them and gives its exit code; nothing
+// (the run goes on as a PG) for any other command line.
+std::optional<int> runSysopOption(const BuildProfile& profile, Platform& platform,
+                                  const std::vector<std::string>& parameters);
+
+}  // namespace numo

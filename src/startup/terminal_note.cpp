@@ -1,0 +1,157 @@
+#include "startup/terminal_note.h"
+
+#include <memory>
+#include <optional>
+
+#include "common/fixed_text.h"
+#include "startup/run_numo.h"
+
+namespace numo {
+namespace {
+
+// The first failure the system reported during a run, with its reason taken at once.
+struct SeenFailure {
+    std::string action;  // "cannot open PG/NUMO.CFG"
+    bool inStation = true;
+    std::string reason;
+};
+
+class WatchingPlatform;
+
+class WatchedInput final : public InputFile {
+  public:
+    WatchedInput(std::unique_ptr<InputFile> inner, WatchingPlatform& watch, std::string path)
+        : inner_(std::move(inner)), watch_(watch), path_(std::move(path)) {}
+    std::ptrdiff_t read(char* buffer, std::size_t capacity) override;
+
+  private:
+    std::unique_ptr<InputFile> inner_;
+    WatchingPlatform& watch_;
+    std::string path_;
+};
+
+class WatchedOutput final : public OutputChannel {
+  public:
+    WatchedOutput(OutputChannel& inner, WatchingPlatform& watch) : inner_(inner), watch_(watch) {}
+    bool write(const char* data, std::size_t size) override;
+
+  private:
+    OutputChannel& inner_;
+    WatchingPlatform& watch_;
+};
+
+// Passes every call on to the real platform and keeps the first failure it reports.
+class WatchingPlatform final : public Platform {
+  public:
+    explicit WatchingPlatform(Platform& inner)
+        : inner_(inner), output_(inner.standardOutput(), *this) {}
+
+    ClockReading readClock() override { return inner_.readClock(); }
+    std::string currentDirectory(int drive) override { return inner_.currentDirectory(drive); }
+    std::int64_t driveFreeBytes(int drive) override { return inner_.driveFreeBytes(drive); }
+    std::int64_t driveTotalBytes(int drive) override { return inner_.driveTotalBytes(drive); }
+    std::int64_t freeMemoryBytes() override { return inner_.freeMemoryBytes(); }
+
+    std::unique_ptr<InputFile> openForReading(const std::string& stationPath) override {
+        std::unique_ptr<InputFile> file = inner_.openForReading(stationPath);
+        if (!file) {
+            see("cannot open " + inner_.nativeFilePath(stationPath), true);
+            return nullptr;
+        }
+        return std::make_unique<WatchedInput>(std::move(file), *this, stationPath);
+    }
+
+    AppendResult appendToLog(const std::string& stationPath, std::string_view header,
+                             std::string_view line) override {
+        const AppendResult result = inner_.appendToLog(stationPath, header, line);
+        const std::string path = inner_.nativeFilePath(stationPath);
+        switch (result) {
+            case AppendResult::appended:
+            case AppendResult::created:
+                break;
+            case AppendResult::openFailed:
+                see("cannot open " + path + " for appending", true);
+                break;
+            case AppendResult::createFailed:
+                see("cannot create " + path, true);
+                break;
+            case AppendResult::writeFailed:
+                see("cannot write " + path, true);
+                break;
+        }
+        return result;
+    }
+
+    OutputChannel& standardOutput() override { return output_; }
+
+    bool standardErrorIsTerminal() override { return inner_.standardErrorIsTerminal(); }
+    void writeStandardError(std::string_view text) override { inner_.writeStandardError(text); }
+    std::string terminalText(std::string_view text) override { return inner_.terminalText(text); }
+    std::string nativeFilePath(const std::string& stationPath) override {
+        return inner_.nativeFilePath(stationPath);
+    }
+    std::string stationDirectoryText() override { return inner_.stationDirectoryText(); }
+    std::string systemErrorText() override { return inner_.systemErrorText(); }
+    bool directoryExists(const std::string& stationPath) override {
+        return inner_.directoryExists(stationPath);
+    }
+
+    // The reason is asked for before anything else can call the system.
+    void see(std::string action, bool inStation) {
+        if (seen_) return;
+        seen_ = SeenFailure{std::move(action), inStation, inner_.systemErrorText()};
+    }
+    void seeRead(const std::string& stationPath) {
+        see("cannot read " + inner_.nativeFilePath(stationPath), true);
+    }
+
+    const std::optional<SeenFailure>& seen() const { return seen_; }
+
+  private:
+    Platform& inner_;
+    WatchedOutput output_;
+    std::optional<SeenFailure> seen_;
+};
+
+std::ptrdiff_t WatchedInput::read(char* buffer, std::size_t capacity) {
+    const std::ptrdiff_t got = inner_->read(buffer, capacity);
+    if (got < 0) watch_.seeRead(path_);
+    return got;
+}
+
+bool WatchedOutput::write(const char* data, std::size_t size) {
+    const bool written = inner_.write(data, size);
+    if (!written) watch_.see("cannot write to standard output", false);
+    return written;
+}
+
+}  // namespace
+
+std::string runAndNote(const BuildProfile& profile, Platform& platform,
+                       const std::vector<std::string>& parameters, int& exitCode) {
+    WatchingPlatform watch(platform);
+    exitCode = runNumo(profile, watch, parameters);
+    std::string note = std::string(profile.deliverableName) + ": ";
+    if (const std::optional<SeenFailure>& seen = watch.seen()) {
+        note += seen->action;
+        if (seen->inStation) note += " in " + platform.stationDirectoryText();
+        if (!seen->reason.empty()) note += ": " + seen->reason;
+    } else if (exitCode != 0) {
+        // Failures that no system call reported (memory, the unexpected).
+        note += "runtime error " + decimalText(exitCode);
+    } else {
+        return std::string();
+    }
+    return note + "\n";
+}
+
+int runNumoWithTerminalNote(const BuildProfile& profile, Platform& platform,
+                            const std::vector<std::string>& parameters) {
+    if (!platform.standardErrorIsTerminal()) return runNumo(profile, platform, parameters);
+    int exitCode = 0;
+    const std::string note = runAndNote(profile, platform, parameters, exitCode);
+    if (!note.empty()) platform.writeStandardError(note);
+    return exitCode;
+}
+
+}  // namespace numo

@@ -1,0 +1,26 @@
+// The note for a SysOp at a terminal: when a run stops on a file it cannot open or ends with a
+// runtime error, one line on standard error names the program, the file as the system writes
+// it, the directory it looked in and the system's reason, e.g.
+//   numo-it-win: cannot open PG/NUMO.CFG in /srv/station: No such file or directory
+// Standard output stays exactly as without it, and with standard error not a terminal (a host)
+// the run is the plain run.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "build/build_profile.h"
+#include "platform/platform.h"
+
+namespace numo {
+
+// runNumo, with the note on standard error when that is a terminal.
+int runNumoWithTerminalNote(const BuildProfile& profile, Platform& platform,
+                            const std::vector<std::string>& parameters);
+
+// The note's line (with "\n") for a run on `platform` that ended with `exitCode`; empty when it
+// ended well. The run watched is runNumo on a watching platform around `platform`.
+std::string runAndNote(const BuildProfile& profile, Platform& platform,
+                       const std::vector<std::string>& parameters, int& exitCode);
+
+}  // namespace numo

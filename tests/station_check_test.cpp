@@ -1,0 +1,321 @@
+// The SysOp's check of a station, the options that start it, and the note a run leaves on
+// standard error at a terminal.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <ostream>
+
+#include "startup/station_check.h"
+#include "startup/sysop_options.h"
+#include "startup/terminal_note.h"
+#include "support/station.h"
+#include "support/test_platform.h"
+
+namespace numo {
+namespace {
+
+using testing::crlfLines;
+using testing::defaultConfig;
+using testing::TestPlatform;
+using testing::writeDefaultStation;
+
+// The test platform as a terminal would see it: POSIX paths, a fixed station directory, the
+// system's reason fixed, folders looked up in the temporary station.
+class TerminalPlatform final : public Platform {
+  public:
+    explicit TerminalPlatform(TestPlatform& files) : files_(files) {}
+
+    ClockReading readClock() override { return files_.readClock(); }
+    std::string currentDirectory(int drive) override { return files_.currentDirectory(drive); }
+    std::int64_t driveFreeBytes(int drive) override { return files_.driveFreeBytes(drive); }
+    std::int64_t driveTotalBytes(int drive) override { return files_.driveTotalBytes(drive); }
+    std::int64_t freeMemoryBytes() override { return files_.freeMemoryBytes(); }
+    std::unique_ptr<InputFile> openForReading(const std::string& stationPath) override {
+        return files_.openForReading(stationPath);
+    }
+    AppendResult appendToLog(const std::string& stationPath, std::string_view header,
+                             std::string_view line) override {
+        return files_.appendToLog(stationPath, header, line);
+    }
+    OutputChannel& standardOutput() override { return files_.standardOutput(); }
+
+    bool standardErrorIsTerminal() override { return true; }
+    void writeStandardError(std::string_view text) override { standardError += text; }
+    std::string nativeFilePath(const std::string& stationPath) override {
+        std::string path = stationPath;
+        for (char& c : path) {
+            if (c == '\\') c = '/';
+        }
+        return path;
+    }
+    std::string stationDirectoryText() override { return "/srv/station"; }
+    std::string systemErrorText() override { return "Reason"; }
+    bool directoryExists(const std::string& stationPath) override {
+        return std::filesystem::is_directory(files_.nativePath(stationPath));
+    }
+
+    std::string standardError;
+
+  private:
+    TestPlatform& files_;
+};
+
+class StationCheckTest : public ::testing::Test {
+  protected:
+    void SetUp() override { writeDefaultStation(files); }
+
+    StationCheck check(const BuildProfile& profile = numoItWinProfile) {
+        return checkStation(profile, platform);
+    }
+
+    TestPlatform files;
+    TerminalPlatform platform{files};
+};
+
+// The text from "Findings:" to the end.
+std::string findingsOf(const std::string& report) {
+    return report.substr(report.find("Findings:\n"));
+}
+
+TEST_F(StationCheckTest, WholeReportOfAGoodStation) {
+    files.writeFile("PG\\NUMO.CFG", defaultConfig() + crlfLines({"QQ9AUT"}));
+    files.writeFile("PG\\NUMO.LOG", crlfLines({"FILE LOG - NUMO v.1.6.1w - Febbraio", ""}));
+    const StationCheck result = check();
+    EXPECT_EQ(result.report,
+              "numo-it-win 1.6.1w: check of the station in /srv/station\n"
+              "\n"
+              "Files, in the order a run opens them:\n"
+              "  found   PG/NUMO.CFG             settings\n"
+              "  found   SYSTEM/TSTHWIN.LOG      host connection log\n"
+              "  found   REGISTER/REGISTER.DBU   user register\n"
+              "  found   PG/INFO.TXT             station card\n"
+              "  found   SYSTEM/TSTHWIN.PGS      host PG list\n"
+              "  found   PG/NUMO.SRV             server list\n"
+              "  found   PG/NUMO.LOG             activity log\n"
+              "\n"
+              "Settings in PG/NUMO.CFG:\n"
+              "  line 1  station call          QQ9ZZZ\n"
+              "  line 2  system drive          3 = C:, directory C:\\HOST\n"
+              "  line 3  upload drive          3 = C:\n"
+              "  line 4  upload directory      UPLOAD\n"
+              "  line 5  gate                  off: every caller may use NUMO\n"
+              "  line 6  SysOp call            QQ9SYS\n"
+              "  line 7  personal lines        hidden by INFO\n"
+              "  line 8                        read and without effect\n"
+              "  line 9  one more REG P call   QQ9AUT\n"
+              "  REG P allowed to              QQ9ZZZ (station); QQ9SYS (SysOp); QQ9AUT (line 9)\n"
+              "\n"
+              "Host log SYSTEM/TSTHWIN.LOG:\n"
+              "  2 lines, first date 01/03/1999, last date 28/02/1999\n"
+              "  0 lines too short to carry a date\n"
+              "\n"
+              "Register REGISTER/REGISTER.DBU:\n"
+              "  1 record\n"
+              "\n"
+              "Findings:\n"
+              "  none\n"
+              "\n"
+              "Result: all well.\n");
+    EXPECT_EQ(result.exitCode, 0);
+}
+
+struct CheckCase {
+    const char* name;
+    std::function<void(TestPlatform&)> prepare;
+    const char* findings;  // from "Findings:" on
+    int exitCode;
+};
+
+// Cases print as their names.
+void PrintTo(const CheckCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class StationProblems : public StationCheckTest, public ::testing::WithParamInterface<CheckCase> {};
+
+TEST_P(StationProblems, AreReported) {
+    GetParam().prepare(files);
+    const StationCheck result = check();
+    EXPECT_EQ(findingsOf(result.report), GetParam().findings);
+    EXPECT_EQ(result.exitCode, GetParam().exitCode);
+    EXPECT_FALSE(files.exists("PG\\NUMO.LOG")) << "the check wrote the activity log";
+}
+
+const std::string nine = crlfLines({"QQ9ZZZ", "3", "3", "UPLOAD", "N", "QQ9SYS", "N", "-", ""});
+
+INSTANTIATE_TEST_SUITE_P(
+    Findings, StationProblems,
+    ::testing::Values(
+        CheckCase{"NoLineNine", [](TestPlatform&) {},
+                  "Findings:\n"
+                  "  warning: no line 9: QQ0AAA may read personal records (REG P); end the file "
+                  "with an empty line 9\n\nResult: 1 warning.\n",
+                  1},
+        CheckCase{"EmptyLineNine", [](TestPlatform& p) { p.writeFile("PG\\NUMO.CFG", nine); },
+                  "Findings:\n  none\n\nResult: all well.\n", 0},
+        CheckCase{"LineFeedsOnly",
+                  [](TestPlatform& p) {
+                      p.writeFile("PG\\NUMO.CFG", nine);
+                      p.writeFile("PG\\INFO.TXT", "QQ9ZZZ\nStation name\n");
+                  },
+                  "Findings:\n"
+                  "  warning: PG/INFO.TXT has LF line ends: NUMO reads it as one long line; "
+                  "convert it to CR LF\n\nResult: 1 warning.\n",
+                  1},
+        CheckCase{"MissingFolder",
+                  [](TestPlatform& p) {
+                      p.writeFile("PG\\NUMO.CFG", nine);
+                      p.removeFile("SYSTEM");
+                  },
+                  "Findings:\n"
+                  "  error:   SYSTEM/TSTHWIN.LOG not found: the folder SYSTEM is missing\n"
+                  "  error:   SYSTEM/TSTHWIN.PGS not found: the folder SYSTEM is missing\n"
+                  "\nResult: 2 errors, 0 warnings.\n",
+                  2},
+        CheckCase{"MissingFile",
+                  [](TestPlatform& p) {
+                      p.writeFile("PG\\NUMO.CFG", nine);
+                      p.removeFile("PG\\NUMO.SRV");
+                  },
+                  "Findings:\n"
+                  "  error:   PG/NUMO.SRV not found (Reason): every run stops with its message\n"
+                  "\nResult: 1 error, 0 warnings.\n",
+                  2},
+        CheckCase{"FolderInPlaceOfAFile",
+                  [](TestPlatform& p) {
+                      p.writeFile("PG\\NUMO.CFG", nine);
+                      p.removeFile("PG\\INFO.TXT");
+                      p.makeDirectory("PG\\INFO.TXT");
+                  },
+                  "Findings:\n"
+                  "  error:   PG/INFO.TXT cannot be read (a folder, or a read error): runs end "
+                  "with runtime error 100\n\nResult: 1 error, 0 warnings.\n",
+                  2},
+        CheckCase{"GateOnEmptyRegister",
+                  [](TestPlatform& p) {
+                      p.writeFile("PG\\NUMO.CFG", crlfLines({"QQ9ZZZ", "3", "3", "UP", "y",
+                                                             "QQ9SYS", "N", "-", ""}));
+                      p.writeFile("REGISTER\\REGISTER.DBU", "");
+                  },
+                  "Findings:\n"
+                  "  warning: gate on with an empty register: every caller is refused\n"
+                  "\nResult: 1 warning.\n",
+                  1},
+        CheckCase{
+            "ShortLogLinesAndNoSuchDrive",
+            [](TestPlatform& p) {
+                p.writeFile("PG\\NUMO.CFG",
+                            crlfLines({"QQ9ZZZ", "3", "7", "UP", "N", "QQ9SYS", "N", "-", ""}));
+                testing::setHostLog(p, crlfLines({"QQ1XYZ", "", "QQ2ABC    10:00:00    28/0"}));
+            },
+            "Findings:\n"
+            "  warning: line 3: drive 7 (G:) does not exist on this computer: SYS shows it "
+            "with -1 bytes\n"
+            "  warning: SYSTEM/TSTHWIN.LOG: 3 lines are too short to carry a date in columns "
+            "23-32: no date query finds them\n\nResult: 2 warnings.\n",
+            1}),
+    [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
+
+TEST_F(StationCheckTest, DosHostFilesAndAnEmptyStation) {
+    for (const char* path : {"PG", "REGISTER", "SYSTEM", "TSTHOST.LOG", "TSTHOST.PGS"}) {
+        files.removeFile(path);
+    }
+    const StationCheck result = check(numoItDosProfile);
+    EXPECT_EQ(result.report,
+              "numo-it-dos 1.6: check of the station in /srv/station\n"
+              "\n"
+              "Files, in the order a run opens them:\n"
+              "  missing PG/NUMO.CFG             settings\n"
+              "  missing TSTHOST.LOG             host connection log\n"
+              "  missing REGISTER/REGISTER.DBU   user register\n"
+              "  missing PG/INFO.TXT             station card\n"
+              "  missing TSTHOST.PGS             host PG list\n"
+              "  missing PG/NUMO.SRV             server list\n"
+              "  new     PG/NUMO.LOG             activity log, created by the first run that "
+              "reaches a command\n"
+              "\n"
+              "Findings:\n"
+              "  error:   PG/NUMO.CFG not found: the folder PG is missing\n"
+              "  error:   TSTHOST.LOG not found (Reason): every run stops with its message\n"
+              "  error:   REGISTER/REGISTER.DBU not found: the folder REGISTER is missing\n"
+              "  error:   PG/INFO.TXT not found: the folder PG is missing\n"
+              "  error:   TSTHOST.PGS not found (Reason): every run stops with its message\n"
+              "  error:   PG/NUMO.SRV not found: the folder PG is missing\n"
+              "\n"
+              "Result: 6 errors, 0 warnings.\n");
+    EXPECT_EQ(result.exitCode, 2);
+}
+
+TEST_F(StationCheckTest, OptionsAreTakenOnlyAlone) {
+    EXPECT_EQ(runSysopOption(numoEnWinProfile, platform, {"--version"}), 0);
+    EXPECT_EQ(files.output.bytes, "numo-en-win 1.6.1ew\n");
+    files.output.bytes.clear();
+    EXPECT_EQ(runSysopOption(numoItWinProfile, platform, {"--help"}), 0);
+    EXPECT_EQ(files.output.bytes, helpText(numoItWinProfile, platform));
+    files.output.bytes.clear();
+    EXPECT_EQ(runSysopOption(numoItWinProfile, platform, {"--check"}), 1);
+    EXPECT_EQ(files.output.bytes, checkStation(numoItWinProfile, platform).report);
+    for (const std::vector<std::string>& parameters :
+         std::vector<std::vector<std::string>>{{},
+                                               {"--VERSION"},
+                                               {"-h"},
+                                               {"--version", "x"},
+                                               {"--check", "x", "VER"},
+                                               {"QQ1XYZ", "--help"}}) {
+        EXPECT_EQ(runSysopOption(numoItWinProfile, platform, parameters), std::nullopt);
+    }
+    EXPECT_FALSE(files.exists("PG\\NUMO.LOG"));
+}
+
+// The note on standard error: which failure, where and why; standard output unchanged.
+struct NoteCase {
+    const char* name;
+    std::function<void(TestPlatform&)> prepare;
+    const char* note;
+    int exitCode;
+};
+
+void PrintTo(const NoteCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TerminalNotes : public StationCheckTest, public ::testing::WithParamInterface<NoteCase> {};
+
+TEST_P(TerminalNotes, NameTheFileTheDirectoryAndTheReason) {
+    GetParam().prepare(files);
+    const testing::RunResult plain =
+        testing::runInProcess(numoItWinProfile, files, {"QQ1XYZ", "x", "VER"});
+    files.removeFile("PG\\NUMO.LOG");
+    files.output.bytes.clear();
+    int exitCode = -1;
+    EXPECT_EQ(runAndNote(numoItWinProfile, platform, {"QQ1XYZ", "x", "VER"}, exitCode),
+              GetParam().note);
+    EXPECT_EQ(exitCode, GetParam().exitCode);
+    EXPECT_EQ(plain.exitCode, exitCode);
+    EXPECT_BYTES_EQ(plain.output, files.output.bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, TerminalNotes,
+    ::testing::Values(
+        NoteCase{"None", [](TestPlatform&) {}, "", 0},
+        NoteCase{"MissingConfig", [](TestPlatform& p) { p.removeFile("PG\\NUMO.CFG"); },
+                 "numo-it-win: cannot open PG/NUMO.CFG in /srv/station: Reason\n", 0},
+        NoteCase{"MissingHostList", [](TestPlatform& p) { p.removeFile("SYSTEM\\TSTHWIN.PGS"); },
+                 "numo-it-win: cannot open SYSTEM/TSTHWIN.PGS in /srv/station: Reason\n", 0},
+        NoteCase{"UnreadableConfig", [](TestPlatform& p) { p.readFailsAfter["PG\\NUMO.CFG"] = 3; },
+                 "numo-it-win: cannot read PG/NUMO.CFG in /srv/station: Reason\n", 100},
+        NoteCase{"LogNotOpened", [](TestPlatform& p) { p.logFailure = AppendResult::openFailed; },
+                 "numo-it-win: cannot open PG/NUMO.LOG for appending in /srv/station: Reason\n", 5},
+        NoteCase{"LogNotCreated",
+                 [](TestPlatform& p) { p.logFailure = AppendResult::createFailed; },
+                 "numo-it-win: cannot create PG/NUMO.LOG in /srv/station: Reason\n", 5},
+        NoteCase{"LogNotWritten", [](TestPlatform& p) { p.logFailure = AppendResult::writeFailed; },
+                 "numo-it-win: cannot write PG/NUMO.LOG in /srv/station: Reason\n", 101},
+        NoteCase{"StandardOutputFailed", [](TestPlatform& p) { p.output.failAfter = 10; },
+                 "numo-it-win: cannot write to standard output: Reason\n", 101}),
+    [](const ::testing::TestParamInfo<NoteCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace numo
