@@ -5,7 +5,10 @@
 // whole runs for every deliverable.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -322,6 +325,50 @@ TEST(OutputCharacters, ActivityLogStaysCp437) {
     std::string log;
     runWithLine12(command, allProfiles()[0], "U", &log);
     EXPECT_NE(log.find("REG CITT\x85"), std::string::npos) << escapedBytes(log);
+}
+
+// The SysOp guide's table of the ASCII form of every character 80 to FF, against the program's:
+// 32 rows of four byte, character, ASCII groups, the bytes running down the columns.
+TEST(OutputCharacters, GuideShowsTheProgramsAsciiTable) {
+    std::string source = __FILE__;
+    source = source.substr(0, source.find_last_of("/\\"));
+    source = source.substr(0, source.find_last_of("/\\"));
+    std::ifstream guide(source + "/docs/sysop.md", std::ios::binary);
+    ASSERT_TRUE(guide) << source;
+    std::string line;
+    while (std::getline(guide, line) && line.rfind("| byte | CP437 | ASCII |", 0) != 0) {
+    }
+    ASSERT_TRUE(std::getline(guide, line));  // the header's rule
+    int entries = 0;
+    for (int row = 0; row < 32 && std::getline(guide, line); ++row) {
+        // "`\|`" is how a table cell holds "|".
+        for (std::size_t at; (at = line.find("`\\|`")) != std::string::npos;) {
+            line.replace(at, 4, "`PIPE`");
+        }
+        std::vector<std::string> cells;
+        std::istringstream cellsOf(line.substr(2, line.size() - 4));
+        for (std::string cell; std::getline(cellsOf, cell, '|');) {
+            cells.push_back(
+                cell.substr(cell.find_first_not_of(' '),
+                            cell.find_last_not_of(' ') - cell.find_first_not_of(' ') + 1));
+        }
+        ASSERT_EQ(cells.size(), 12u) << line;
+        for (int group = 0; group < 4; ++group) {
+            const int byte = 0x80 + group * 32 + row;
+            char hex[3];
+            std::snprintf(hex, sizeof hex, "%02X", byte);
+            EXPECT_EQ(cells[group * 3], hex);
+            std::string character;
+            appendUtf8OfCp437(std::string(1, static_cast<char>(byte)), character);
+            EXPECT_EQ(cells[group * 3 + 1], byte == 0xFF ? "NBSP" : character) << hex;
+            const char ascii = asciiOfCp437(static_cast<unsigned char>(byte));
+            EXPECT_EQ(cells[group * 3 + 2],
+                      ascii == '|' ? std::string("`PIPE`") : "`" + std::string(1, ascii) + "`")
+                << hex;
+            ++entries;
+        }
+    }
+    EXPECT_EQ(entries, 128);
 }
 
 }  // namespace
