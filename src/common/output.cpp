@@ -44,11 +44,22 @@ void Output::passConverted(const char* data, std::size_t size) {
     // takes at most three bytes, so the converted piece never grows beyond three buffers.
     for (std::size_t done = 0; done < size;) {
         const std::string_view piece(data + done, std::min(capacity_, size - done));
-        converted_.clear();
         if (characterSet_ == CharacterSet::utf8) {
-            appendUtf8OfCp437(piece, converted_);
+            // Most of an answer is ASCII: runs of it are copied whole.
+            converted_.clear();
+            for (std::size_t at = 0; at < piece.size();) {
+                std::size_t end = at;
+                while (end < piece.size() && static_cast<unsigned char>(piece[end]) < 0x80) ++end;
+                converted_.append(piece.substr(at, end - at));
+                if (end < piece.size()) appendUtf8OfCp437(piece.substr(end, 1), converted_);
+                at = end + 1;
+            }
         } else {
-            for (const char c : piece) converted_ += asciiOfCp437(static_cast<unsigned char>(c));
+            converted_.assign(piece);
+            for (char& c : converted_) {
+                const auto byte = static_cast<unsigned char>(c);
+                if (byte >= 0x80) c = asciiOfCp437(byte);
+            }
         }
         passToChannel(converted_.data(), converted_.size());
         done += piece.size();
