@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Times the connection-log queries of NUMO on generated stations with a 10 MB and a 1 GiB host
 # log, side by side with the yardstick (the least a C program can do for the same answer),
-# `grep -c -F` and awk, and reports the ratios and NUMO's peak resident memory.
+# `grep -c -F` and awk, and reports the ratios and NUMO's peak resident memory. C and ALL are
+# timed again under an answer limit of 20 (NUMO.CFG line 10), in a copy of the station's PG folder
+# beside it, against the same queries without the limit.
 #
 # usage: bench/hostlog/run.sh [BUILD_DIR] [DATA_DIR]
 #   BUILD_DIR  the CMake build directory of NUMO (default: build/linux of this repository);
@@ -76,6 +78,14 @@ for entry in $sizes; do
     past=${fact[date]}
     call=${fact[call]}
     log=SYSTEM/TSTHWIN.LOG
+    # The same station with an answer limit of 20: its own PG folder, the other files linked.
+    limited=$data/station-$label-limit20
+    rm -rf "$limited"
+    mkdir -p "$limited/PG"
+    for f in SYSTEM REGISTER TSTHOST.LOG TSTHOST.PGS; do ln -s "$station/$f" "$limited/$f"; done
+    cp "$station/PG/INFO.TXT" "$station/PG/NUMO.SRV" "$limited/PG/"
+    { cat "$station/PG/NUMO.CFG"; printf 'QQ0AAA\r\n20\r\n'; } > "$limited/PG/NUMO.CFG"
+    declare -A numo_ms=()
     cd "$station"
     rm -f PG/NUMO.LOG
     cat "$log" > /dev/null  # into the page cache
@@ -87,7 +97,9 @@ for entry in $sizes; do
     say "|---|---|---|---|---|---|---|---|---|"
 
     call_awk="{ w = \$1; sub(/-.*/, \"\", w); if (w == \"$call\") n++ } END { print n + 0 }"
-    for query in TODAY DATE COUNT C ALL; do
+    for query in TODAY DATE COUNT C ALL C20 ALL20; do
+        cd "$station"
+        label_of_query=""
         case $query in
             TODAY) words=(TODAY); yard=(date "$log" "$today")
                    grep_args=(-c -F "$today"); awk_prog="substr(\$0, 23, 10) == \"$today\" { n++ } END { print n + 0 }" ;;
@@ -99,6 +111,13 @@ for entry in $sizes; do
                    grep_args=(-c -E "^$call[- ]"); awk_prog=$call_awk ;;
             ALL)   words=(ALL); yard=(all "$log")
                    grep_args=(-c ""); awk_prog="{ print substr(\$0, 1, 79) }" ;;
+            # Under the limit: the same queries and tools, run in the limited station.
+            C20)   words=(C "$call"); yard=(call "$log" "$call")
+                   grep_args=(-c -E "^$call[- ]"); awk_prog=$call_awk
+                   cd "$limited"; label_of_query=" (limit 20)" ;;
+            ALL20) words=(ALL); yard=(all "$log")
+                   grep_args=(-c ""); awk_prog="{ print substr(\$0, 1, 79) }"
+                   cd "$limited"; label_of_query=" (limit 20)" ;;
         esac
         # The same count from NUMO's total line and from the yardstick, or the timing means nothing.
         numo_total=$("$numo" BENCH x "${words[@]}" | tail -n 1 | tr -dc '0-9')
@@ -121,9 +140,13 @@ for entry in $sizes; do
         mapfile -t null_ms < <(medians "$data/null.json")
         mapfile -t pipe_ms < <(medians "$data/pipe.json" "$data/awk.json")
         rss=$( { /usr/bin/time -f %M "$numo" BENCH x "${words[@]}" > /dev/null; } 2>&1 | tail -n 1)
-        say "| ${words[*]} | $(ms "${null_ms[0]}") | $(ms "${null_ms[1]}") | $(ratio "${null_ms[0]}" "${null_ms[1]}") | $(ms "${pipe_ms[0]}") | $(ratio "${null_ms[0]}" "${pipe_ms[0]}") | $(ms "${pipe_ms[1]}") | $(ratio "${null_ms[0]}" "${pipe_ms[1]}") | $rss |"
+        numo_ms[$query]=${null_ms[0]}
+        say "| ${words[*]}$label_of_query | $(ms "${null_ms[0]}") | $(ms "${null_ms[1]}") | $(ratio "${null_ms[0]}" "${null_ms[1]}") | $(ms "${pipe_ms[0]}") | $(ratio "${null_ms[0]}" "${pipe_ms[0]}") | $(ms "${pipe_ms[1]}") | $(ratio "${null_ms[0]}" "${pipe_ms[1]}") | $rss |"
     done
+    say ""
+    say "Under the limit against without it: C $(ratio "${numo_ms[C20]}" "${numo_ms[C]}"), ALL $(ratio "${numo_ms[ALL20]}" "${numo_ms[ALL]}") (NUMO ms over NUMO ms)."
     cd "$data"
+    rm -rf "$limited"
 done
 say ""
 say "grep for the call-sign queries: grep -c -E '^CALL[- ]'; for ALL: grep -c ''."

@@ -1,7 +1,9 @@
 #include "common/output.h"
 
+#include <algorithm>
 #include <cstring>
 
+#include "common/cp437_table.h"
 #include "common/run_failure.h"
 
 namespace numo {
@@ -30,6 +32,41 @@ void Output::flush() {
 }
 
 void Output::pass(const char* data, std::size_t size) {
+    if (characterSet_ == CharacterSet::cp437) {
+        passToChannel(data, size);
+    } else {
+        passConverted(data, size);
+    }
+}
+
+void Output::passConverted(const char* data, std::size_t size) {
+    // A text longer than the buffer is converted a buffer's worth at a time: a UTF-8 character
+    // takes at most three bytes, so the converted piece never grows beyond three buffers.
+    for (std::size_t done = 0; done < size;) {
+        const std::string_view piece(data + done, std::min(capacity_, size - done));
+        if (characterSet_ == CharacterSet::utf8) {
+            // Most of an answer is ASCII: runs of it are copied whole.
+            converted_.clear();
+            for (std::size_t at = 0; at < piece.size();) {
+                std::size_t end = at;
+                while (end < piece.size() && static_cast<unsigned char>(piece[end]) < 0x80) ++end;
+                converted_.append(piece.substr(at, end - at));
+                if (end < piece.size()) appendUtf8OfCp437(piece.substr(end, 1), converted_);
+                at = end + 1;
+            }
+        } else {
+            converted_.assign(piece);
+            for (char& c : converted_) {
+                const auto byte = static_cast<unsigned char>(c);
+                if (byte >= 0x80) c = asciiOfCp437(byte);
+            }
+        }
+        passToChannel(converted_.data(), converted_.size());
+        done += piece.size();
+    }
+}
+
+void Output::passToChannel(const char* data, std::size_t size) {
     if (!channel_.write(data, size)) {
         failed_ = true;
         throw RunFailure(ErrorNumber::writeFailed, standardOutputLocation);

@@ -1,5 +1,9 @@
 // The one sink for everything NUMO writes to standard output: a generously buffered writer that
 // checks every write and the final flush. Every output line ends with CR LF.
+//
+// Everything is written in CP437. For clients that do not show it the bytes can go out as UTF-8
+// or ASCII instead: the conversion is made where the buffer is handed to the channel, so writing
+// stays the same few inline copies whatever the character set, and CP437 costs nothing extra.
 #pragma once
 
 #include <cstddef>
@@ -7,6 +11,9 @@
 #include <memory>
 #include <string_view>
 
+#include <string>
+
+#include "common/run_records.h"
 #include "platform/platform.h"
 
 namespace numo {
@@ -52,15 +59,25 @@ class Output {
 
     bool failed() const { return failed_; }
 
+    // The character set of every byte handed to the channel from now on, those still in the
+    // buffer included. The banner, written before NUMO.CFG is read, is still in the buffer then,
+    // so the whole output comes out in one character set. Bytes 0x00 to 0x7F, CR and LF among
+    // them, are the same in all three.
+    void setCharacterSet(CharacterSet characterSet) { characterSet_ = characterSet; }
+
   private:
     void writeSlow(std::string_view text);
     void pass(const char* data, std::size_t size);
+    void passConverted(const char* data, std::size_t size);
+    void passToChannel(const char* data, std::size_t size);
 
     OutputChannel& channel_;
     std::unique_ptr<char[]> buffer_;
     std::size_t capacity_;
     std::size_t used_ = 0;
     bool failed_ = false;
+    CharacterSet characterSet_ = CharacterSet::cp437;
+    std::string converted_;  // one piece at a time, so its size is bounded by the capacity
 };
 
 }  // namespace numo

@@ -45,7 +45,13 @@ struct PathTable {
     std::string serverListPath;   // PG\NUMO.SRV
 };
 
-// The settings of PG\NUMO.CFG, one per line, taken by position.
+// What standard output is written in: the CP437 of every station file, or, for clients that do
+// not show CP437, its UTF-8 or one ASCII character per CP437 character.
+enum class CharacterSet : std::uint8_t { cp437, utf8, ascii };
+
+// The settings of PG\NUMO.CFG, one per line, taken by position. Lines 10 to 12 are off when the
+// file lacks them or they are empty, so a classic eight- or nine-line file behaves as it always
+// did.
 struct Config {
     std::string stationCall;           // line 1 (25)
     std::int16_t systemDrive = 0;      // line 2, first character: 0 current drive, 1 A, 2 B ...
@@ -58,6 +64,9 @@ struct Config {
     std::string sysopCall;             // line 6 (25)
     std::string privacyFlag;           // line 7 (1)
     std::string privilegedAuthorCall;  // line 9 (25); the build's authorCall when there is none
+    std::uint16_t answerLimit = 0;     // line 10 (4), its leading digits; 0 = no limit
+    bool listingPrivacy = false;       // line 11 (1) is Y or y: listings for privileged callers
+    CharacterSet outputCharacters = CharacterSet::cp437;  // line 12 (5), its first character
 };
 
 // Counters and one-shot flags that the commands share, with their values at dispatch.

@@ -1,7 +1,12 @@
 #include "hostlog/log_queries.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/fixed_text.h"
 #include "common/host_log_line.h"
@@ -24,6 +29,7 @@ struct LogQueryTexts {
     const char* allHeader;
     const char* totalLabel;  // + matchCount + totalUnit
     const char* totalUnit;
+    const char* leftOutUnit;  // "(" + lines left out + leftOutUnit, under the answer limit
 };
 
 constexpr LogQueryTexts logQueryTexts[2] = {
@@ -40,6 +46,7 @@ constexpr LogQueryTexts logQueryTexts[2] = {
         .allHeader = "Visualizzazione di tutto il LOG.",
         .totalLabel = "Totale :",
         .totalUnit = " connessione(i).",
+        .leftOutUnit = " connessioni precedenti non mostrate)",
     },
     {
         .todayCallHeader = "Connection this day for call ",
@@ -54,6 +61,7 @@ constexpr LogQueryTexts logQueryTexts[2] = {
         .allHeader = "Log for ALL",
         .totalLabel = "Total :",
         .totalUnit = " cnx.",
+        .leftOutUnit = " earlier lines not shown)",
     },
 };
 
@@ -63,6 +71,114 @@ void finishLogQuery(const QueryState& state, const LogQueryTexts& texts, Output&
     out.endLine();
     out.line(texts.totalLabel, decimalText(state.matchCount), texts.totalUnit);
 }
+
+// Where a query's lines go without an answer limit: straight to the output.
+struct EveryLogLine {
+    Output& out;
+
+    template <class... Pieces>
+    void line(const Pieces&... pieces) {
+        out.line(pieces...);
+    }
+    void endLine() { out.endLine(); }
+    void logLine(std::string_view text) { out.line(text); }
+    void finish() {}
+};
+
+// Copies a text of at most a line's length. A memcpy of a size the compiler knows to be small
+// becomes a string instruction that is slow to start, once for every line of the log; pieces of
+// fixed size, overlapping at the end, never read or write beyond the text.
+inline void copyShortText(char* to, const char* from, std::size_t size) {
+    constexpr std::size_t piece = 16;
+    if (size >= piece) {
+        for (std::size_t done = 0; done + piece < size; done += piece) {
+            std::memcpy(to + done, from + done, piece);
+        }
+        std::memcpy(to + size - piece, from + size - piece, piece);
+    } else if (size >= 8) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + size - 8, from + size - 8, 8);
+    } else {
+        for (std::size_t i = 0; i < size; ++i) to[i] = from[i];
+    }
+}
+
+// Where a query's lines go under an answer limit of N: of the log lines it writes (a line
+// written twice counts twice) only the last N come out, and a note with the number left out
+// stands in place of the first one left out; every other line comes out where it was written.
+// How many lines are left out is known only at the end of the log, so from the first log line
+// on everything waits: the last N log lines in a ring of N fixed slots, and the few other lines
+// written after the first log line (ALL's header when the first line is counted twice), each
+// with its place among the log lines. Memory is bounded by N, whatever the size of the log.
+class LastLogLines {
+  public:
+    LastLogLines(Output& out, std::size_t limit, const LogQueryTexts& texts)
+        : out_(out), limit_(limit), texts_(texts) {}
+
+    template <class... Pieces>
+    void line(const Pieces&... pieces) {
+        if (logLines_ == 0) {
+            out_.line(pieces...);
+            return;
+        }
+        std::string text;
+        (text.append(std::string_view(pieces)), ...);
+        waiting_.push_back({logLines_, std::move(text)});
+    }
+    void endLine() { line(); }
+
+    void logLine(std::string_view text) {
+        if (!ring_) ring_ = std::make_unique<Slot[]>(limit_);
+        Slot& slot = ring_[next_];
+        slot.size = static_cast<unsigned char>(std::min(text.size(), sizeof slot.text));
+        copyShortText(slot.text, text.data(), slot.size);
+        next_ = next_ + 1 == limit_ ? 0 : next_ + 1;
+        ++logLines_;
+    }
+
+    // Writes what waits, before the query's ending.
+    void finish() {
+        if (logLines_ == 0) return;
+        const std::uint64_t shown = std::min<std::uint64_t>(logLines_, limit_);
+        const std::uint64_t leftOut = logLines_ - shown;
+        std::size_t waiting = 0;
+        const auto writeWaitingBefore = [&](std::uint64_t logLine) {
+            for (; waiting < waiting_.size() && waiting_[waiting].before <= logLine; ++waiting) {
+                out_.line(waiting_[waiting].text);
+            }
+        };
+        if (leftOut > 0) {
+            out_.line("(", decimalText(static_cast<std::int64_t>(leftOut)), texts_.leftOutUnit);
+            writeWaitingBefore(leftOut);
+        }
+        // The ring holds the lines shown; once it has gone round, the oldest is the next slot.
+        std::size_t slot = shown < limit_ ? 0 : next_;
+        for (std::uint64_t logLine = leftOut; logLine < logLines_; ++logLine) {
+            writeWaitingBefore(logLine);
+            out_.line(std::string_view(ring_[slot].text, ring_[slot].size));
+            slot = slot + 1 == limit_ ? 0 : slot + 1;
+        }
+        writeWaitingBefore(logLines_);
+    }
+
+  private:
+    struct Slot {
+        unsigned char size;
+        char text[logQueryLineLimit];
+    };
+    struct WaitingLine {
+        std::uint64_t before;  // the number of log lines written before it
+        std::string text;
+    };
+
+    Output& out_;
+    std::size_t limit_;
+    const LogQueryTexts& texts_;
+    std::unique_ptr<Slot[]> ring_;  // allocated at the first log line
+    std::size_t next_ = 0;
+    std::uint64_t logLines_ = 0;
+    std::vector<WaitingLine> waiting_;
+};
 
 // A date field against the wanted date. Dates have ten characters, and a comparison of a length
 // known here is done in place, without a library call for every line of the log.
@@ -84,8 +200,9 @@ DatedCommand datedCommandOf(std::string_view word) {
     return DatedCommand::dateCall;
 }
 
+template <class Lines>
 void printDatedHeader(DatedCommand command, const RunContext& context, const LogQueryTexts& texts,
-                      Output& out) {
+                      Lines& out) {
     switch (command) {
         case DatedCommand::todayCall:
             out.line(texts.todayCallHeader, context.rawArgument1, ":");
@@ -104,10 +221,9 @@ void printDatedHeader(DatedCommand command, const RunContext& context, const Log
     out.endLine();
 }
 
-}  // namespace
-
-void runDatedQuery(RunContext& context, QueryState& state, TextReader& hostLog, Output& out) {
-    const LogQueryTexts& texts = byLanguage(logQueryTexts, context.language);
+template <class Lines>
+void listDated(const RunContext& context, QueryState& state, TextReader& hostLog,
+               const LogQueryTexts& texts, Lines& out) {
     const DatedCommand command = datedCommandOf(context.commandWord);
     const bool today = command == DatedCommand::todayCall || command == DatedCommand::today;
     const bool byCall = command == DatedCommand::todayCall || command == DatedCommand::dateCall;
@@ -134,13 +250,14 @@ void runDatedQuery(RunContext& context, QueryState& state, TextReader& hostLog, 
         }
         state.foundState = 1;
         ++state.matchCount;
-        out.line(line.lineText);
+        out.logLine(line.lineText);
     }
-    finishLogQuery(state, texts, out);
+    out.finish();
 }
 
-void runCallHistory(RunContext& context, QueryState& state, TextReader& hostLog, Output& out) {
-    const LogQueryTexts& texts = byLanguage(logQueryTexts, context.language);
+template <class Lines>
+void listCallHistory(RunContext& context, QueryState& state, TextReader& hostLog,
+                     const LogQueryTexts& texts, Lines& out) {
     const std::string_view wantedCall = context.argument1;
     // Steps 2, 3 and 5 test the command word; it is tested again only when COUNT replaces it.
     struct WordTests {
@@ -170,7 +287,7 @@ void runCallHistory(RunContext& context, QueryState& state, TextReader& hostLog,
             state.firstMatchPending = false;
             state.foundState = 1;
             ++state.matchCount;
-            if (!state.countOnly) out.line(line.lineText);
+            if (!state.countOnly) out.logLine(line.lineText);
         }
         if (is.all && state.allHeaderPending) {
             out.line(texts.allHeader);
@@ -180,10 +297,40 @@ void runCallHistory(RunContext& context, QueryState& state, TextReader& hostLog,
             state.allHeaderPending = false;
             state.foundState = 1;
             ++state.matchCount;
-            out.line(line.lineText);
+            out.logLine(line.lineText);
         }
     }
+    out.finish();
+}
+
+// Runs a query's listing with or without the answer limit, then the ending they share.
+template <class Listing>
+void runLogQuery(std::size_t answerLimit, const LogQueryTexts& texts, const QueryState& state,
+                 Output& out, Listing list) {
+    if (answerLimit == 0) {
+        EveryLogLine lines{out};
+        list(lines);
+    } else {
+        LastLogLines lines(out, answerLimit, texts);
+        list(lines);
+    }
     finishLogQuery(state, texts, out);
+}
+
+}  // namespace
+
+void runDatedQuery(RunContext& context, QueryState& state, TextReader& hostLog,
+                   std::size_t answerLimit, Output& out) {
+    const LogQueryTexts& texts = byLanguage(logQueryTexts, context.language);
+    runLogQuery(answerLimit, texts, state, out,
+                [&](auto& lines) { listDated(context, state, hostLog, texts, lines); });
+}
+
+void runCallHistory(RunContext& context, QueryState& state, TextReader& hostLog,
+                    std::size_t answerLimit, Output& out) {
+    const LogQueryTexts& texts = byLanguage(logQueryTexts, context.language);
+    runLogQuery(answerLimit, texts, state, out,
+                [&](auto& lines) { listCallHistory(context, state, hostLog, texts, lines); });
 }
 
 }  // namespace numo

@@ -1,5 +1,7 @@
 #include "register/register_command.h"
 
+#include <cstddef>
+
 #include "common/fixed_text.h"
 #include "common/host_log_line.h"
 #include "register/register_listing.h"
@@ -87,20 +89,26 @@ void runRegCommand(const RunContext& context, const Config& config, QueryState& 
     const FieldSearch* const search = fieldSearchFor(form);
     const bool ownRecordForm = form == "MY";
     const bool privilegedForm = form == "P";
-    const bool refused = privilegedForm && !isPrivilegedCaller(context.callerCall, config);
     const bool listingForm = form == "ALL";
+    // With listing privacy the listing and the searches are refused like P.
+    const bool privateForm = privilegedForm || (config.listingPrivacy && (search || listingForm));
+    const bool refused = privateForm && !isPrivilegedCaller(context.callerCall, config);
+    const std::size_t limit = config.answerLimit;
 
     state.foundState = 0;
     RegisterRecord record;
     while (readRegisterRecord(registerFile, record)) {
-        if (search) searchStep(*search, record, context.argument2, context.language, state, out);
-        if (ownRecordForm && record.callSign == context.callerCall) {
-            answerOwnRecord(context, record, hostLog, out);
-            return;
-        }
-        // Refused at the first record: an empty register answers nothing at all.
+        // Refused at the first record: an empty register answers nothing at all. No step before
+        // it writes anything for P, and a refused listing or search writes nothing of its own.
         if (refused) {
             refusePrivilegedForm(context, out);
+            return;
+        }
+        if (search) {
+            searchStep(*search, record, context.argument2, limit, context.language, state, out);
+        }
+        if (ownRecordForm && record.callSign == context.callerCall) {
+            answerOwnRecord(context, record, hostLog, out);
             return;
         }
         if (privilegedForm && record.callSign == context.argument2) {
@@ -108,12 +116,13 @@ void runRegCommand(const RunContext& context, const Config& config, QueryState& 
             return;
         }
         if (record.callSign == form) {
+            noteRecordsNotShown(state, limit, context.language, out);
             answerCallSign(context, record, out);
             return;
         }
-        if (listingForm) listingStep(record, context.language, state, out);
+        if (listingForm) listingStep(record, limit, context.language, state, out);
     }
-    closeListing(state, context.language, out);
+    closeListing(state, limit, context.language, out);
 }
 
 }  // namespace numo

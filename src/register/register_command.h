@@ -1,11 +1,12 @@
 // The REG command: one pass over the register answering the lookups (REG call, REG MY, REG P),
 // the listing (REG ALL) and the searches (REG NAME, BBS, LOC, CITY).
 //
-// For each record the scan takes its steps in a fixed order: the field search, the caller's own
-// record (MY), the refusal of P to a caller who is not privileged, the privileged lookup (P), the
-// lookup by call sign, the listing (ALL). The lookup by call sign runs for every form, so a
-// record whose call sign is a command word (ALL, MY, NAME ...) ends that form with its short
-// record. A lookup that finds nothing writes nothing.
+// For each record the scan takes its steps in a fixed order: the refusal of P to a caller who is
+// not privileged (and, with listing privacy, of the listing and the searches), the field search,
+// the caller's own record (MY), the privileged lookup (P), the lookup by call sign, the listing
+// (ALL). The lookup by call sign runs for every form, so a record whose call sign is a command
+// word (ALL, MY, NAME ...) ends that form with its short record. A lookup that finds nothing
+// writes nothing.
 #pragma once
 
 #include <string>

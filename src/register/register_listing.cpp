@@ -21,6 +21,15 @@ void printTotal(const QueryState& state, const RegisterTexts& texts, Output& out
     out.line(texts.totalBeforeCount, decimalText(state.matchCount), texts.totalAfterCount);
 }
 
+// Counts a record found and prints it unless the answer limit has been reached.
+void listFound(const RegisterRecord& record, std::size_t answerLimit, Language language,
+               QueryState& state, Output& out) {
+    ++state.matchCount;
+    if (answerLimit == 0 || static_cast<std::uint64_t>(state.matchCount) <= answerLimit) {
+        printRecordShort(record, language, out);
+    }
+}
+
 }  // namespace
 
 const FieldSearch* fieldSearchFor(std::string_view argument1) {
@@ -32,7 +41,7 @@ const FieldSearch* fieldSearchFor(std::string_view argument1) {
 }
 
 void searchStep(const FieldSearch& search, const RegisterRecord& record, std::string_view value,
-                Language language, QueryState& state, Output& out) {
+                std::size_t answerLimit, Language language, QueryState& state, Output& out) {
     if (state.*search.headerPending) {
         out.line(registerTexts(language).*search.heading, value, ":");
         out.endLine();
@@ -40,24 +49,33 @@ void searchStep(const FieldSearch& search, const RegisterRecord& record, std::st
         state.*search.headerPending = false;
         state.foundState = searchUnderWay;
     }
-    if (record.*search.field == value) {
-        ++state.matchCount;
-        printRecordShort(record, language, out);
-    }
+    if (record.*search.field == value) listFound(record, answerLimit, language, state, out);
 }
 
-void listingStep(const RegisterRecord& record, Language language, QueryState& state, Output& out) {
+void listingStep(const RegisterRecord& record, std::size_t answerLimit, Language language,
+                 QueryState& state, Output& out) {
     if (state.allSeparatorPending) {
         out.line(longSeparator());
         state.allSeparatorPending = false;
     }
-    ++state.matchCount;
-    printRecordShort(record, language, out);
+    listFound(record, answerLimit, language, state, out);
     state.foundState = listingUnderWay;
 }
 
-void closeListing(const QueryState& state, Language language, Output& out) {
+void noteRecordsNotShown(const QueryState& state, std::size_t answerLimit, Language language,
+                         Output& out) {
+    if (answerLimit == 0 || static_cast<std::uint64_t>(state.matchCount) <= answerLimit) return;
+    const auto notShown =
+        static_cast<std::int64_t>(static_cast<std::uint64_t>(state.matchCount) - answerLimit);
+    out.line("(", decimalText(notShown), registerTexts(language).notShownAfterCount);
+}
+
+void closeListing(const QueryState& state, std::size_t answerLimit, Language language,
+                  Output& out) {
     const RegisterTexts& texts = registerTexts(language);
+    if (state.foundState == listingUnderWay || state.foundState == searchUnderWay) {
+        noteRecordsNotShown(state, answerLimit, language, out);
+    }
     if (state.foundState == listingUnderWay) {
         out.line(longSeparator());
     } else if (state.foundState == searchUnderWay) {

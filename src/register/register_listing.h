@@ -1,8 +1,13 @@
 // The steps of the REG scan that answer with many records: the field searches (REG NAME, BBS,
 // LOC, CITY), the listing (REG ALL) and the lines that close either at the end of the register.
 // They print as the scan goes; none of them ends the run.
+//
+// Under an answer limit of N > 0 (NUMO.CFG line 10) only the first N records that a listing or
+// search finds are printed; the others are still counted, and one note line after the Nth record
+// says how many were not shown. The headings, separators and the total are as without a limit.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,14 +34,21 @@ const FieldSearch* fieldSearchFor(std::string_view argument1);
 // Writes the heading before the first record is compared, so a search without a match still
 // has its heading; then counts and prints the record when its field equals `value` exactly.
 void searchStep(const FieldSearch& search, const RegisterRecord& record, std::string_view value,
-                Language language, QueryState& state, Output& out);
+                std::size_t answerLimit, Language language, QueryState& state, Output& out);
 
 // Opens the listing with the long separator at its first record, then counts and prints every
 // record.
-void listingStep(const RegisterRecord& record, Language language, QueryState& state, Output& out);
+void listingStep(const RegisterRecord& record, std::size_t answerLimit, Language language,
+                 QueryState& state, Output& out);
+
+// The note of the records found and not shown, when the answer limit held some back; nothing
+// otherwise. Written where the listed records end: before the closing lines, or before the
+// call-sign answer that ends a listing early.
+void noteRecordsNotShown(const QueryState& state, std::size_t answerLimit, Language language,
+                         Output& out);
 
 // At the end of the register: the separator, an empty line and the total, when a listing or a
 // search has begun; nothing otherwise.
-void closeListing(const QueryState& state, Language language, Output& out);
+void closeListing(const QueryState& state, std::size_t answerLimit, Language language, Output& out);
 
 }  // namespace numo

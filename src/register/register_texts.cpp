@@ -34,6 +34,7 @@ constexpr RegisterTexts registerTextTable[2] = {
         .citySearchHeading = "Ricerca per CITTA uguale a ",
         .totalBeforeCount = "Totale :",
         .totalAfterCount = " trovato(i).",
+        .notShownAfterCount = " altri non mostrati)",
     },
     {
         .callSignLabel = "Call............: ",
@@ -59,6 +60,7 @@ constexpr RegisterTexts registerTextTable[2] = {
         .citySearchHeading = "Find for CITY equal ",
         .totalBeforeCount = "Total :",
         .totalAfterCount = " found(s).",
+        .notShownAfterCount = " more not shown)",
     },
 };
 

@@ -35,6 +35,7 @@ struct RegisterTexts {
     const char* citySearchHeading;
     const char* totalBeforeCount;
     const char* totalAfterCount;
+    const char* notShownAfterCount;  // "(" + records not shown + this, under the answer limit
 };
 
 const RegisterTexts& registerTexts(Language language);

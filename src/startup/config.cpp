@@ -23,6 +23,23 @@ std::string directoryText(Platform& platform, int drive) {
     return cp437OfUtf8(platform.currentDirectory(drive));
 }
 
+// Line 10: the leading digits, at most four of them as the line is read.
+std::uint16_t answerLimitOf(std::string_view line) {
+    std::uint16_t limit = 0;
+    for (const char c : line) {
+        if (c < '0' || c > '9') break;
+        limit = static_cast<std::uint16_t>(limit * 10 + (c - '0'));
+    }
+    return limit;
+}
+
+CharacterSet characterSetOf(std::string_view line) {
+    if (line.empty()) return CharacterSet::cp437;
+    if (line[0] == 'U' || line[0] == 'u') return CharacterSet::utf8;
+    if (line[0] == 'A' || line[0] == 'a') return CharacterSet::ascii;
+    return CharacterSet::cp437;
+}
+
 }  // namespace
 
 PathTable buildPathTable(const BuildProfile& profile) {
@@ -57,6 +74,9 @@ Config readConfig(TextReader& configFile, Platform& platform, const BuildProfile
     // No line 9 (the file ends before it begins): the author keeps the access it always had.
     config.privilegedAuthorCall =
         configFile.atEnd() ? std::string(profile.authorCall) : readSetting(configFile, 25);
+    const std::string limitLine = readSetting(configFile, 4);
+    const std::string listingPrivacyLine = readSetting(configFile, 1);
+    const std::string charactersLine = readSetting(configFile, 5);
 
     config.systemDrive = driveNumberOf(systemLine);
     config.systemDirectory =
@@ -66,6 +86,9 @@ Config readConfig(TextReader& configFile, Platform& platform, const BuildProfile
     config.uploadDiskText =
         std::string(cutTo(directoryText(platform, config.uploadDrive), diskTextLimit));
     config.gateEnabled = !gateLine.empty() && (gateLine[0] == 'Y' || gateLine[0] == 'y');
+    config.answerLimit = answerLimitOf(limitLine);
+    config.listingPrivacy = listingPrivacyLine == "Y" || listingPrivacyLine == "y";
+    config.outputCharacters = characterSetOf(charactersLine);
     return config;
 }
 

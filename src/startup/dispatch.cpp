@@ -119,9 +119,9 @@ void dispatchCommand(RunContext& context, const Config& config, StationFiles& fi
     } else if (word == "INFO") {
         runInfoCommand(*files.stationCard, config, language, out);
     } else if (word == "TODAYC" || word == "TODAY" || word == "DATE" || word == "DATEC") {
-        runDatedQuery(context, state, *files.hostLog, out);
+        runDatedQuery(context, state, *files.hostLog, config.answerLimit, out);
     } else if (word == "C" || word == "ALL" || word == "COUNT") {
-        runCallHistory(context, state, *files.hostLog, out);
+        runCallHistory(context, state, *files.hostLog, config.answerLimit, out);
     } else if (word == "REG") {
         runRegCommand(context, config, state, *files.registerFile, *files.hostLog, out);
     } else {

@@ -44,6 +44,7 @@ void runSteps(const BuildProfile& profile, Platform& platform,
         return;
     }
     const Config config = readConfig(*configFile, platform, profile);
+    out.setCharacterSet(config.outputCharacters);
     if (!passesGate(context, config, paths, platform, out)) return;
 
     StationFiles files;
