@@ -104,6 +104,9 @@ TEST_F(StationCheckTest, WholeReportOfAGoodStation) {
               "  line 7  personal lines        hidden by INFO\n"
               "  line 8                        read and without effect\n"
               "  line 9  one more REG P call   QQ9AUT\n"
+              "  line 10 answer limit          off: every answer whole\n"
+              "  line 11 listing privacy       off: REG ALL and the searches for every caller\n"
+              "  line 12 output characters     CP437, as the station's files\n"
               "  REG P allowed to              QQ9ZZZ (station); QQ9SYS (SysOp); QQ9AUT (line 9)\n"
               "\n"
               "Host log SYSTEM/TSTHWIN.LOG:\n"
@@ -118,6 +121,40 @@ TEST_F(StationCheckTest, WholeReportOfAGoodStation) {
               "\n"
               "Result: all well.\n");
     EXPECT_EQ(result.exitCode, 0);
+}
+
+// Lines 10 to 12 as the check reads them back, in the settings block between line 9 and REG P.
+TEST_F(StationCheckTest, LinesTenToTwelve) {
+    struct Case {
+        std::vector<std::string> lines;  // lines 10 on
+        const char* rows;
+    };
+    const Case cases[] = {
+        {{"20", "y", "UTF-8", "more"},
+         "  line 10 answer limit          the last 20 lines of a log query, the first 20 "
+         "records of a register listing\n"
+         "  line 11 listing privacy       on: REG ALL and the searches only for who may use "
+         "REG P\n"
+         "  line 12 output characters     UTF-8\n"
+         "  lines 13 and after            not read by this program\n"},
+        {{"0", "N", "ascii"},
+         "  line 10 answer limit          off: every answer whole\n"
+         "  line 11 listing privacy       off: REG ALL and the searches for every caller\n"
+         "  line 12 output characters     ASCII: letters without their marks, box lines as - = "
+         "| +\n"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> config = {"QQ9ZZZ", "3", "3", "UPLOAD", "N",
+                                           "QQ9SYS", "N", "-", ""};
+        config.insert(config.end(), c.lines.begin(), c.lines.end());
+        files.writeFile("PG\\NUMO.CFG", crlfLines(config));
+        const std::string report = check().report;
+        const std::size_t from = report.find("  line 10 ");
+        const std::size_t to = report.find("  REG P allowed to");
+        ASSERT_NE(from, std::string::npos) << report;
+        ASSERT_NE(to, std::string::npos) << report;
+        EXPECT_EQ(report.substr(from, to - from), c.rows) << c.lines[0];
+    }
 }
 
 struct CheckCase {

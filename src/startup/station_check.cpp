@@ -234,17 +234,30 @@ class Checker {
                                                        ? "nobody (line 9 is empty)"
                                                        : shown(config.privilegedAuthorCall));
         }
-        describeLaterLines(lineCount);
+        describeLaterLines(config, lineCount);
         setting("REG P allowed to", privilegedCalls(config));
         line("");
         gateEnabled_ = config.gateEnabled;
     }
 
-    // Lines after the ninth: each setting the program reads there gets its row here.
-    void describeLaterLines(std::size_t lineCount) {
-        if (lineCount > 9) {
-            setting("lines 10 and after", "not read by this program");
+    // Lines 10 to 12: each is off unless the SysOp sets it; lines after them are never read.
+    void describeLaterLines(const Config& config, std::size_t lineCount) {
+        setting("line 10 answer limit", config.answerLimit == 0
+                                            ? std::string("off: every answer whole")
+                                            : "the last " + decimalText(config.answerLimit) +
+                                                  " lines of a log query, the first " +
+                                                  decimalText(config.answerLimit) +
+                                                  " records of a register listing");
+        setting("line 11 listing privacy",
+                config.listingPrivacy ? "on: REG ALL and the searches only for who may use REG P"
+                                      : "off: REG ALL and the searches for every caller");
+        const char* characters = "CP437, as the station's files";
+        if (config.outputCharacters == CharacterSet::utf8) characters = "UTF-8";
+        if (config.outputCharacters == CharacterSet::ascii) {
+            characters = "ASCII: letters without their marks, box lines as - = | +";
         }
+        setting("line 12 output characters", characters);
+        if (lineCount > 12) setting("lines 13 and after", "not read by this program");
     }
 
     // Who may use REG P, each call sign once, with the lines that name it.

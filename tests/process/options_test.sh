@@ -153,7 +153,9 @@ settings_block() {  # GATE LINE9 REGP [LINE2DRIVE]
     printf '  %-30s%s\n' "line 3  upload drive" "3 = C:" "line 4  upload directory" UPLOAD \
         "line 5  gate" "$1" "line 6  SysOp call" "$5" "line 7  personal lines" "hidden by INFO" \
         "line 8" "read and without effect" "line 9  one more REG P call" "$2" \
-        "REG P allowed to" "$3"
+        "line 10 answer limit" "off: every answer whole" \
+        "line 11 listing privacy" "off: REG ALL and the searches for every caller" \
+        "line 12 output characters" "CP437, as the station's files" "REG P allowed to" "$3"
     echo
 }
 
