@@ -106,7 +106,12 @@ end() {
 }
 
 started=$SECONDS
-trap 'status=$?; [ -z "$phase" ] || echo "== FAILED in $phase after $(duration $((SECONDS - phase_started))) (log: $log)"; exit $status' EXIT
+on_exit() {
+    local status=$?
+    [ -z "$phase" ] || echo "== FAILED in $phase after $(duration $((SECONDS - phase_started))) (log: $log)"
+    exit "$status"
+}
+trap on_exit EXIT
 
 # --- the phases
 
