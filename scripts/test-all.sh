@@ -168,6 +168,17 @@ phase_test() {  # BUILD
             ;;
     esac
     run_ctest "$root/build/$build"
+    if [ "$build" = linux ]; then
+        # GoogleTest prints a parameter without a printer as its raw bytes, in every listing and
+        # failure message: each parameter type has a PrintTo beside it.
+        local unnamed
+        unnamed=$("$root/build/linux/tests/numo_tests" --gtest_list_tests | grep 'byte object' || true)
+        if [ -n "$unnamed" ]; then
+            echo "   -- test parameters without a PrintTo for their type:"
+            head -n 5 <<< "$unnamed" | cut -c1-110 | indent
+            return 1
+        fi
+    fi
     end
 }
 
