@@ -1,20 +1,54 @@
 #!/usr/bin/env bash
 # The checks that prove the behaviour holds under bad input and faults: formatting, clang-tidy and
 # cppcheck with no finding left, the whole test suite in an AddressSanitizer +
-# UndefinedBehaviorSanitizer build, and a bounded run of each fuzz target.
+# UndefinedBehaviorSanitizer build, and a bounded run of each fuzz target. Uses the clang of the
+# machine, whichever version Debian installed. Each step prints one line or its findings; the
+# builds' and tests' whole output goes to build/logs/hardening-*.log.
 #
 # usage: scripts/hardening.sh [FUZZ_SECONDS]     (default 60 per target)
+# Environment: NUMO_JOBS (parallel jobs; default: the processor count).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-jobs=$(nproc)
+jobs=${NUMO_JOBS:-$(nproc)}
 fuzz_seconds=${1:-60}
+logs=$root/build/logs
 
-"$root/scripts/install-packages.sh" clang libclang-rt-14-dev clang-tidy clang-format cppcheck \
-    libgtest-dev cmake make
+# libclang-rt-dev: the sanitizer and libFuzzer runtimes of the default clang.
+"$root/scripts/install-packages.sh" \
+    clang \
+    libclang-rt-dev \
+    clang-tidy \
+    clang-format \
+    cppcheck \
+    libgtest-dev \
+    cmake \
+    make
 
 cd "$root"
+mkdir -p "$logs"
+rm -f "$logs"/hardening-*.log
 sources=$(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'fuzz/*.cpp' 'fuzz/*.h')
+
+# run-clang-tidy without a version in its name comes with Debian's clang-tidy; a machine with only
+# a versioned clang has the one of its major version.
+clang_major=$(clang --version | sed -n 's/.*clang version \([0-9][0-9]*\).*/\1/p' | head -n 1)
+run_clang_tidy=$(command -v run-clang-tidy || command -v "run-clang-tidy-$clang_major" ||
+    command -v "run-clang-tidy-$clang_major.py") || {
+    echo "run-clang-tidy is missing (clang $clang_major)" >&2
+    exit 1
+}
+echo "== clang $clang_major: $(command -v clang), $run_clang_tidy"
+
+quietly() {  # LOG COMMAND...: the output only into LOG; on failure the end of LOG is shown
+    local log=$1
+    shift
+    if ! "$@" >> "$log" 2>&1; then
+        echo "-- failed: $*; the end of $log:" >&2
+        tail -n 40 "$log" >&2
+        return 1
+    fi
+}
 
 echo "== layers"
 "$root/scripts/check-layers.sh"
@@ -25,8 +59,8 @@ clang-format --dry-run --Werror $sources
 
 echo "== clang-tidy"
 cmake -S . -B build/linux -DCMAKE_EXPORT_COMPILE_COMMANDS=ON > /dev/null
-run-clang-tidy -p build/linux -quiet -j "$jobs" "$root/src/" > build/clang-tidy.log 2>&1 || {
-    grep -E "(error|warning):" build/clang-tidy.log | sort -u >&2
+"$run_clang_tidy" -p build/linux -quiet -j "$jobs" "$root/src/" > "$logs/hardening-clang-tidy.log" 2>&1 || {
+    grep -E "(error|warning):" "$logs/hardening-clang-tidy.log" | sort -u >&2
     exit 1
 }
 
@@ -35,16 +69,23 @@ cppcheck --enable=warning,performance,portability --std=c++20 --inline-suppr --e
     --quiet -I src src
 
 echo "== ASan + UBSan build and tests"
-CC=clang CXX=clang++ cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DNUMO_SANITIZE=ON -DNUMO_BUILD_TESTS=ON > /dev/null
-cmake --build build/asan -j"$jobs"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir build/asan -j"$jobs" --output-on-failure
+quietly "$logs/hardening-asan-build.log" env CC=clang CXX=clang++ cmake -S . -B build/asan \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUMO_SANITIZE=ON -DNUMO_BUILD_TESTS=ON
+quietly "$logs/hardening-asan-build.log" cmake --build build/asan -j"$jobs"
+codes=()
+{
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+        ctest --test-dir build/asan -j"$jobs" --output-on-failure 2>&1 |
+        tee "$logs/hardening-asan-tests.log" |
+        grep --line-buffered -v -E '^ *Start +[0-9]+: |^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed |^Test project |^Internal ctest changing |^$'
+    codes=("${PIPESTATUS[@]}")
+} || true
+[ "${codes[0]}" = 0 ] || { echo "-- sanitizer tests failed (whole output: $logs/hardening-asan-tests.log)" >&2; exit 1; }
 
 echo "== fuzzing, $fuzz_seconds s per target"
-CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUMO_FUZZ=ON \
-    -DNUMO_BUILD_TESTS=OFF > /dev/null
-cmake --build build/fuzz -j"$jobs" --target fuzz_reader fuzz_run
+quietly "$logs/hardening-fuzz-build.log" env CC=clang CXX=clang++ cmake -S . -B build/fuzz \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUMO_FUZZ=ON -DNUMO_BUILD_TESTS=OFF
+quietly "$logs/hardening-fuzz-build.log" cmake --build build/fuzz -j"$jobs" --target fuzz_reader fuzz_run
 for target in reader run; do
     work=build/fuzz/work-$target
     rm -rf "$work" && mkdir -p "$work/corpus" "$work/finds"
@@ -55,5 +96,5 @@ for target in reader run; do
         echo "fuzz_$target found a fault; its input is in $work/finds" >&2
         exit 1
     fi
-    grep -E "^stat::number_of_executed_units" "$work/log" || true
+    echo "fuzz_$target: $(grep -E "^stat::number_of_executed_units" "$work/log" | tr -dc '0-9') runs, no fault"
 done

@@ -10,7 +10,7 @@ for package in "$@"; do
 done
 [ ${#missing[@]} -gt 0 ] || exit 0
 
-echo "== installing: ${missing[*]}" >&2
+echo "installing: ${missing[*]}"
 sudo_cmd=()
 [ "$(id -u)" = 0 ] || sudo_cmd=(sudo)
 # Packages of another architecture (wine32:i386) need that architecture enabled first.

@@ -18,6 +18,9 @@ struct CallFieldCase {
     std::string lineText;
     std::string callField;
 };
+void PrintTo(const CallFieldCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const CallFieldCase callFieldCases[] = {
     {"SsidOfOneDigit", "QQ1XYZ-2  14:02:11    01/03/1999 09:01 00:05:12", "QQ1XYZ"},
@@ -71,6 +74,9 @@ struct ColumnsCase {
     std::string dateField;
     std::string connectionStamp;
 };
+void PrintTo(const ColumnsCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // Columns 1-22 are the host's own; 23-32 the date, 23-39 the stamp.
 const std::string head22 = "QQ1XYZ-2  14:02:11    ";
@@ -103,6 +109,9 @@ struct ReadCase {
     std::size_t limit;
     std::vector<std::string> lines;
 };
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const std::string line100 =
     "QQ1XYZ-2  14:02:11    01/03/1999 09:01 00:05:12" + std::string(53, '+');

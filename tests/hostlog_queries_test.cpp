@@ -305,6 +305,9 @@ struct ReadErrorCase {
     Lines italian;
     Lines english;
 };
+void PrintTo(const ReadErrorCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // An over-long line that reaches past the readable bytes: the reader is inside it, looking for
 // its end, when the error comes, so the lines before it have all been handed over.

@@ -17,6 +17,9 @@ struct PrivilegeCase {
     const char* extra;  // NUMO.CFG line 9, or the author's call when the file has none
     bool privileged;
 };
+void PrintTo(const PrivilegeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const PrivilegeCase privilegeCases[] = {
     {"SysOp", "QQ9SYS", "QQ9ZZZ", "QQ9SYS", "QQ0AAA", true},
@@ -52,6 +55,9 @@ struct LookupCallCase {
     const char* line;
     const char* lookupCall;
 };
+void PrintTo(const LookupCallCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const LookupCallCase lookupCallCases[] = {
     {"SsidIsCut", "QQ1XYZ-2  14:02:11    01/03/1999 09:01 00:05:12", "QQ1XYZ"},

@@ -50,6 +50,9 @@ struct RecordCase {
     std::string bytes;
     std::vector<Fields> records;
 };
+void PrintTo(const RecordCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const RecordCase recordCases[] = {
     {"EmptyFileHasNoRecord", "", {}},

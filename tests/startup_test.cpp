@@ -253,6 +253,9 @@ struct LogFailureCase {
     const char* report;
     int exitCode;
 };
+void PrintTo(const LogFailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ActivityLogFailure : public ::testing::TestWithParam<LogFailureCase> {};
 

@@ -30,6 +30,9 @@ struct ReaderCase {
     std::size_t limit;
     std::vector<std::string> lines;
 };
+void PrintTo(const ReaderCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const std::string longLine(300, 'A');
 const std::string lfOnly =

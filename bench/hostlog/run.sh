@@ -11,7 +11,9 @@
 #   DATA_DIR   where the stations, the tools and the results go (default: /tmp/numo-bench);
 #              nothing is written into the repository
 # Environment: NUMO_BENCH_SIZES (default "10MB:10000000 1GiB:1073741824"), NUMO_BENCH_SEED (42),
-#              NUMO_BENCH_RUNS (minimum runs per command, default 10), NUMO_BENCH_AWK_RUNS (3).
+#              NUMO_BENCH_RUNS (minimum runs per command, default 10), NUMO_BENCH_AWK_RUNS (3),
+#              NUMO_BENCH_EMULATOR (the command that runs the build's programs, e.g.
+#              cmake/qemu-aarch64 for build/arm64; the yardstick, grep and awk run natively).
 # Needs: cc, cmake, hyperfine, jq, GNU grep, mawk or gawk, /usr/bin/time.
 set -euo pipefail
 
@@ -23,6 +25,8 @@ sizes=${NUMO_BENCH_SIZES:-"10MB:10000000 1GiB:1073741824"}
 seed=${NUMO_BENCH_SEED:-42}
 runs=${NUMO_BENCH_RUNS:-10}
 awk_runs=${NUMO_BENCH_AWK_RUNS:-3}
+read -r -a emulator <<< "${NUMO_BENCH_EMULATOR:-}"
+[ ${#emulator[@]} -eq 0 ] || emulator[0]=$(realpath "$(command -v "${emulator[0]}")")
 
 case "$data/" in "$repo"/*) echo "run.sh: DATA_DIR must lie outside the repository" >&2; exit 2 ;; esac
 for tool in cc cmake hyperfine jq grep awk /usr/bin/time; do
@@ -37,6 +41,7 @@ mkdir -p "$data"
 cmake --build "$build" --target numo-it-win -j "$(nproc)" > "$data/build.log" 2>&1 ||
     { cat "$data/build.log" >&2; exit 1; }
 numo=$build/numo-it-win
+numo_run=("${emulator[@]}" "$numo")
 mkdir -p "$data/bin"
 cc -O2 -Wall -Wextra -o "$data/bin/generate_station" "$here/generate_station.c"
 cc -O2 -Wall -Wextra -o "$data/bin/yardstick" "$here/yardstick.c"
@@ -57,6 +62,11 @@ say "# NUMO host log queries, $(date -u +%Y-%m-%dT%H:%MZ), $(nproc) cores, seed 
 say ""
 say "NUMO: $numo. Medians of hyperfine runs; NUMO and the yardstick write to /dev/null,"
 say "grep and awk to a pipe (GNU grep stops at its first match on /dev/null)."
+if [ ${#emulator[@]} -gt 0 ]; then
+    say ""
+    say "EMULATED: NUMO runs under '${emulator[*]}', the others natively. NUMO's figures are this"
+    say "machine's times and memory for the emulated program, not a Raspberry Pi's."
+fi
 
 for entry in $sizes; do
     label=${entry%%:*}
@@ -120,13 +130,13 @@ for entry in $sizes; do
                    cd "$limited"; label_of_query=" (limit 20)" ;;
         esac
         # The same count from NUMO's total line and from the yardstick, or the timing means nothing.
-        numo_total=$("$numo" BENCH x "${words[@]}" | tail -n 1 | tr -dc '0-9')
+        numo_total=$("${numo_run[@]}" BENCH x "${words[@]}" | tail -n 1 | tr -dc '0-9')
         yard_total=$("$yardstick" "${yard[@]}" | tail -n 1)
         if [ "$numo_total" != "$yard_total" ]; then
             echo "run.sh: $query: NUMO counted $numo_total, the yardstick $yard_total" >&2
             exit 1
         fi
-        numo_cmd="$numo BENCH x ${words[*]}"
+        numo_cmd="${numo_run[*]} BENCH x ${words[*]}"
         yard_cmd="$yardstick ${yard[*]}"
         grep_cmd="grep ${grep_args[*]@Q} $log"
         awk_cmd="awk ${awk_prog@Q} $log"
@@ -139,7 +149,7 @@ for entry in $sizes; do
             "$awk_cmd" > /dev/null 2>&1
         mapfile -t null_ms < <(medians "$data/null.json")
         mapfile -t pipe_ms < <(medians "$data/pipe.json" "$data/awk.json")
-        rss=$( { /usr/bin/time -f %M "$numo" BENCH x "${words[@]}" > /dev/null; } 2>&1 | tail -n 1)
+        rss=$( { /usr/bin/time -f %M "${numo_run[@]}" BENCH x "${words[@]}" > /dev/null; } 2>&1 | tail -n 1)
         numo_ms[$query]=${null_ms[0]}
         say "| ${words[*]}$label_of_query | $(ms "${null_ms[0]}") | $(ms "${null_ms[1]}") | $(ratio "${null_ms[0]}" "${null_ms[1]}") | $(ms "${pipe_ms[0]}") | $(ratio "${null_ms[0]}" "${pipe_ms[0]}") | $(ms "${pipe_ms[1]}") | $(ratio "${null_ms[0]}" "${pipe_ms[1]}") | $rss |"
     done

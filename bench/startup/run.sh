@@ -3,17 +3,26 @@
 # program that opens the same files and prints the same number of lines (medians of many runs).
 #
 # usage: bench/startup/run.sh [BUILD_DIR] [RUNS_PER_BATCH]
+# Environment: NUMO_BENCH_EMULATOR, the command that runs the build's programs (e.g.
+#   cmake/qemu-aarch64 for build/arm64); the yardstick then runs under it too, built with
+#   NUMO_BENCH_CC (the build's C compiler, e.g. aarch64-linux-gnu-gcc; default cc).
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 build=$(cd "${1:-$root/build/linux}" && pwd)
 runs=${2:-300}
+read -r -a emulator <<< "${NUMO_BENCH_EMULATOR:-}"
 command -v hyperfine > /dev/null || { echo "hyperfine is needed (apt-get install hyperfine)" >&2; exit 2; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cc -O2 -static -o "$work/baseline" "$here/baseline.c"
+"${NUMO_BENCH_CC:-cc}" -O2 -static -o "$work/baseline" "$here/baseline.c"
+if [ ${#emulator[@]} -gt 0 ]; then
+    emulator[0]=$(realpath "$(command -v "${emulator[0]}")")  # the runs change directory
+    echo "EMULATED: NUMO and the yardstick run under '${emulator[*]}'. These are this machine's"
+    echo "times for the emulated programs, not a Raspberry Pi's: compare them only with each other."
+fi
 cp -r "$root/examples/station" "$work/station"
 cd "$work/station"
 
@@ -29,7 +38,7 @@ compare() {  # LINES COMMAND... -> "numo_us yardstick_us ratio"
     local lines=$1
     shift
     for _ in 1 2 3 4 5 6 7; do
-        echo "$(median "$@") $(median "$work/baseline" "$lines")"
+        echo "$(median "${emulator[@]}" "$@") $(median "${emulator[@]}" "$work/baseline" "$lines")"
     done > "$work/batches"
     middle() { sort -g | sed -n 4p; }
     numo=$(awk '{ print $1 * 1e6 }' "$work/batches" | middle)
@@ -47,3 +56,4 @@ for deliverable in numo-it-win numo-it-dos numo-en-win; do
         printf '%-14s %-5s %12s %12s %7s\n' "$deliverable" "$word" "$numo" "$base" "$ratio"
     done
 done
+[ ${#emulator[@]} -eq 0 ] || echo "(emulated under ${emulator[*]}: not a Raspberry Pi's times)"

@@ -27,9 +27,6 @@ struct EndToEndCase {
 
 // Names the case in GoogleTest's messages instead of dumping its bytes.
 void PrintTo(const EndToEndCase& c, std::ostream* os);
-inline void PrintTo(const NamedProfile& p, std::ostream* os) {
-    *os << p.name;
-}
 
 // The four banner lines of a deliverable.
 std::string bannerOf(const BuildProfile& profile);

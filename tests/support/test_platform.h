@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,6 +88,9 @@ struct NamedProfile {
     const char* name;  // itWin, itDos, enWin
     const BuildProfile* profile;
 };
+inline void PrintTo(const NamedProfile& p, std::ostream* os) {
+    *os << p.name;
+}
 const std::vector<NamedProfile>& allProfiles();
 
 }  // namespace numo::testing
