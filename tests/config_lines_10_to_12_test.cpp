@@ -30,6 +30,10 @@ struct SettingsCase {
     const char* line9;
 };
 
+void PrintTo(const SettingsCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const SettingsCase settingsCases[] = {
     {"EightLines", "", 0, false, CharacterSet::cp437, "QQ0AAA"},
     {"NineLines", crlfLines({"QQ8OTH"}), 0, false, CharacterSet::cp437, "QQ8OTH"},

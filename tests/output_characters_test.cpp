@@ -18,6 +18,15 @@
 #include "common/run_failure.h"
 #include "support/end_to_end.h"
 
+namespace numo {
+
+// The character set as its name in test listings, not as its bytes (found beside its type).
+void PrintTo(CharacterSet set, std::ostream* os) {
+    *os << (set == CharacterSet::utf8 ? "utf8" : set == CharacterSet::ascii ? "ascii" : "cp437");
+}
+
+}  // namespace numo
+
 namespace numo::testing {
 namespace {
 
