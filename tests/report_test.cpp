@@ -163,6 +163,31 @@ TEST(ReportHostLog, ThePeriodLeavesOutTheDaysBeforeAndAfterIt) {
               (report::TextCounts{{"QQ1XYZ", 3}, {"QQ2ABC", 1}, {"qq1xyz", 1}, {"ABJ", 1}}));
 }
 
+TEST(ReportHostLog, CallFieldsOfEveryLengthAreCountedApart) {
+    const std::string nulCall("A\0", 2);
+    TextReader log = readerOf({
+        hostLine("A", "01/03/1999", "08:00"),
+        hostLine(nulCall, "01/03/1999", "08:00"),
+        hostLine("QQ1XYZAB", "01/03/1999", "08:00"),
+        hostLine("QQ1XYZAB-1", "01/03/1999", "08:00"),
+        hostLine("QQ1XYZABC", "01/03/1999", "08:00"),
+        hostLine("QQ1XYZABC-12", "01/03/1999", "08:00"),
+        hostLine("QQ1XYZABCDEFGHIJKLM", "01/03/1999", "08:00"),
+        hostLine("Q-12345678", "01/03/1999", "08:00"),          // the SSID cut leaves "Q8"
+        hostLine("QQ-1234567ABCDEFGH", "01/03/1999", "08:00"),  // ... and "QQABCDEFGH"
+        hostLine("A", "01/03/1999", "08:00"),
+    });
+    const HostLogFigures f = report::gatherHostLog(log, {});
+    EXPECT_EQ(f.connections, 10);
+    EXPECT_EQ(f.perCaller, (report::TextCounts{{"A", 2},
+                                               {nulCall, 1},
+                                               {"QQ1XYZAB", 2},
+                                               {"QQ1XYZABC", 2},
+                                               {"QQ1XYZABCDEFGHIJKLM", 1},
+                                               {"Q8", 1},
+                                               {"QQABCDEFGH", 1}}));
+}
+
 TEST(ReportHostLog, OnlyTheFirstFewSkippedLinesAreNamed) {
     Lines log(12, "too short");
     TextReader reader = readerOf(log);
