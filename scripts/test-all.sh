@@ -11,7 +11,7 @@ jobs=$(nproc)
 
 "$root/scripts/install-packages.sh" cmake make g++ libgtest-dev googletest \
     g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine64 wine32:i386 \
-    binutils-mingw-w64-x86-64 unzip
+    binutils-mingw-w64-x86-64 unzip chromium python3
 
 echo "== Linux build"
 cmake -S "$root" -B "$root/build/linux" -DCMAKE_BUILD_TYPE=Release -DNUMO_BUILD_TESTS=ON

@@ -239,7 +239,7 @@ void columnChart(HtmlWriter& page, const std::vector<Bar>& bars, std::size_t lab
                  std::string_view noData) {
     constexpr int left = 40, top = 12, plotHeight = 150, labelSpace = 24;
     const int count = static_cast<int>(std::max<std::size_t>(bars.size(), 1));
-    const int step = std::clamp(600 / count, 4, 40);
+    const int step = std::clamp(480 / count, 4, 40);
     const int width = left + count * step + 10;
     const int height = top + plotHeight + labelSpace;
     const std::int64_t most = largest(bars);
