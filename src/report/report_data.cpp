@@ -130,7 +130,8 @@ class DayCounts {
         std::map<int, std::int64_t> days = outside_;
         for (std::size_t i = 0; i < window_.size(); ++i) {
             if (window_[i] == 0) continue;
-            const CivilDate date{firstYear_ + static_cast<int>(i / (12 * 32)),
+            constexpr std::size_t slotsPerYear = std::size_t{12} * 32;
+            const CivilDate date{firstYear_ + static_cast<int>(i / slotsPerYear),
                                  static_cast<int>(i / 32 % 12) + 1, static_cast<int>(i % 32)};
             days[dayNumberOf(date)] = window_[i];
         }
@@ -325,10 +326,8 @@ ActivityLogFigures gatherActivityLog(TextReader& activityLog, const ReportPeriod
             command = figures.perCommand.emplace(std::string(word), CommandUse()).first;
         }
         ++command->second.uses;
-        if (command->second.callers.find(caller) == command->second.callers.end()) {
-            command->second.callers.emplace(caller);
-        }
-        if (figures.callers.find(caller) == figures.callers.end()) figures.callers.emplace(caller);
+        command->second.callers.emplace(caller);
+        figures.callers.emplace(caller);
     }
     return figures;
 }

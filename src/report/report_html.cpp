@@ -456,6 +456,7 @@ void commandsSection(HtmlWriter& page, const ActivityLogFigures& log, const Repo
     if (others > 0) rows.resize(topCommands);
 
     std::vector<Bar> bars;
+    bars.reserve(rows.size());
     for (const Row& row : rows) bars.push_back({row.label, row.value});
     page << Markup("<div class=\"pair\">\n");
     rowChart(page, bars, texts.noData);

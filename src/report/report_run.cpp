@@ -70,7 +70,13 @@ ReportOptions parseOptions(const std::vector<std::string>& arguments) {
         const auto takeDate = [&]() {
             const std::string text = takeValue();
             const std::optional<int> day = dayNumberOfText(text);
-            if (!day) throw UsageError{name + ": not a date dd/mm/yyyy: '" + text + "'"};
+            if (!day) {
+                std::string message = name;
+                message += ": not a date dd/mm/yyyy: '";
+                message += text;
+                message += "'";
+                throw UsageError{message};
+            }
             return *day;
         };
         if (name == "--help" && !value) {
