@@ -6,7 +6,7 @@
 # usage: browser_test.sh NUMO_REPORT SOURCE_DIR
 # Without chromium on PATH the test is skipped (exit 77), except in CI (CI=true), where it fails.
 set -u
-bin=$1
+bin=$(realpath "$1")
 src=$2
 here=$(cd "$(dirname "$0")" && pwd)
 

@@ -5,7 +5,7 @@
 #
 # usage: process_test.sh NUMO_REPORT SOURCE_DIR [EMULATOR...]
 set -u
-bin=$1
+bin=$(realpath "$1")
 src=$2
 shift 2
 emulator=("$@")
