@@ -281,7 +281,7 @@ void columnChart(HtmlWriter& page, const std::vector<Bar>& bars, std::size_t lab
 
 // One bar per row, its label before it and its value after it.
 void rowChart(HtmlWriter& page, const std::vector<Bar>& bars, std::string_view noData) {
-    constexpr int labelWidth = 110, plotWidth = 360, rowHeight = 18, top = 6;
+    constexpr int labelWidth = 110, plotWidth = 260, rowHeight = 18, top = 6;
     const int rows = static_cast<int>(std::max<std::size_t>(bars.size(), 1));
     const int width = labelWidth + plotWidth + 60;
     const int height = top * 2 + rows * rowHeight;
@@ -297,16 +297,21 @@ void rowChart(HtmlWriter& page, const std::vector<Bar>& bars, std::string_view n
     }
     for (std::size_t i = 0; i < bars.size() && most > 0; ++i) {
         const int y = top + static_cast<int>(i) * rowHeight;
-        const int barWidth = std::max(1, static_cast<int>(bars[i].value * plotWidth / most));
+        const int barWidth =
+            bars[i].value > 0 ? std::max(1, static_cast<int>(bars[i].value * plotWidth / most)) : 0;
         page << Markup("<text x=\"") << labelWidth - 6 << Markup("\" y=\"") << y + 13
              << Markup("\" text-anchor=\"end\">");
         page.text(bars[i].label);
-        page << Markup("</text><rect class=\"bar\" x=\"") << labelWidth << Markup("\" y=\"")
-             << y + 3 << Markup("\" width=\"") << barWidth << Markup("\" height=\"")
-             << rowHeight - 5 << Markup("\">");
-        barTitle(page, bars[i]);
-        page << Markup("</rect><text x=\"") << labelWidth + barWidth + 5 << Markup("\" y=\"")
-             << y + 13 << Markup("\">") << bars[i].value << Markup("</text>\n");
+        page << Markup("</text>");
+        if (barWidth > 0) {
+            page << Markup("<rect class=\"bar\" x=\"") << labelWidth << Markup("\" y=\"") << y + 3
+                 << Markup("\" width=\"") << barWidth << Markup("\" height=\"") << rowHeight - 5
+                 << Markup("\">");
+            barTitle(page, bars[i]);
+            page << Markup("</rect>");
+        }
+        page << Markup("<text x=\"") << labelWidth + barWidth + 5 << Markup("\" y=\"") << y + 13
+             << Markup("\">") << bars[i].value << Markup("</text>\n");
     }
     page << Markup("</svg>\n");
 }

@@ -57,12 +57,14 @@ grep -q "<h1>NUMO: rapporto d'uso della stazione</h1>" "$work/dom.html" ||
     fail "the DOM lacks the page's heading"
 
 if [ -s "$work/shot.png" ]; then
-    # The bars' colour, #2f6db5, in seven bands: every chart drew its bars.
-    counted=$(python3 "$here/png_pixels.py" "$work/shot.png" 2f6db5) || fail "reading the PNG"
-    bands=${counted#bands=}
-    bands=${bands%% *}
-    [ "$bands" = 7 ] || fail "the screenshot shows bars in $bands bands, not 7 ($counted)"
+    # Seven chart areas (background #fafafa), each with pixels of the bars' colour, #2f6db5.
+    counted=$(python3 "$here/png_pixels.py" "$work/shot.png" 2f6db5 fafafa) || fail "reading the PNG"
     echo "screenshot: $counted"
+    read -r charts pixels <<< "$counted"
+    [ "$charts" = charts=7 ] || fail "the screenshot shows $charts, not 7"
+    for count in $pixels; do
+        [ "$count" -ge 20 ] || fail "a chart of the screenshot has $count bar pixels ($counted)"
+    done
 else
     fail "no screenshot"
 fi

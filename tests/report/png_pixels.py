@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Counts the charts of a screenshot: the bands of rows that hold pixels of the bars' colour.
+"""Finds the charts of a screenshot and counts the bar pixels in each.
 
-usage: png_pixels.py SCREENSHOT.png RRGGBB
-Prints "bands=N pixels=M". Rows with bar pixels less than 24 rows apart are one band, so the
-rows of one chart (bars with small gaps between them) make one band and charts under separate
-headings make separate bands. Reads 8-bit RGB or RGBA PNGs, not interlaced, with zlib only.
+usage: png_pixels.py SCREENSHOT.png BAR_RRGGBB BACKGROUND_RRGGBB
+A chart is a run of rows each holding at least 20 pixels of the charts' background colour, exact
+to one step as the page's white is close to it (every row of a chart shows its background beside
+the bars, but for its base line; the headings and tables between the charts do not). Prints "charts=N" and the bar pixels of each chart, top to bottom. Reads 8-bit RGB or RGBA
+PNGs, not interlaced, with zlib only.
 """
 import struct
 import sys
@@ -52,18 +53,23 @@ def rows_of(path):
         previous = line
 
 
+def near(line, x, colour, within):
+    return all(abs(line[x + k] - colour[k]) <= within for k in range(3))
+
+
 def main():
-    path, colour = sys.argv[1], bytes.fromhex(sys.argv[2])
-    bands, pixels, last_row = 0, 0, None
+    path, bar, background = sys.argv[1], bytes.fromhex(sys.argv[2]), bytes.fromhex(sys.argv[3])
+    charts, last_row = [], None
     for y, (line, step) in enumerate(rows_of(path)):
-        found = sum(1 for x in range(0, len(line), step)
-                    if all(abs(line[x + k] - colour[k]) <= 8 for k in range(3)))
-        if found:
-            pixels += found
-            if last_row is None or y - last_row >= 24:
-                bands += 1
-            last_row = y
-    print("bands=%d pixels=%d" % (bands, pixels))
+        pixels = range(0, len(line), step)
+        if sum(1 for x in pixels if near(line, x, background, 1)) < 20:
+            continue
+        # A chart's base line crosses it: rows a few apart are the same chart.
+        if last_row is None or y - last_row > 4:
+            charts.append(0)
+        last_row = y
+        charts[-1] += sum(1 for x in pixels if near(line, x, bar, 8))
+    print("charts=%d %s" % (len(charts), " ".join(str(c) for c in charts)))
 
 
 main()
