@@ -54,13 +54,15 @@ class FlatTable {
     }
 
   private:
+    // The top bits of the hash times the golden ratio: every bit of the key reaches them.
     std::size_t indexOf(std::uint64_t hash) const {
-        return static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15ull) >> 40) & (slots_.size() - 1);
+        return static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15ull) >> shift_);
     }
 
     void grow() {
         std::vector<Slot> old(slots_.size() * 2);
         old.swap(slots_);
+        --shift_;
         for (const Slot& slot : old) {
             if (!slot.used()) continue;
             std::size_t at = indexOf(slot.hash());
@@ -71,39 +73,8 @@ class FlatTable {
 
     std::vector<Slot> slots_;
     std::size_t used_ = 0;
+    int shift_ = 64 - 6;  // 64 minus the bits of the table's size
 };
-
-// A date text of the shape dd/mm/yyyy naming a day that exists, as its parts; taken apart
-// here for every line, so without the day-number arithmetic (left to the end, once per day).
-struct DateParts {
-    int day = 0;
-    int month = 0;
-    int year = 0;
-    int ordered() const { return (year * 100 + month) * 100 + day; }  // yyyymmdd
-};
-
-bool datePartsOf(std::string_view text, DateParts& date) {
-    if (text.size() != 10 || text[2] != '/' || text[5] != '/') return false;
-    unsigned digits[8];
-    constexpr std::size_t positions[] = {0, 1, 3, 4, 6, 7, 8, 9};
-    for (std::size_t i = 0; i < 8; ++i) {
-        digits[i] = static_cast<unsigned char>(text[positions[i]]) - unsigned{'0'};
-        if (digits[i] > 9) return false;
-    }
-    date.day = static_cast<int>(digits[0] * 10 + digits[1]);
-    date.month = static_cast<int>(digits[2] * 10 + digits[3]);
-    date.year = static_cast<int>(((digits[4] * 10 + digits[5]) * 10 + digits[6]) * 10 + digits[7]);
-    constexpr int monthDays[] = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (date.year == 0 || date.month < 1 || date.month > 12 || date.day < 1 ||
-        date.day > monthDays[date.month]) {
-        return false;
-    }
-    if (date.month == 2 && date.day == 29) {
-        const bool leap = (date.year % 4 == 0 && date.year % 100 != 0) || date.year % 400 == 0;
-        if (!leap) return false;
-    }
-    return true;
-}
 
 // Connections by day: the days of a window of years counted in an array indexed by year, month
 // and day (the years of a station's log are a few thousand days, a few pages that stay in the
@@ -112,7 +83,7 @@ class DayCounts {
   public:
     static constexpr int windowYears = 128;
 
-    void add(const DateParts& date) {
+    void add(const CivilDate& date) {
         if (window_.empty()) {
             firstYear_ = date.year - windowYears / 2;
             window_.assign(static_cast<std::size_t>(windowYears) * 12 * 32, 0);
@@ -223,11 +194,9 @@ std::optional<int> hourOf(std::string_view lineText) {
 HostLogFigures gatherHostLog(TextReader& hostLog, const ReportPeriod& period) {
     HostLogFigures figures;
     DayCounts days;
-    // The period's ends as yyyymmdd, which orders dates as their day numbers do.
+    // The period's ends as yyyymmdd, compared without the day-number arithmetic per line.
     const auto orderedOf = [](std::optional<int> end, int open) {
-        if (!end) return open;
-        const CivilDate date = civilDateOf(*end);
-        return DateParts{date.day, date.month, date.year}.ordered();
+        return end ? orderedDate(civilDateOf(*end)) : open;
     };
     const int firstDay = orderedOf(period.firstDay, 0);
     const int lastDay = orderedOf(period.lastDay, 99999999);
@@ -245,12 +214,12 @@ HostLogFigures gatherHostLog(TextReader& hostLog, const ReportPeriod& period) {
         const CallField call = callField(line.lineText);
         const CallSlot callKey = callKeyOf(call, line.lineText);
         if (call.size() <= CallSlot::packedSize) calls.prefetch(callKey);
-        DateParts day;
-        if (!datePartsOf(date, day)) {
+        CivilDate day;
+        if (!civilDateOfText(date, day)) {
             figures.withoutDate.add(lineNumber);
             continue;
         }
-        if (day.ordered() < firstDay || day.ordered() > lastDay) {
+        if (orderedDate(day) < firstDay || orderedDate(day) > lastDay) {
             ++figures.outsidePeriod;
             continue;
         }

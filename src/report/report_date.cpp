@@ -3,15 +3,6 @@
 namespace numo::report {
 namespace {
 
-bool isLeapYear(int year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-int daysInMonth(int year, int month) {
-    constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && isLeapYear(year) ? 29 : days[month - 1];
-}
-
 void appendTwoDigits(int value, std::string& out) {
     out += static_cast<char>('0' + value / 10 % 10);
     out += static_cast<char>('0' + value % 10);
@@ -56,22 +47,8 @@ int weekdayOf(int dayNumber) {
 }
 
 std::optional<int> dayNumberOfText(std::string_view text) {
-    if (text.size() != 10 || text[2] != '/' || text[5] != '/') return std::nullopt;
-    int digits[8];
-    constexpr int positions[] = {0, 1, 3, 4, 6, 7, 8, 9};
-    for (int i = 0; i < 8; ++i) {
-        const char c = text[positions[i]];
-        if (c < '0' || c > '9') return std::nullopt;
-        digits[i] = c - '0';
-    }
     CivilDate date;
-    date.day = digits[0] * 10 + digits[1];
-    date.month = digits[2] * 10 + digits[3];
-    date.year = ((digits[4] * 10 + digits[5]) * 10 + digits[6]) * 10 + digits[7];
-    if (date.year == 0 || date.month < 1 || date.month > 12 || date.day < 1 ||
-        date.day > daysInMonth(date.year, date.month)) {
-        return std::nullopt;
-    }
+    if (!civilDateOfText(text, date)) return std::nullopt;
     return dayNumberOf(date);
 }
 
