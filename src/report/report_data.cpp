@@ -78,7 +78,8 @@ class FlatTable {
 
 // Connections by day: the days of a window of years counted in an array indexed by year, month
 // and day (the years of a station's log are a few thousand days, a few pages that stay in the
-// cache), any day outside the window in a map.
+// cache), any day outside the window in a map. The array's counters are 32 bits, for the cache;
+// a counter that wraps carries 2^32 into the map.
 class DayCounts {
   public:
     static constexpr int windowYears = 128;
@@ -90,8 +91,10 @@ class DayCounts {
         }
         const auto year = static_cast<unsigned>(date.year - firstYear_);
         if (year < static_cast<unsigned>(windowYears)) {
-            ++window_[(year * 12 + static_cast<unsigned>(date.month - 1)) * 32 +
-                      static_cast<unsigned>(date.day)];
+            std::uint32_t& count =
+                window_[(year * 12 + static_cast<unsigned>(date.month - 1)) * 32 +
+                        static_cast<unsigned>(date.day)];
+            if (++count == 0) outside_[dayNumberOf(date)] += std::int64_t{1} << 32;
         } else {
             ++outside_[dayNumberOf({date.year, date.month, date.day})];
         }
@@ -104,14 +107,14 @@ class DayCounts {
             constexpr std::size_t slotsPerYear = std::size_t{12} * 32;
             const CivilDate date{firstYear_ + static_cast<int>(i / slotsPerYear),
                                  static_cast<int>(i / 32 % 12) + 1, static_cast<int>(i % 32)};
-            days[dayNumberOf(date)] = window_[i];
+            days[dayNumberOf(date)] += window_[i];
         }
         return days;
     }
 
   private:
     int firstYear_ = 0;
-    std::vector<std::int64_t> window_;
+    std::vector<std::uint32_t> window_;
     std::map<int, std::int64_t> outside_;
 };
 
