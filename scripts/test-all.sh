@@ -136,7 +136,9 @@ phase_install() {
         unzip \
         g++-aarch64-linux-gnu \
         g++-arm-linux-gnueabihf \
-        qemu-user-static
+        qemu-user-static \
+        chromium \
+        python3
     grep -h '^installing:' "$log" | indent || echo "   all present"
     end
 }

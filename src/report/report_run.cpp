@@ -1,0 +1,199 @@
+#include "report/report_run.h"
+
+#include <fstream>
+#include <optional>
+#include <string_view>
+
+#include "build/build_profile.h"
+#include "common/output.h"
+#include "common/run_failure.h"
+#include "report/report_data.h"
+#include "report/report_date.h"
+#include "report/report_html.h"
+#include "startup/config.h"
+#include "startup/station_files.h"
+
+#ifndef NUMO_VERSION
+#error "NUMO_VERSION is the project's version"
+#endif
+
+namespace numo::report {
+namespace {
+
+constexpr const char* usageText =
+    "usage: numo-report [OPTION]...\n"
+    "Writes a usage report of the NUMO station in the current directory as one HTML page:\n"
+    "connections per day, month, hour and weekday, the busiest callers, NUMO's commands and\n"
+    "runs, from the host's connection log and PG\\NUMO.LOG.\n"
+    "\n"
+    "  --host windows|dos  the host's layout: SYSTEM\\TSTHWIN.LOG (windows, the default) or\n"
+    "                      TSTHOST.LOG (dos)\n"
+    "  --lang it|en        the page's language (default: it)\n"
+    "  --from dd/mm/yyyy   count only connections and runs from this day on\n"
+    "  --to dd/mm/yyyy     count only those up to this day; the daily charts end on it\n"
+    "                      (default: today)\n"
+    "  -o FILE             write the page to FILE (default: standard output)\n"
+    "  --help              show this help and exit\n"
+    "  --version           show the version and exit\n"
+    "\n"
+    "Exit status: 0 done, 1 a log missing or unreadable or the page not written, 2 bad usage.\n";
+
+struct ReportOptions {
+    const BuildProfile* host = &numoItWinProfile;
+    Language language = Language::italian;
+    ReportPeriod period;
+    std::optional<std::string> outputPath;
+    bool help = false;
+    bool version = false;
+};
+
+struct UsageError {
+    std::string message;
+};
+
+// Options as "--name value" or "--name=value".
+ReportOptions parseOptions(const std::vector<std::string>& arguments) {
+    ReportOptions options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::string name = arguments[i];
+        std::optional<std::string> value;
+        if (const std::size_t equals = name.find('=');
+            name.rfind("--", 0) == 0 && equals != std::string::npos) {
+            value = name.substr(equals + 1);
+            name.resize(equals);
+        }
+        const auto takeValue = [&]() -> std::string {
+            if (value) return *value;
+            if (i + 1 >= arguments.size()) throw UsageError{name + " needs a value"};
+            return arguments[++i];
+        };
+        const auto takeDate = [&]() {
+            const std::string text = takeValue();
+            const std::optional<int> day = dayNumberOfText(text);
+            if (!day) {
+                std::string message = name;
+                message += ": not a date dd/mm/yyyy: '";
+                message += text;
+                message += "'";
+                throw UsageError{message};
+            }
+            return *day;
+        };
+        if (name == "--help" && !value) {
+            options.help = true;
+        } else if (name == "--version" && !value) {
+            options.version = true;
+        } else if (name == "--host") {
+            const std::string host = takeValue();
+            if (host == "windows") {
+                options.host = &numoItWinProfile;
+            } else if (host == "dos") {
+                options.host = &numoItDosProfile;
+            } else {
+                throw UsageError{"--host is windows or dos, not '" + host + "'"};
+            }
+        } else if (name == "--lang") {
+            const std::string language = takeValue();
+            if (language == "it") {
+                options.language = Language::italian;
+            } else if (language == "en") {
+                options.language = Language::english;
+            } else {
+                throw UsageError{"--lang is it or en, not '" + language + "'"};
+            }
+        } else if (name == "--from") {
+            options.period.firstDay = takeDate();
+        } else if (name == "--to") {
+            options.period.lastDay = takeDate();
+        } else if (name == "-o" || name == "--output") {
+            options.outputPath = takeValue();
+            if (options.outputPath->empty()) throw UsageError{name + " needs a file name"};
+        } else {
+            throw UsageError{"unknown argument '" + arguments[i] + "'"};
+        }
+    }
+    if (options.period.firstDay && options.period.lastDay &&
+        *options.period.firstDay > *options.period.lastDay) {
+        throw UsageError{"--from is after --to"};
+    }
+    return options;
+}
+
+void writeToStandardOutput(Platform& platform, std::string_view text) {
+    Output out(platform.standardOutput());
+    out.write(text);
+    out.flush();
+}
+
+bool writeToFile(const std::string& path, const std::string& page) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(page.data(), static_cast<std::streamsize>(page.size()));
+    file.close();
+    return !file.fail();
+}
+
+int today(Platform& platform) {
+    const ClockReading clock = platform.readClock();
+    return dayNumberOf({clock.year, clock.month, clock.day});
+}
+
+}  // namespace
+
+int runReport(Platform& platform, const std::vector<std::string>& arguments,
+              std::ostream& messages) {
+    ReportOptions options;
+    try {
+        options = parseOptions(arguments);
+    } catch (const UsageError& error) {
+        messages << "numo-report: " << error.message << "\nTry 'numo-report --help'.\n";
+        return reportBadUsage;
+    }
+    try {
+        if (options.help) {
+            writeToStandardOutput(platform, usageText);
+            return reportDone;
+        }
+        if (options.version) {
+            writeToStandardOutput(platform, "numo-report " NUMO_VERSION "\n");
+            return reportDone;
+        }
+        const PathTable paths = buildPathTable(*options.host);
+        const std::unique_ptr<TextReader> hostLog = openStationFile(platform, paths.hostLogPath);
+        if (!hostLog) {
+            messages << "numo-report: " << paths.hostLogPath
+                     << " not found: start numo-report in the station directory"
+                     << (options.host == &numoItWinProfile
+                             ? " (--host dos for a DOS host's TSTHOST.LOG)"
+                             : " (--host windows for SYSTEM\\TSTHWIN.LOG)")
+                     << ".\n";
+            return reportFileFailed;
+        }
+        const HostLogFigures hostFigures = gatherHostLog(*hostLog, options.period);
+        ActivityLogFigures activityFigures;
+        // A station where NUMO has never run has no activity log yet: the page says so.
+        if (const std::unique_ptr<TextReader> activityLog =
+                openStationFile(platform, paths.activityLogPath)) {
+            activityFigures = gatherActivityLog(*activityLog, options.period);
+        }
+        ReportLayout layout;
+        layout.language = options.language;
+        layout.period = options.period;
+        layout.windowLastDay = options.period.lastDay.value_or(today(platform));
+        const std::string page = reportPage(
+            {hostFigures, activityFigures, paths.hostLogPath, paths.activityLogPath}, layout);
+        if (!options.outputPath) {
+            writeToStandardOutput(platform, page);
+        } else if (!writeToFile(*options.outputPath, page)) {
+            messages << "numo-report: cannot write " << *options.outputPath << ".\n";
+            return reportFileFailed;
+        }
+        return reportDone;
+    } catch (const RunFailure& failure) {
+        messages << "numo-report: cannot "
+                 << (failure.number == ErrorNumber::writeFailed ? "write " : "read ")
+                 << failure.location << ".\n";
+        return reportFileFailed;
+    }
+}
+
+}  // namespace numo::report

@@ -1,0 +1,488 @@
+// numo-report in-process: its dates, the figures gathered from both logs over stations whose
+// counts are known by construction, the escaping of every text that comes from a file, the
+// whole page of the sample station, and the command line's options and exit codes.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "report/report_data.h"
+#include "report/report_date.h"
+#include "report/report_html.h"
+#include "report/report_run.h"
+#include "support/memory_io.h"
+#include "support/test_platform.h"
+
+namespace numo::testing {
+namespace {
+
+using report::ActivityLogFigures;
+using report::HostLogFigures;
+using report::ReportPeriod;
+
+using Lines = std::vector<std::string>;
+
+int day(const char* text) {
+    return report::dayNumberOfText(text).value();
+}
+
+// A file of the source tree (under Wine the Linux root is drive Z:).
+std::string sourceFile(const std::string& relative) {
+#ifdef _WIN32
+    const std::string root = std::string("Z:") + NUMO_SOURCE_DIR;
+#else
+    const std::string root = NUMO_SOURCE_DIR;
+#endif
+    std::ifstream file(root + "/" + relative, std::ios::binary);
+    EXPECT_TRUE(file.good()) << "cannot read " << relative;
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+// A host log line as the host writes it: the call sign, padding to column 22, the date in
+// columns 23-32, then "hh:mm" and the host's own columns.
+std::string hostLine(const std::string& call, const std::string& date, const std::string& time) {
+    std::string line = call;
+    line.resize(std::max<std::size_t>(line.size(), 22), ' ');
+    return line + date + " " + time + "  00:04:10 1200 baud";
+}
+
+TextReader readerOf(const Lines& lines) {
+    // Three bytes per read: lines fall across the reader's refills.
+    return TextReader(std::make_unique<MemoryInputFile>(crlfLines(lines), 3), "LOG");
+}
+
+struct ReportRun {
+    int exitCode = -1;
+    std::string page;      // standard output
+    std::string messages;  // what the program tells the SysOp besides the page
+};
+
+ReportRun runReportOn(TestPlatform& platform, const std::vector<std::string>& arguments) {
+    platform.output.bytes.clear();
+    std::ostringstream messages;
+    ReportRun run;
+    run.exitCode = report::runReport(platform, arguments, messages);
+    run.page = platform.output.bytes;
+    run.messages = messages.str();
+    return run;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Dates
+
+TEST(ReportDate, TextsThatAreDatesAndTextsThatAreNot) {
+    const struct {
+        const char* text;
+        bool isDate;
+    } cases[] = {
+        {"01/03/1999", true},  {"29/02/2024", true},  {"29/02/2000", true},  {"31/12/9999", true},
+        {"29/02/2023", false}, {"29/02/1900", false}, {"31/04/2026", false}, {"00/01/2026", false},
+        {"01/00/2026", false}, {"01/13/2026", false}, {"01/01/0000", false}, {"5/2/1999", false},
+        {" 5/02/1999", false}, {"05-02-1999", false}, {"05/02/199", false},  {"05/02/19999", false},
+        {"", false},           {"aa/bb/cccc", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(report::dayNumberOfText(c.text).has_value(), c.isDate) << c.text;
+    }
+}
+
+TEST(ReportDate, DayNumbersWeekdaysAndTextsAgree) {
+    EXPECT_EQ(day("01/01/1970"), 0);
+    EXPECT_EQ(report::weekdayOf(day("01/03/1999")), 1);  // a Monday
+    EXPECT_EQ(report::weekdayOf(day("24/12/2026")), 4);  // a Thursday
+    EXPECT_EQ(report::weekdayOf(day("31/12/1969")), 3);  // a Wednesday, before day 0
+    EXPECT_EQ(day("01/03/2024") - day("28/02/2024"), 2);
+    for (const char* text : {"01/01/0001", "28/02/1900", "29/02/2000", "31/12/2026"}) {
+        EXPECT_EQ(report::dateText(day(text)), text);
+    }
+    EXPECT_EQ(report::monthText({2026, 7, 1}), "07/2026");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Figures of the host log, over a log whose counts are known line by line
+
+const Lines constructedHostLog = {
+    hostLine("QQ1XYZ-2", "01/03/1999", "08:15"),     // 1  Monday
+    hostLine("QQ2ABC", "01/03/1999", "09:40"),       // 2
+    "",                                              // 3  too short
+    hostLine("QQ1XYZ-15", "02/03/1999", "08:01"),    // 4  Tuesday
+    hostLine("QQ1XYZ", "02/03/1999", "21:30"),       // 5
+    "QQ3DEF    Port 1",                              // 6  too short
+    hostLine("QQ2ABC-3", "02/03/1999", "12:00"),     // 7
+    hostLine("qq1xyz", "07/03/1999", "08:59"),       // 8  Sunday; lower case is another call
+    hostLine("QQ1XYZ", "5/3/1999", "10:00"),         // 9  no valid date
+    hostLine("AB-CDEFGHIJ", "07/03/1999", "23:00"),  // 10 the call field rule gives ABJ
+    hostLine("QQ2ABC", "31/02/1999", "10:00"),       // 11 no valid date
+    hostLine("QQ1XYZ", "07/03/1999", "ab:cd"),       // 12 no hour
+    hostLine("QQ1XYZ-2", "08/03/1999", "21:05"),     // 13 Monday
+    hostLine(" QQ4GHI", "08/03/1999", "00:10"),      // 14 an empty call field
+};
+
+TEST(ReportHostLog, EveryLineCountedOnceWhereItBelongs) {
+    TextReader log = readerOf(constructedHostLog);
+    const HostLogFigures f = report::gatherHostLog(log, {});
+    EXPECT_EQ(f.linesRead, 14);
+    EXPECT_EQ(f.connections, 10);
+    EXPECT_EQ(f.outsidePeriod, 0);
+    EXPECT_EQ(f.tooShort.count, 2);
+    EXPECT_EQ(f.tooShort.firstLineNumbers, (std::vector<std::int64_t>{3, 6}));
+    EXPECT_EQ(f.withoutDate.count, 2);
+    EXPECT_EQ(f.withoutDate.firstLineNumbers, (std::vector<std::int64_t>{9, 11}));
+    EXPECT_EQ(f.perDay, (std::map<int, std::int64_t>{{day("01/03/1999"), 2},
+                                                     {day("02/03/1999"), 3},
+                                                     {day("07/03/1999"), 3},
+                                                     {day("08/03/1999"), 2}}));
+    std::array<std::int64_t, 24> hours{};
+    hours[0] = 1;
+    hours[8] = 3;
+    hours[9] = 1;
+    hours[12] = 1;
+    hours[21] = 2;
+    hours[23] = 1;
+    EXPECT_EQ(f.perHour, hours);
+    EXPECT_EQ(f.withoutHour, 1);
+    EXPECT_EQ(f.perWeekday, (std::array<std::int64_t, 7>{3, 4, 3, 0, 0, 0, 0}));
+    EXPECT_EQ(f.perCaller, (report::TextCounts{
+                               {"QQ1XYZ", 5}, {"QQ2ABC", 2}, {"qq1xyz", 1}, {"ABJ", 1}, {"", 1}}));
+}
+
+TEST(ReportHostLog, ThePeriodLeavesOutTheDaysBeforeAndAfterIt) {
+    TextReader log = readerOf(constructedHostLog);
+    const HostLogFigures f =
+        report::gatherHostLog(log, ReportPeriod{day("02/03/1999"), day("07/03/1999")});
+    EXPECT_EQ(f.linesRead, 14);
+    EXPECT_EQ(f.connections, 6);
+    EXPECT_EQ(f.outsidePeriod, 4);
+    EXPECT_EQ(f.tooShort.count + f.withoutDate.count, 4);
+    EXPECT_EQ(f.perDay.size(), 2u);
+    EXPECT_EQ(f.perCaller,
+              (report::TextCounts{{"QQ1XYZ", 3}, {"QQ2ABC", 1}, {"qq1xyz", 1}, {"ABJ", 1}}));
+}
+
+TEST(ReportHostLog, CallFieldsOfEveryLengthAreCountedApart) {
+    const std::string nulCall("A\0", 2);
+    TextReader log = readerOf({
+        hostLine("A", "01/03/1999", "08:00"),
+        hostLine(nulCall, "01/03/1999", "08:00"),
+        hostLine("QQ1XYZAB", "01/03/1999", "08:00"),
+        hostLine("QQ1XYZAB-1", "01/03/1999", "08:00"),
+        hostLine("QQ1XYZABC", "01/03/1999", "08:00"),
+        hostLine("QQ1XYZABC-12", "01/03/1999", "08:00"),
+        hostLine("QQ1XYZABCDEFGHIJKLM", "01/03/1999", "08:00"),
+        hostLine("Q-12345678", "01/03/1999", "08:00"),          // the SSID cut leaves "Q8"
+        hostLine("QQ-1234567ABCDEFGH", "01/03/1999", "08:00"),  // ... and "QQABCDEFGH"
+        hostLine("A", "01/03/1999", "08:00"),
+    });
+    const HostLogFigures f = report::gatherHostLog(log, {});
+    EXPECT_EQ(f.connections, 10);
+    EXPECT_EQ(f.perCaller, (report::TextCounts{{"A", 2},
+                                               {nulCall, 1},
+                                               {"QQ1XYZAB", 2},
+                                               {"QQ1XYZABC", 2},
+                                               {"QQ1XYZABCDEFGHIJKLM", 1},
+                                               {"Q8", 1},
+                                               {"QQABCDEFGH", 1}}));
+}
+
+TEST(ReportHostLog, OnlyTheFirstFewSkippedLinesAreNamed) {
+    Lines log(12, "too short");
+    TextReader reader = readerOf(log);
+    const HostLogFigures f = report::gatherHostLog(reader, {});
+    EXPECT_EQ(f.tooShort.count, 12);
+    EXPECT_EQ(f.tooShort.firstLineNumbers, (std::vector<std::int64_t>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(f.connections, 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Figures of NUMO.LOG
+
+TEST(ReportActivityLog, RunsCommandsAndTheirCallers) {
+    TextReader log = readerOf({
+        "FILE LOG - NUMO v.1.6.1w - Febbraio",                     // 1 header
+        "",                                                        // 2
+        "01/03/1999  09:07:30 QQ1XYZ comando: TODAYC QQ1XYZ ",     // 3
+        "01/03/1999  09:08:00 QQ2ABC comando: TODAY  ",            // 4
+        "02/03/1999  10:00:00 QQ1XYZ command: TODAY  ",            // 5 the English build
+        "garbage",                                                 // 6 no date
+        "02/03/1999  10:01:00 QQ1XYZ said: TODAY",                 // 7 no command
+        "02/03/1999  10:02:00  comando: VER  ",                    // 8 an empty caller
+        "07/03/1999  11:00:00 QQ2ABC comando: REG P QQ1XYZ  <--",  // 9
+        "07/03/1999  11:00:00 QQ2ABC comando:   ",                 // 10 an empty word
+    });
+    const ActivityLogFigures f = report::gatherActivityLog(log, {});
+    EXPECT_TRUE(f.present);
+    EXPECT_EQ(f.linesRead, 10);
+    EXPECT_EQ(f.runs, 6);
+    EXPECT_EQ(f.withoutDate.firstLineNumbers, (std::vector<std::int64_t>{6}));
+    EXPECT_EQ(f.withoutCommand.firstLineNumbers, (std::vector<std::int64_t>{7}));
+    EXPECT_EQ(f.runsPerDay,
+              (std::map<int, std::int64_t>{
+                  {day("01/03/1999"), 2}, {day("02/03/1999"), 2}, {day("07/03/1999"), 2}}));
+    const std::map<std::string, std::pair<std::int64_t, report::TextSet>> expected = {
+        {"TODAYC", {1, {"QQ1XYZ"}}}, {"TODAY", {2, {"QQ1XYZ", "QQ2ABC"}}},
+        {"VER", {1, {""}}},          {"REG", {1, {"QQ2ABC"}}},
+        {"", {1, {"QQ2ABC"}}},
+    };
+    ASSERT_EQ(f.perCommand.size(), expected.size());
+    for (const auto& [word, use] : expected) {
+        const auto found = f.perCommand.find(word);
+        ASSERT_NE(found, f.perCommand.end()) << word;
+        EXPECT_EQ(found->second.uses, use.first) << word;
+        EXPECT_EQ(found->second.callers, use.second) << word;
+    }
+    EXPECT_EQ(f.callers, (report::TextSet{"QQ1XYZ", "QQ2ABC", ""}));
+
+    TextReader again = readerOf({"01/03/1999  09:07:30 QQ1XYZ comando: VER  ",
+                                 "02/03/1999  09:07:30 QQ1XYZ comando: VER  "});
+    const ActivityLogFigures period =
+        report::gatherActivityLog(again, ReportPeriod{std::nullopt, day("01/03/1999")});
+    EXPECT_EQ(period.runs, 1);
+    EXPECT_EQ(period.outsidePeriod, 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Escaping
+
+TEST(ReportEscaping, EveryByteBecomesHarmlessUtf8) {
+    const struct {
+        std::string cp437;
+        std::string html;
+    } cases[] = {
+        {"QQ1XYZ", "QQ1XYZ"},
+        {"<script>alert(\"x\")</script>", "&lt;script&gt;alert(&quot;x&quot;)&lt;/script&gt;"},
+        {"A&B'C", "A&amp;B&#39;C"},
+        {"Citt\x85", "Citt\xC3\xA0"},
+        {"\xC4\xC4", "\xE2\x94\x80\xE2\x94\x80"},
+        {"\xFF\xE1", "\xC2\xA0\xC3\x9F"},
+        {std::string("\x00\x01\x1B\n\t\x7F", 6),
+         "\xE2\x90\x80\xE2\x90\x81\xE2\x90\x9B\xE2\x90\x8A\xE2\x90\x89\xE2\x90\xA1"},
+    };
+    for (const auto& c : cases) {
+        std::string html;
+        report::appendHtmlOfCp437(c.cp437, html);
+        EXPECT_BYTES_EQ(c.html, html);
+    }
+}
+
+// Every "<" of the page opens or closes one of the page's own elements.
+void expectOnlyOwnMarkup(const std::string& page) {
+    const std::vector<std::string> own = {
+        "!DOCTYPE", "html", "head", "meta", "title", "style", "body",  "h1", "h2", "p", "div",
+        "svg",      "line", "text", "rect", "table", "thead", "tbody", "tr", "th", "td"};
+    for (std::size_t at = page.find('<'); at != std::string::npos; at = page.find('<', at + 1)) {
+        std::size_t name = at + 1 + (page[at + 1] == '/' ? 1 : 0);
+        std::size_t end = page.find_first_of(" >/", name);
+        const std::string tag = page.substr(name, end - name);
+        EXPECT_NE(std::find(own.begin(), own.end(), tag), own.end())
+            << "foreign markup <" << tag << " at " << at;
+    }
+    for (const char c : page) {
+        const auto byte = static_cast<unsigned char>(c);
+        EXPECT_TRUE(byte >= 0x20 || c == '\n') << "raw control byte " << int(byte);
+    }
+}
+
+TEST(ReportEscaping, HostileCallSignsAndCommandWordsLandEscaped) {
+    TestPlatform platform;
+    platform.writeFile(
+        "SYSTEM\\TSTHWIN.LOG",
+        crlfLines({
+            hostLine("<script>x</script>", "20/12/2026", "08:15"),
+            hostLine("\"onload=x", "20/12/2026", "08:16"),
+            hostLine("&amp;&", "20/12/2026", "08:17"),
+            hostLine(std::string("QQ\x85\xC4\x01\x1B\x7F", 7), "20/12/2026", "08:18"),
+        }));
+    platform.writeFile("PG\\NUMO.LOG",
+                       crlfLines({
+                           "20/12/2026  08:15:00 <b>QQ</b> comando: <SCRIPT> ",
+                           "20/12/2026  08:16:00 QQ1XYZ comando: \"'& ",
+                           std::string("20/12/2026  08:17:00 QQ1XYZ comando: \x8A\x1B\x07  "),
+                       }));
+    const ReportRun run = runReportOn(platform, {"--to", "24/12/2026"});
+    ASSERT_EQ(run.exitCode, 0) << run.messages;
+    expectOnlyOwnMarkup(run.page);
+    for (const char* row : {
+             "<tr><td>&lt;script&gt;x&lt;/script&gt;</td><td class=\"n\">1</td></tr>",
+             "<tr><td>&quot;onload=x</td><td class=\"n\">1</td></tr>",
+             "<tr><td>&amp;amp;&amp;</td><td class=\"n\">1</td></tr>",
+             "<tr><td>QQ\xC3\xA0\xE2\x94\x80\xE2\x90\x81\xE2\x90\x9B\xE2\x90\xA1</td>"
+             "<td class=\"n\">1</td></tr>",
+             "<tr><td>&lt;SCRIPT&gt;</td><td class=\"n\">1</td><td class=\"n\">1</td></tr>",
+             "<tr><td>&quot;&#39;&amp;</td><td class=\"n\">1</td><td class=\"n\">1</td></tr>",
+             "<tr><td>\xC3\xA8\xE2\x90\x9B\xE2\x90\x87</td><td class=\"n\">1</td>"
+             "<td class=\"n\">1</td></tr>",
+         }) {
+        EXPECT_NE(run.page.find(row), std::string::npos) << row;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The whole page of the sample station, with a NUMO.LOG of its days
+
+void writeSampleStation(TestPlatform& platform) {
+    for (const char* path : {"SYSTEM/TSTHWIN.LOG", "TSTHOST.LOG"}) {
+        std::string stationPath = path;
+        std::replace(stationPath.begin(), stationPath.end(), '/', '\\');
+        platform.writeFile(stationPath, sourceFile(std::string("examples/station/") + path));
+    }
+    platform.writeFile("PG\\NUMO.LOG", sourceFile("tests/report/NUMO.LOG"));
+}
+
+TEST(ReportPage, TheSampleStationsWholePageInEachLanguage) {
+    const struct {
+        std::vector<std::string> arguments;
+        const char* expectedFile;
+    } cases[] = {
+        {{"--to", "24/12/2026"}, "tests/report/sample-it.html"},
+        {{"--lang", "en", "--to=24/12/2026", "--host", "dos"}, "tests/report/sample-en.html"},
+    };
+    for (const auto& c : cases) {
+        TestPlatform platform;
+        writeSampleStation(platform);
+        const ReportRun run = runReportOn(platform, c.arguments);
+        EXPECT_EQ(run.exitCode, 0) << run.messages;
+        EXPECT_EQ(run.messages, "");
+        const std::string expected = sourceFile(c.expectedFile);
+        EXPECT_EQ(expected, run.page) << c.expectedFile;
+    }
+}
+
+TEST(ReportPage, TheDailyChartsEndTodayUnlessThePeriodEndsThem) {
+    TestPlatform platform;
+    writeSampleStation(platform);
+    platform.clock = {2026, 12, 24, 4, 10, 0, 0, 0};
+    const std::string today = runReportOn(platform, {}).page;
+    const std::string toDate = runReportOn(platform, {"--to", "24/12/2026"}).page;
+    EXPECT_NE(today.find("<p>Periodo scelto: tutto il log</p>"), std::string::npos);
+    EXPECT_NE(toDate.find("<p>Periodo scelto: al 24/12/2026</p>"), std::string::npos);
+    // Apart from the chosen period, the same page.
+    EXPECT_EQ(today.size() - std::string("tutto il log").size(),
+              toDate.size() - std::string("al 24/12/2026").size());
+
+    platform.clock = {2026, 12, 21, 1, 10, 0, 0, 0};
+    const std::string earlier = runReportOn(platform, {}).page;
+    EXPECT_NE(earlier.find("<h2>Connessioni al giorno, ultimi 90 giorni fino al 21/12/2026</h2>"),
+              std::string::npos);
+}
+
+TEST(ReportPage, AStationWhereNumoNeverRanHasNoActivitySections) {
+    TestPlatform platform;
+    writeSampleStation(platform);
+    platform.removeFile("PG\\NUMO.LOG");
+    const ReportRun run = runReportOn(platform, {"--lang", "en", "--to", "24/12/2026"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.page.find("<p class=\"note\">PG\\NUMO.LOG not found: NUMO has not run yet.</p>"),
+              std::string::npos);
+    EXPECT_EQ(run.page.find("NUMO commands"), std::string::npos);
+    expectOnlyOwnMarkup(run.page);
+}
+
+TEST(ReportPage, SkippedLinesAreNamedByTheirNumbers) {
+    TestPlatform platform;
+    Lines log = constructedHostLog;
+    platform.writeFile("SYSTEM\\TSTHWIN.LOG", crlfLines(log));
+    platform.writeFile("PG\\NUMO.LOG", crlfLines({"x", "y", "01/03/1999  09:07:30 Q no label"}));
+    const ReportRun run = runReportOn(platform, {"--lang", "en", "--to", "08/03/1999"});
+    EXPECT_EQ(run.exitCode, 0);
+    const std::string expected =
+        "<h2>Lines not counted</h2>\n<table><tbody>\n"
+        "<tr><td>SYSTEM\\TSTHWIN.LOG</td><td>too short for the date</td>"
+        "<td>2 (first lines: 3, 6)</td></tr>\n"
+        "<tr><td>SYSTEM\\TSTHWIN.LOG</td><td>without a valid date</td>"
+        "<td>2 (first lines: 9, 11)</td></tr>\n"
+        "<tr><td>PG\\NUMO.LOG</td><td>without a valid date</td><td>2 (first lines: 1, "
+        "2)</td></tr>\n"
+        "<tr><td>PG\\NUMO.LOG</td><td>without a command</td><td>1 (first lines: 3)</td></tr>\n"
+        "</tbody></table>\n</body>\n</html>\n";
+    ASSERT_GE(run.page.size(), expected.size());
+    EXPECT_EQ(run.page.substr(run.page.size() - expected.size()), expected);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The command line
+
+TEST(ReportCommandLine, BadUsageIsRefusedWithExitCodeTwo) {
+    const struct {
+        std::vector<std::string> arguments;
+        const char* message;
+    } cases[] = {
+        {{"--bogus"}, "unknown argument '--bogus'"},
+        {{"station"}, "unknown argument 'station'"},
+        {{"--host", "os2"}, "--host is windows or dos, not 'os2'"},
+        {{"--lang"}, "--lang needs a value"},
+        {{"--lang=de"}, "--lang is it or en, not 'de'"},
+        {{"--from", "31/02/2026"}, "--from: not a date dd/mm/yyyy: '31/02/2026'"},
+        {{"--to", "1/1/2026"}, "--to: not a date dd/mm/yyyy: '1/1/2026'"},
+        {{"--from", "02/01/2026", "--to", "01/01/2026"}, "--from is after --to"},
+        {{"-o", ""}, "-o needs a file name"},
+        {{"--help=yes"}, "unknown argument '--help=yes'"},
+    };
+    for (const auto& c : cases) {
+        TestPlatform platform;
+        writeSampleStation(platform);
+        const ReportRun run = runReportOn(platform, c.arguments);
+        EXPECT_EQ(run.exitCode, 2) << c.message;
+        EXPECT_EQ(run.messages,
+                  std::string("numo-report: ") + c.message + "\nTry 'numo-report --help'.\n");
+        EXPECT_EQ(run.page, "");
+    }
+}
+
+TEST(ReportCommandLine, HelpAndVersion) {
+    TestPlatform platform;
+    const ReportRun version = runReportOn(platform, {"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.page, "numo-report " NUMO_VERSION "\n");
+    const ReportRun help = runReportOn(platform, {"--lang", "en", "--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.page.rfind("usage: numo-report [OPTION]...\n", 0), 0u);
+    EXPECT_EQ(help.messages, "");
+}
+
+TEST(ReportCommandLine, AMissingOrUnreadableLogIsNamed) {
+    TestPlatform platform;
+    platform.writeFile("SYSTEM\\TSTHWIN.LOG", crlfLines(constructedHostLog));
+    const ReportRun dos = runReportOn(platform, {"--host", "dos"});
+    EXPECT_EQ(dos.exitCode, 1);
+    EXPECT_EQ(dos.messages,
+              "numo-report: TSTHOST.LOG not found: start numo-report in the station directory "
+              "(--host windows for SYSTEM\\TSTHWIN.LOG).\n");
+    EXPECT_EQ(dos.page, "");
+
+    platform.readFailsAfter["SYSTEM\\TSTHWIN.LOG"] = 100;
+    const ReportRun failing = runReportOn(platform, {});
+    EXPECT_EQ(failing.exitCode, 1);
+    EXPECT_EQ(failing.messages, "numo-report: cannot read SYSTEM\\TSTHWIN.LOG.\n");
+    EXPECT_EQ(failing.page, "");
+}
+
+TEST(ReportCommandLine, ThePageGoesToTheFileGiven) {
+    TestPlatform platform;
+    writeSampleStation(platform);
+    const std::string path = platform.nativePath("report.html");
+    const ReportRun toFile = runReportOn(platform, {"-o", path, "--to", "24/12/2026"});
+    EXPECT_EQ(toFile.exitCode, 0);
+    EXPECT_EQ(toFile.page, "");
+    EXPECT_EQ(platform.readFile("report.html"), sourceFile("tests/report/sample-it.html"));
+
+    const ReportRun nowhere = runReportOn(platform, {"-o", platform.nativePath("SYSTEM")});
+    EXPECT_EQ(nowhere.exitCode, 1);
+    EXPECT_EQ(nowhere.messages,
+              "numo-report: cannot write " + platform.nativePath("SYSTEM") + ".\n");
+}
+
+TEST(ReportCommandLine, AClosedStandardOutputIsAFailure) {
+    TestPlatform platform;
+    writeSampleStation(platform);
+    platform.output.failAfter = 10;
+    const ReportRun run = runReportOn(platform, {});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.messages, "numo-report: cannot write standard output.\n");
+}
+
+}  // namespace
+}  // namespace numo::testing
