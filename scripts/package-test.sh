@@ -81,6 +81,8 @@ check_deb_contents() {
             echo "usr/share/man/man1/$program.1.gz"
         done
         echo usr/share/man/man1/numo.1.gz
+        echo usr/bin/numo-report
+        echo usr/share/man/man1/numo-report.1.gz
         for file in README.md sysop.md copyright changelog.gz; do echo "usr/share/doc/numo/$file"; done
         sample_files | sed 's#^#usr/share/doc/numo/examples/station/#'
         echo usr/share/lintian/overrides/numo
@@ -131,7 +133,13 @@ check_installed() {
         (cd "$work/station" && "${emulator[@]}" "$binary" --check > "$work/check.out") ||
             fail "installed $program --check on the sample: exit code $?: $(cat "$work/check.out")"
     done
-    echo "   $(basename "$deb"): lintian clean; man pages, programs and sample station work"
+    # The report of the installed sample station: a whole page.
+    (cd "$work/station" && "${emulator[@]}" "$scratch/usr/bin/numo-report" -o "$work/report.html") ||
+        fail "installed numo-report on the sample: exit code $?"
+    grep -q '</html>' "$work/report.html" || fail "installed numo-report wrote no whole page"
+    out=$(MANPAGER=cat MANWIDTH=80 man -M "$scratch/usr/share/man" numo-report 2> "$work/man.err") ||
+        fail "man numo-report: $(cat "$work/man.err")"
+    echo "   $(basename "$deb"): lintian clean; man pages, programs, report and sample station work"
 }
 
 case "$kind" in
@@ -148,7 +156,8 @@ case "$kind" in
         (cd "$build" && cpack -G ZIP > "$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; fail "cpack"; }
         zip=$(ls "$build"/numo-*-windows-*.zip)
         mkdir "$work/zip" && (cd "$work/zip" && unzip -q "$zip")
-        for file in numo-it-win.exe numo-it-dos.exe numo-en-win.exe README.txt sysop.txt LICENSE.txt; do
+        for file in numo-it-win.exe numo-it-dos.exe numo-en-win.exe numo-report.exe README.txt \
+                    sysop.txt LICENSE.txt; do
             [ -f "$work/zip/$file" ] || fail "$file missing from $(basename "$zip")"
         done
         same_station "$work/zip/sample"

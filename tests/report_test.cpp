@@ -63,11 +63,9 @@ struct ReportRun {
 
 ReportRun runReportOn(TestPlatform& platform, const std::vector<std::string>& arguments) {
     platform.output.bytes.clear();
-    std::ostringstream messages;
     ReportRun run;
-    run.exitCode = report::runReport(platform, arguments, messages);
+    run.exitCode = report::runReport(platform, arguments, run.messages);
     run.page = platform.output.bytes;
-    run.messages = messages.str();
     return run;
 }
 

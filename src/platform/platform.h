@@ -112,6 +112,13 @@ class Platform {
 
     // True when a station path names an existing folder.
     virtual bool directoryExists(const std::string& /*stationPath*/) { return true; }
+
+    // Creates the file at `path` (a native path as the user gave it, relative to the current
+    // directory), or empties it when it exists, and writes `bytes` into it. False when any step
+    // fails. For the programs beside the PG (a report to a file); a run never calls it.
+    virtual bool writeWholeFile(const std::string& /*path*/, std::string_view /*bytes*/) {
+        return false;
+    }
 };
 
 // The platform of the machine the program runs on. `stationRoot` empty means the current

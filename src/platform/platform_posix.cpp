@@ -169,6 +169,19 @@ class PosixPlatform final : public Platform {
         }
     }
 
+    bool writeWholeFile(const std::string& path, std::string_view bytes) override {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (fd < 0) return false;
+        bool written = true;
+        while (written && !bytes.empty()) {
+            const ssize_t put = ::write(fd, bytes.data(), bytes.size());
+            if (put < 0 && errno == EINTR) continue;
+            written = put > 0;
+            if (written) bytes.remove_prefix(static_cast<std::size_t>(put));
+        }
+        return ::close(fd) == 0 && written;
+    }
+
     std::string nativeFilePath(const std::string& stationPath) override {
         std::string path = stationPath;
         for (char& c : path) {

@@ -241,6 +241,21 @@ class WindowsPlatform final : public Platform {
                GetFileType(err) == FILE_TYPE_CHAR && GetConsoleMode(err, &mode) != 0;
     }
 
+    bool writeWholeFile(const std::string& path, std::string_view bytes) override {
+        HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE) return false;
+        bool written = true;
+        while (written && !bytes.empty()) {
+            const DWORD chunk =
+                bytes.size() > 0x10000000u ? 0x10000000u : static_cast<DWORD>(bytes.size());
+            DWORD put = 0;
+            written = WriteFile(file, bytes.data(), chunk, &put, nullptr) && put > 0;
+            if (written) bytes.remove_prefix(put);
+        }
+        return CloseHandle(file) != 0 && written;
+    }
+
     void writeStandardError(std::string_view text) override {
         HANDLE err = GetStdHandle(STD_ERROR_HANDLE);
         if (err == INVALID_HANDLE_VALUE || err == nullptr) return;

@@ -1,5 +1,4 @@
 // numo-report: the station's usage report, run in the station directory.
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -10,5 +9,8 @@ int main(int argc, char** argv) {
     numo::prepareProcess();
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     std::unique_ptr<numo::Platform> platform = numo::makeNativePlatform();
-    return numo::report::runReport(*platform, arguments, std::cerr);
+    std::string messages;
+    const int exitCode = numo::report::runReport(*platform, arguments, messages);
+    platform->writeStandardError(messages);
+    return exitCode;
 }

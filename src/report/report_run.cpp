@@ -1,6 +1,5 @@
 #include "report/report_run.h"
 
-#include <fstream>
 #include <optional>
 #include <string_view>
 
@@ -125,13 +124,6 @@ void writeToStandardOutput(Platform& platform, std::string_view text) {
     out.flush();
 }
 
-bool writeToFile(const std::string& path, const std::string& page) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(page.data(), static_cast<std::streamsize>(page.size()));
-    file.close();
-    return !file.fail();
-}
-
 int today(Platform& platform) {
     const ClockReading clock = platform.readClock();
     return dayNumberOf({clock.year, clock.month, clock.day});
@@ -140,12 +132,12 @@ int today(Platform& platform) {
 }  // namespace
 
 int runReport(Platform& platform, const std::vector<std::string>& arguments,
-              std::ostream& messages) {
+              std::string& messages) {
     ReportOptions options;
     try {
         options = parseOptions(arguments);
     } catch (const UsageError& error) {
-        messages << "numo-report: " << error.message << "\nTry 'numo-report --help'.\n";
+        messages += "numo-report: " + error.message + "\nTry 'numo-report --help'.\n";
         return reportBadUsage;
     }
     try {
@@ -160,12 +152,12 @@ int runReport(Platform& platform, const std::vector<std::string>& arguments,
         const PathTable paths = buildPathTable(*options.host);
         const std::unique_ptr<TextReader> hostLog = openStationFile(platform, paths.hostLogPath);
         if (!hostLog) {
-            messages << "numo-report: " << paths.hostLogPath
-                     << " not found: start numo-report in the station directory"
-                     << (options.host == &numoItWinProfile
-                             ? " (--host dos for a DOS host's TSTHOST.LOG)"
-                             : " (--host windows for SYSTEM\\TSTHWIN.LOG)")
-                     << ".\n";
+            messages +=
+                "numo-report: " + paths.hostLogPath +
+                " not found: start numo-report in the station directory" +
+                (options.host == &numoItWinProfile ? " (--host dos for a DOS host's TSTHOST.LOG)"
+                                                   : " (--host windows for SYSTEM\\TSTHWIN.LOG)") +
+                ".\n";
             return reportFileFailed;
         }
         const HostLogFigures hostFigures = gatherHostLog(*hostLog, options.period);
@@ -183,15 +175,15 @@ int runReport(Platform& platform, const std::vector<std::string>& arguments,
             {hostFigures, activityFigures, paths.hostLogPath, paths.activityLogPath}, layout);
         if (!options.outputPath) {
             writeToStandardOutput(platform, page);
-        } else if (!writeToFile(*options.outputPath, page)) {
-            messages << "numo-report: cannot write " << *options.outputPath << ".\n";
+        } else if (!platform.writeWholeFile(*options.outputPath, page)) {
+            messages += "numo-report: cannot write " + *options.outputPath + ".\n";
             return reportFileFailed;
         }
         return reportDone;
     } catch (const RunFailure& failure) {
-        messages << "numo-report: cannot "
-                 << (failure.number == ErrorNumber::writeFailed ? "write " : "read ")
-                 << failure.location << ".\n";
+        messages += "numo-report: cannot ";
+        messages += failure.number == ErrorNumber::writeFailed ? "write " : "read ";
+        messages += failure.location + ".\n";
         return reportFileFailed;
     }
 }

@@ -3,7 +3,6 @@
 // run it in-process on their own platform, with its clock as "today".
 #pragma once
 
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,9 +16,9 @@ enum ReportExit : int {
     reportBadUsage = 2,
 };
 
-// `arguments` from the first one after the program's name; messages (usage errors, a missing
-// file) go to `messages`, the page, --help and --version to standard output.
-int runReport(Platform& platform, const std::vector<std::string>& arguments,
-              std::ostream& messages);
+// `arguments` from the first one after the program's name; messages for the SysOp (usage
+// errors, a missing file) are added to `messages`, the page, --help and --version go to
+// standard output, and a page for -o FILE to that file through the platform.
+int runReport(Platform& platform, const std::vector<std::string>& arguments, std::string& messages);
 
 }  // namespace numo::report

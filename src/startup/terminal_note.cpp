@@ -95,6 +95,9 @@ class WatchingPlatform final : public Platform {
     bool directoryExists(const std::string& stationPath) override {
         return inner_.directoryExists(stationPath);
     }
+    bool writeWholeFile(const std::string& path, std::string_view bytes) override {
+        return inner_.writeWholeFile(path, bytes);
+    }
 
     // The reason is asked for before anything else can call the system.
     void see(std::string action, bool inStation) {

@@ -50,6 +50,10 @@ class TestPlatform final : public Platform {
     AppendResult appendToLog(const std::string& stationPath, std::string_view header,
                              std::string_view line) override;
     OutputChannel& standardOutput() override { return output; }
+    // A file outside the station (a report's -o FILE), written by the native platform.
+    bool writeWholeFile(const std::string& path, std::string_view bytes) override {
+        return files_->writeWholeFile(path, bytes);
+    }
 
     // Fixed figures. Default: Monday 1 March 1999, 09:07:30; drives 0 and 3 are C:\HOST.
     ClockReading clock{1999, 3, 1, 1, 9, 7, 30, 0};
