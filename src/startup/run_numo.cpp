@@ -49,8 +49,8 @@ void runSteps(const BuildProfile& profile, Platform& platform,
 }  // namespace
 
 int runNumo(const BuildProfile& profile, Platform& platform,
-            const std::vector<std::string>& parameters) {
-    Output out(platform.standardOutput());
+            const std::vector<std::string>& parameters, std::size_t outputCapacity) {
+    Output out(platform.standardOutput(), outputCapacity);
     try {
         runSteps(profile, platform, parameters, out);
         out.flush();
