@@ -8,7 +8,10 @@
 #include <vector>
 
 #ifndef _WIN32
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 #endif
 
 #include "support/test_platform.h"
@@ -147,6 +150,19 @@ TEST_F(NativePlatform, WhatHasNoEndIsRefusedAndNeverWaitedOn) {
     std::unique_ptr<InputFile> device = native->openForReading("PG\\NUMO.SRV");
     ASSERT_TRUE(device);
     EXPECT_TRUE(device->refused());
+    // A socket cannot even be opened, but it is there: refused, not missing.
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = station.nativePath("REGISTER\\REGISTER.DBU");
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    socketPath.copy(address.sun_path, socketPath.size());
+    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    std::unique_ptr<InputFile> socketFile = native->openForReading("REGISTER\\REGISTER.DBU");
+    ::close(listener);
+    ASSERT_TRUE(socketFile);
+    EXPECT_TRUE(socketFile->refused());
     station.writeFile("PG\\NUMO.CFG", "x");
     std::unique_ptr<InputFile> plain = native->openForReading("PG\\NUMO.CFG");
     ASSERT_TRUE(plain);

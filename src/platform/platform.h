@@ -1,9 +1,9 @@
 // The seam between NUMO and the operating system.
 //
 // Everything that knows POSIX or Windows lives behind this interface: the clock, the drives and
-// their current directories, free memory, the station's files and standard output. The core takes
-// a Platform& and never calls the system itself, so a test can run a whole run in-process with a
-// fixed clock, fixed figures and a temporary station directory.
+// their current directories, free memory, the station's files, the activity log's primitives and
+// standard output. The core takes a Platform& and never calls the system itself, so a test can run
+// a whole run in-process with a fixed clock, fixed figures and a temporary station directory.
 //
 // Nothing here throws: failures come back as results, and the core turns them into its runtime
 // error report.
@@ -113,7 +113,7 @@ class Platform {
 
     // Opens a station file by its "\" path, relative to the station directory, in binary mode,
     // without ever waiting (a FIFO does not block). nullptr when it cannot be opened (missing, no
-    // permission); a file that refused() when it is not a file with an end.
+    // permission); a file whose refused() is true when the name leads to no file with an end.
     virtual std::unique_ptr<InputFile> openForReading(const std::string& stationPath) = 0;
 
     // The activity log's primitives. They name files by native path: logPath() gives the path

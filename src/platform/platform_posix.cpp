@@ -215,12 +215,13 @@ class PosixPlatform final : public Platform {
             const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
             if (length < 0 || static_cast<std::size_t>(length) >= target.size()) return path;
             target.resize(static_cast<std::size_t>(length));
-            if (target.front() == '/') {
-                path = target;
+            // A relative target is relative to the link's own directory.
+            const std::size_t slash = path.rfind('/');
+            if (target.front() == '/' || slash == std::string::npos) {
+                path = std::move(target);
             } else {
-                const std::size_t slash = path.rfind('/');
-                path = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) +
-                       target;
+                path.resize(slash + 1);
+                path += target;
             }
         }
         return path;
