@@ -7,8 +7,8 @@
 # `timeout`, so that a run that hangs fails the check instead of the test run.
 #
 # usage: log_faults_test.sh BINARY DELIVERABLE [EMULATOR...]
-# NUMO_NO_HARD_LINKS: the no_hard_links program (built beside the tests on Linux); without it the
-# checks on such file systems are skipped.
+# NUMO_NO_HARD_LINKS: the no_hard_links program (built beside the tests on Linux); without it, or
+# where the system refuses its filters, the checks on such file systems are skipped.
 set -u
 
 binary=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")  # the runs change directory
@@ -94,7 +94,9 @@ make_station "$s"
 rc=$?
 [ "$rc" = 0 ] || fail "leftover private name: exit code $rc, expected 0"
 log=(); mapfile -t log < "$s/PG/NUMO.LOG" 2> /dev/null
-[ "${log[0]-}" = "$header" ] && [ "${#log[@]}" = 3 ] || fail "leftover private name: NUMO.LOG not created with its header (${#log[@]} lines)"
+if [ "${log[0]-}" != "$header" ] || [ "${#log[@]}" != 3 ]; then
+    fail "leftover private name: NUMO.LOG not created with its header (${#log[@]} lines)"
+fi
 
 # --- Control bytes in the words are logged as "?"; standard output keeps them. ---
 s=$work/control
@@ -151,29 +153,43 @@ if [ "$native" = yes ]; then
     [ "$rc" = 0 ] || fail "dangling link as NUMO.LOG: exit code $rc, expected 0"
     run_in "$s" QQ2ABC x TIME
     log=(); mapfile -t log < "$s/LOGS/NUMO.LOG" 2> /dev/null
-    [ "${#log[@]}" = 4 ] && [ "${log[0]}" = "$header" ] && [[ "${log[3]}" =~ QQ2ABC ]] ||
+    if [ "${#log[@]}" != 4 ] || [ "${log[0]}" != "$header" ] || [[ ! "${log[3]}" =~ QQ2ABC ]]; then
         fail "dangling link as NUMO.LOG: target has ${#log[@]} lines, expected header, empty, 2 lines"
+    fi
     [ -L "$s/PG/NUMO.LOG" ] || fail "dangling link as NUMO.LOG: the link was replaced"
     [ "$(find "$s/LOGS" -type f | wc -l)" = 1 ] || fail "dangling link: files left: $(ls "$s/LOGS")"
 fi
 
 # --- Many runs at once creating the log without hard links (FAT, exFAT, shares), or without a
 # rename that refuses to replace (NFS): one header, first; every line whole; none lost. ---
-if [ "$native" = yes ] && [ -n "${NUMO_NO_HARD_LINKS-}" ]; then
+# Each exclusive creation is followed by a pause, so that the other runs meet a log created
+# but not yet written, every time rather than by chance.
+no_links=${NUMO_NO_HARD_LINKS-}
+stall=+stall
+if [ "$native" = yes ] && [ -n "$no_links" ]; then
+    if ! "$no_links" links true 2> /dev/null; then
+        echo "$deliverable: system-call filters not allowed here: runs without hard links not checked"
+        no_links=
+    elif ! "$no_links" links+stall true 2> /dev/null; then
+        echo "$deliverable: tracing not allowed here: runs without hard links checked without pauses"
+        stall=
+    fi
+fi
+if [ "$native" = yes ] && [ -n "$no_links" ]; then
     runs=50
     whole_re="^$stamp_re QQ[0-9]+ $label: TIME  "$'\r'"\$"
-    for mode in links rename; do
+    for mode in links$stall rename$stall; do
         for round in 1 2 3; do
             s=$work/concurrent-$mode-$round
             make_station "$s"
             ends=$work/ends-$mode-$round
             mkdir "$ends"
             for i in $(seq 1 "$runs"); do
-                { (cd "$s" && timeout "$limit" "$NUMO_NO_HARD_LINKS" "$mode" "$binary" "QQ$i" x TIME \
+                { (cd "$s" && timeout "$limit" "$no_links" "$mode" "$binary" "QQ$i" x TIME \
                       > /dev/null 2> "$ends/$i.err"); echo $? > "$ends/$i.rc"; } &
             done
             wait
-            what="concurrent runs without $mode, round $round"
+            what="concurrent runs without ${mode%+stall}, round $round"
             for i in $(seq 1 "$runs"); do
                 rc=$(cat "$ends/$i.rc")
                 [ "$rc" = 0 ] || fail "$what: run of QQ$i ended with $rc: $(head -c 300 "$ends/$i.err")"
@@ -189,7 +205,7 @@ if [ "$native" = yes ] && [ -n "${NUMO_NO_HARD_LINKS-}" ]; then
             [ "$(leftovers "$s")" = 0 ] || fail "$what: $(leftovers "$s") files left beside NUMO.LOG"
         done
     done
-elif [ "$native" = yes ]; then
+elif [ "$native" = yes ] && [ -z "${NUMO_NO_HARD_LINKS-}" ]; then
     echo "$deliverable: NUMO_NO_HARD_LINKS not set: runs without hard links not checked"
 fi
 
