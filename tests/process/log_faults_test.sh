@@ -17,6 +17,7 @@ shift 2
 emulator=("$@")
 export WINEDEBUG=-all
 
+# Only fail and finish are taken from it.
 # shellcheck source=common.sh
 . "$(dirname "$0")/common.sh"
 
@@ -35,6 +36,18 @@ limit=20    # seconds a run may take before it counts as hanging
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+
+# A small station in CP437 with CR LF line ends, one line or record in each file.
+new_station() {  # DIR
+    local dir=$1
+    mkdir -p "$dir/PG" "$dir/REGISTER" "$dir/SYSTEM"
+    printf '%s\r\n' QQ9ZZZ 3 3 UPLOAD N QQ9SYS N - > "$dir/PG/NUMO.CFG"
+    printf '%s\r\n' "QQ1XYZ-2  Port 1      01/03/1999 09:01  00:05:12" > "$dir/$host.LOG"
+    printf '%s\r\n' 1 QQ1XYZ MARIO ROSSI ROMA 00100 QQ0BBS JN61FW > "$dir/REGISTER/REGISTER.DBU"
+    printf '%s\r\n' QQ9ZZZ "Station name" > "$dir/PG/INFO.TXT"
+    printf '%s\r\n' "NUMO     Station information" > "$dir/$host.PGS"
+    printf '%s\r\n' "REQDIR   Directory server" > "$dir/PG/NUMO.SRV"
+}
 
 run_in() {  # DIR ARGS... ; leaves the exit code in $rc and the last output line in $last
     local dir=$1
@@ -57,7 +70,7 @@ leftovers() {  # DIR: files beside NUMO.LOG that a run made
 # --- A file-size limit: the write is cut short, reported as 101, and cut back whole. ---
 if [ "$native" = yes ]; then
     s=$work/limit
-    make_station "$s"
+    new_station "$s"
     # 1000 bytes of log, a limit of one 1024-byte block: the run's line does not fit.
     printf '%s\n\r\n' "$header" > "$s/PG/NUMO.LOG"
     pad=$((1000 - $(stat -c %s "$s/PG/NUMO.LOG") - 2))
@@ -73,7 +86,7 @@ if [ "$native" = yes ]; then
 
     # No log and no room at all: nothing is created, nothing is left.
     s=$work/limit0
-    make_station "$s"
+    new_station "$s"
     (cd "$s" && ulimit -f 0 && exec timeout "$limit" "$binary" QQ1XYZ x TIME) | cat > "$work/out"
     rc=${PIPESTATUS[0]}
     last=$(tail -n 1 "$work/out")
@@ -86,7 +99,7 @@ fi
 # The run below gets the shell's process id, so a name made from it is the one an earlier
 # run with that id (the same id every time in a container) would have left.
 s=$work/leftover
-make_station "$s"
+new_station "$s"
 : > "$s/PG/NUMO.LOG.1.0.new"
 # shellcheck disable=SC2016  # expanded by the inner shell, whose id the program keeps
 (cd "$s" && timeout "$limit" bash -c ': > "PG/NUMO.LOG.$$.0.new" && exec "$@"' leftover \
@@ -100,7 +113,7 @@ fi
 
 # --- Control bytes in the words are logged as "?"; standard output keeps them. ---
 s=$work/control
-make_station "$s"
+new_station "$s"
 run_in "$s" $'QQ1\r\nXY' x COUNT $'a\e[2J' $'\x1a\x7fb\t'
 [ "$rc" = 0 ] || fail "control bytes: exit code $rc"
 log=(); mapfile -t log < "$s/PG/NUMO.LOG"
@@ -114,14 +127,14 @@ fi
 if [ "$native" = yes ]; then
     # --- A FIFO as NUMO.LOG: 005 at once, not a wait for a reader. ---
     s=$work/fifolog
-    make_station "$s"
+    new_station "$s"
     mkfifo "$s/PG/NUMO.LOG"
     run_in "$s" QQ1XYZ x TIME
     expect "FIFO as NUMO.LOG" 5 'Runtime error 005 at PG\NUMO.LOG.'
 
     # --- /dev/null as NUMO.LOG is written to like a file. ---
     s=$work/devnull
-    make_station "$s"
+    new_station "$s"
     ln -s /dev/null "$s/PG/NUMO.LOG"
     run_in "$s" QQ1XYZ x TIME
     [ "$rc" = 0 ] || fail "/dev/null as NUMO.LOG: exit code $rc, expected 0"
@@ -134,7 +147,7 @@ if [ "$native" = yes ]; then
         IFS=: read -r path shown words <<< "$entry"
         for kind in fifo zero; do
             s=$work/$kind-$(basename "$path")
-            make_station "$s"
+            new_station "$s"
             rm "$s/$path"
             if [ "$kind" = fifo ]; then mkfifo "$s/$path"; else ln -s /dev/zero "$s/$path"; fi
             # shellcheck disable=SC2086  # the command's words are meant to split
@@ -146,7 +159,7 @@ if [ "$native" = yes ]; then
 
     # --- A symbolic link to a log not there yet: its target is created, header first. ---
     s=$work/dangling
-    make_station "$s"
+    new_station "$s"
     mkdir "$s/LOGS"
     ln -s ../LOGS/NUMO.LOG "$s/PG/NUMO.LOG"
     run_in "$s" QQ1XYZ x TIME
@@ -181,7 +194,7 @@ if [ "$native" = yes ] && [ -n "$no_links" ]; then
     for mode in links$stall rename$stall; do
         for round in 1 2 3; do
             s=$work/concurrent-$mode-$round
-            make_station "$s"
+            new_station "$s"
             ends=$work/ends-$mode-$round
             mkdir "$ends"
             for i in $(seq 1 "$runs"); do
