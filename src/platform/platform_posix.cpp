@@ -63,6 +63,17 @@ class PosixStandardOutput final : public OutputChannel {
     }
 };
 
+// 0, or -1 with errno: EINVAL, ENOSYS or ENOTSUP where the system or the file system has no
+// such rename.
+int renameWithoutReplacing(const char* from, const char* to) {
+#ifdef RENAME_NOREPLACE
+    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+#else
+    errno = ENOSYS;
+    return -1;
+#endif
+}
+
 class PosixLogFile final : public LogFile {
   public:
     explicit PosixLogFile(int fd) : fd_(fd) {}
@@ -247,15 +258,11 @@ class PosixPlatform final : public Platform {
     }
 
     LogMoveResult moveLogFile(const std::string& from, const std::string& to) override {
-#ifdef RENAME_NOREPLACE
-        if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
-            return LogMoveResult::moved;
-        }
+        if (renameWithoutReplacing(from.c_str(), to.c_str()) == 0) return LogMoveResult::moved;
         if (errno == EEXIST) return LogMoveResult::exists;
         if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP && errno != EOPNOTSUPP) {
             return LogMoveResult::failed;
         }
-#endif
         // No rename that refuses to replace (NFS, older kernels): a hard link does the same.
         if (::link(from.c_str(), to.c_str()) == 0) {
             ::unlink(from.c_str());
@@ -268,13 +275,9 @@ class PosixPlatform final : public Platform {
         return LogMoveResult::failed;
     }
 
-    bool removeLogFile(const std::string& path) override {
-        return ::unlink(path.c_str()) == 0;
-    }
+    bool removeLogFile(const std::string& path) override { return ::unlink(path.c_str()) == 0; }
 
-    OutputChannel& standardOutput() override {
-        return stdout_;
-    }
+    OutputChannel& standardOutput() override { return stdout_; }
 
   private:
     static std::string noDriveText(int drive) {
@@ -284,9 +287,7 @@ class PosixPlatform final : public Platform {
         return text;
     }
 
-    const char* rootDir() const {
-        return root_.empty() ? "." : root_.c_str();
-    }
+    const char* rootDir() const { return root_.empty() ? "." : root_.c_str(); }
 
     std::string nativePath(const std::string& stationPath) const {
         std::string path = root_.empty() ? std::string() : root_ + "/";
@@ -295,9 +296,7 @@ class PosixPlatform final : public Platform {
     }
 
     // What can be opened but never read to an end: it would block or never stop giving bytes.
-    static bool isUnreadableKind(mode_t mode) {
-        return !S_ISREG(mode) && !S_ISDIR(mode);
-    }
+    static bool isUnreadableKind(mode_t mode) { return !S_ISREG(mode) && !S_ISDIR(mode); }
 
     std::string root_;
     PosixStandardOutput stdout_;
