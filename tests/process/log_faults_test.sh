@@ -191,6 +191,8 @@ fi
 if [ "$native" = yes ] && [ -n "$no_links" ]; then
     runs=50
     whole_re="^$stamp_re QQ[0-9]+ $label: TIME  "$'\r'"\$"
+    # A sanitizer build's leak check cannot run under a tracer.
+    [ -n "$stall" ] && export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
     for mode in links$stall rename$stall; do
         for round in 1 2 3; do
             s=$work/concurrent-$mode-$round
