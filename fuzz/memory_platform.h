@@ -35,6 +35,7 @@ class MemoryPlatform final : public Platform {
     LogCreateResult createLogFile(const std::string& path, std::unique_ptr<LogFile>& file) override;
     LogMoveResult moveLogFile(const std::string& from, const std::string& to) override;
     bool removeLogFile(const std::string& path) override { return files.erase(path) == 1; }
+    std::uint64_t uniqueNumber() override { return 1; }
     OutputChannel& standardOutput() override { return output; }
 
     ClockReading clock{1999, 3, 1, 1, 9, 7, 30, 0};

@@ -130,6 +130,9 @@ class Platform {
     // Gives the closed file `from` the name `to`, never replacing a file that has it.
     virtual LogMoveResult moveLogFile(const std::string& from, const std::string& to) = 0;
     virtual bool removeLogFile(const std::string& path) = 0;
+    // A number no other run is given at the same time (it joins the process and the moment),
+    // which private file names are made from.
+    virtual std::uint64_t uniqueNumber() = 0;
 
     virtual OutputChannel& standardOutput() = 0;
 };

@@ -277,6 +277,14 @@ class PosixPlatform final : public Platform {
 
     bool removeLogFile(const std::string& path) override { return ::unlink(path.c_str()) == 0; }
 
+    std::uint64_t uniqueNumber() override {
+        timespec now{};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        return (static_cast<std::uint64_t>(::getpid()) << 40) ^
+               (static_cast<std::uint64_t>(now.tv_sec) * 1000000000u +
+                static_cast<std::uint64_t>(now.tv_nsec));
+    }
+
     OutputChannel& standardOutput() override { return stdout_; }
 
   private:

@@ -230,6 +230,19 @@ class WindowsPlatform final : public Platform {
 
     bool removeLogFile(const std::string& path) override { return DeleteFileA(path.c_str()) != 0; }
 
+    std::uint64_t uniqueNumber() override {
+        SYSTEMTIME now{};
+        GetLocalTime(&now);
+        const std::uint64_t moment =
+            ((((static_cast<std::uint64_t>(now.wYear) * 13 + now.wMonth) * 32 + now.wDay) * 24 +
+              now.wHour) *
+                 60 +
+             now.wMinute) *
+                60000u +
+            now.wSecond * 1000u + now.wMilliseconds;
+        return (static_cast<std::uint64_t>(GetCurrentProcessId()) << 40) ^ moment;
+    }
+
     OutputChannel& standardOutput() override { return stdout_; }
 
   private:

@@ -1,9 +1,7 @@
 #include "startup/activity_log.h"
 
-#include <chrono>
 #include <cstdint>
 #include <memory>
-#include <random>
 
 #include "common/run_failure.h"
 
@@ -131,13 +129,16 @@ class LogWriter {
         return true;
     }
 
-    // Random enough that no two runs, and no run and a leftover, pick the same name but by a
-    // rare accident, which the exclusive creation then catches.
-    static std::string privateName() {
-        static std::uint64_t state = seed();
-        // splitmix64: a new well-mixed number each call.
-        state += 0x9E3779B97F4A7C15u;
-        std::uint64_t z = state;
+    // No two runs, and no run and a leftover, pick the same name but by a rare accident, which
+    // the exclusive creation then catches.
+    std::string privateName() {
+        if (!seeded_) {
+            state_ = platform_.uniqueNumber();
+            seeded_ = true;
+        }
+        // splitmix64: a new well-mixed number each call, distinct for distinct seeds.
+        state_ += 0x9E3779B97F4A7C15u;
+        std::uint64_t z = state_;
         z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
         z ^= z >> 31;
@@ -150,20 +151,10 @@ class LogWriter {
         return name;
     }
 
-    static std::uint64_t seed() {
-        std::uint64_t value = static_cast<std::uint64_t>(
-            std::chrono::high_resolution_clock::now().time_since_epoch().count());
-        try {
-            std::random_device device;
-            value ^= (static_cast<std::uint64_t>(device()) << 32) ^ device();
-        } catch (...) {
-            // No source of randomness: the clock alone still differs between runs.
-        }
-        return value;
-    }
-
     Platform& platform_;
     const std::string& stationPath_;
+    std::uint64_t state_ = 0;
+    bool seeded_ = false;
 };
 
 }  // namespace

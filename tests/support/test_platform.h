@@ -74,6 +74,7 @@ class TestPlatform final : public Platform {
     LogCreateResult createLogFile(const std::string& path, std::unique_ptr<LogFile>& file) override;
     LogMoveResult moveLogFile(const std::string& from, const std::string& to) override;
     bool removeLogFile(const std::string& path) override;
+    std::uint64_t uniqueNumber() override { return files_->uniqueNumber(); }
     OutputChannel& standardOutput() override { return output; }
 
     // Fixed figures. Default: Monday 1 March 1999, 09:07:30; drives 0 and 3 are C:\HOST.
