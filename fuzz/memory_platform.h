@@ -1,5 +1,5 @@
 // A platform held wholly in memory for the fuzz targets: the station's files in a map, a fixed
-// clock and figures, captured output, and the same failure switches as the test platform.
+// clock and figures, captured output, and failure switches like the test platform's.
 #pragma once
 
 #include <map>
@@ -14,6 +14,11 @@ namespace numo::fuzzing {
 
 class MemoryPlatform final : public Platform {
   public:
+    enum class LogFault {
+        cannotOpen,      // the log can be neither opened nor created
+        writesCutShort,  // every write to the log gives only half its bytes
+    };
+
     ClockReading readClock() override { return clock; }
     std::string currentDirectory(int drive) override;
     std::int64_t driveFreeBytes(int drive) override {
@@ -24,14 +29,19 @@ class MemoryPlatform final : public Platform {
     }
     std::int64_t freeMemoryBytes() override { return 300000; }
     std::unique_ptr<InputFile> openForReading(const std::string& stationPath) override;
-    AppendResult appendToLog(const std::string& stationPath, std::string_view header,
-                             std::string_view line) override;
+    std::string logPath(const std::string& stationPath) override { return stationPath; }
+    LogOpenResult openLogForAppending(const std::string& path,
+                                      std::unique_ptr<LogFile>& file) override;
+    LogCreateResult createLogFile(const std::string& path, std::unique_ptr<LogFile>& file) override;
+    LogMoveResult moveLogFile(const std::string& from, const std::string& to) override;
+    bool removeLogFile(const std::string& path) override { return files.erase(path) == 1; }
+    std::uint64_t uniqueNumber() override { return 1; }
     OutputChannel& standardOutput() override { return output; }
 
     ClockReading clock{1999, 3, 1, 1, 9, 7, 30, 0};
     std::map<std::string, std::string> files;  // by "\" path
     std::map<std::string, std::size_t> readFailsAfter;
-    std::optional<AppendResult> logFailure;
+    std::optional<LogFault> logFailure;
     testing::CapturedOutput output;
     std::size_t readPiece = 7;  // bytes per read of a station file
 };

@@ -78,10 +78,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             platform.output.failAfter = faultAmount * 4;
             break;
         case 2:
-            platform.logFailure = numo::AppendResult::openFailed;
+            platform.logFailure = MemoryPlatform::LogFault::cannotOpen;
             break;
         case 3:
-            platform.logFailure = numo::AppendResult::writeFailed;
+            platform.logFailure = MemoryPlatform::LogFault::writesCutShort;
             break;
         case 4:
         case 5:

@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "support/station.h"
-#include "support/test_platform.h"
+#include "support/end_to_end.h"
 
 namespace numo::testing {
 namespace {
@@ -125,17 +124,42 @@ TEST_P(InjectedFaults, ReadFailingAnywhereIsReportedAsError100) {
 
 TEST_P(InjectedFaults, OutputFailingAfterAnyByteGivesError101) {
     const std::size_t step = 1 + whole.size() / 40;
-    for (std::size_t n = 0; n < whole.size(); n += step) {
-        SCOPED_TRACE("standard output fails after " + std::to_string(n) + " bytes");
+    // The whole answer fits the default buffer, so there only its final flush can fail; in a
+    // small buffer the answer goes out in pieces, and the failure falls in the middle of it.
+    for (const std::size_t capacity : {Output::defaultCapacity, std::size_t{97}}) {
+        for (std::size_t n = 0; n < whole.size(); n += step) {
+            SCOPED_TRACE("standard output fails after " + std::to_string(n) + " bytes, buffer " +
+                         std::to_string(capacity));
+            TestPlatform platform;
+            writeBusyStation(platform);
+            const auto before = dataFileBytes(platform);
+            platform.outputCapacity = capacity;
+            platform.output.failAfter = n;
+            const RunResult result = runInProcess(profile(), platform, command().parameters);
+            EXPECT_EQ(result.exitCode, 101);
+            EXPECT_EQ(result.output, whole.substr(0, n));
+            EXPECT_EQ(dataFileBytes(platform), before);
+            EXPECT_EQ(platform.readFile("PG\\NUMO.LOG"), wholeLog);
+        }
+    }
+}
+
+// The activity log's primitives failing at each of their calls, through the run's own handling:
+// the report of its number, no answer, and the log as it was (the busy station has none).
+TEST_P(InjectedFaults, LogFailingAtAnyStepIsReportedAndLeavesNoLog) {
+    for (const LogStep step :
+         {LogStep::open, LogStep::create, LogStep::write, LogStep::close, LogStep::move}) {
+        SCOPED_TRACE("log step " + std::to_string(static_cast<int>(step)) + " fails");
         TestPlatform platform;
         writeBusyStation(platform);
-        const auto before = dataFileBytes(platform);
-        platform.output.failAfter = n;
+        platform.logFaults = {{step}};
         const RunResult result = runInProcess(profile(), platform, command().parameters);
-        EXPECT_EQ(result.exitCode, 101);
-        EXPECT_EQ(result.output, whole.substr(0, n));
-        EXPECT_EQ(dataFileBytes(platform), before);
-        EXPECT_EQ(platform.readFile("PG\\NUMO.LOG"), wholeLog);
+        const bool isWrite = step == LogStep::write || step == LogStep::close;
+        EXPECT_EQ(result.exitCode, isWrite ? 101 : 5);
+        EXPECT_BYTES_EQ(bannerOf(profile()) + (isWrite ? "Runtime error 101 at PG\\NUMO.LOG.\r\n"
+                                                       : "Runtime error 005 at PG\\NUMO.LOG.\r\n"),
+                        result.output);
+        EXPECT_FALSE(platform.exists("PG\\NUMO.LOG"));
     }
 }
 

@@ -176,8 +176,10 @@ TEST_P(GateEffects, FailedReadLogsNothing) {
 TEST_P(GateEffects, PassingRunReadsTheRegisterAgainForTheCommands) {
     gateOn(threeRecords)(platform);
     run("QQ1XYZ");
-    const std::string hostLog = GetParam().profile->hostLogPath;
-    const std::string pgList = GetParam().profile->hostPgListPath;
+    // Written out, not taken from the profile under test, so that a wrong path shows.
+    const bool dosHost = GetParam().profile == &numoItDosProfile;
+    const std::string hostLog = dosHost ? "TSTHOST.LOG" : "SYSTEM\\TSTHWIN.LOG";
+    const std::string pgList = dosHost ? "TSTHOST.PGS" : "SYSTEM\\TSTHWIN.PGS";
     EXPECT_EQ(platform.openedFiles,
               (Lines{"PG\\NUMO.CFG", "REGISTER\\REGISTER.DBU", hostLog, "REGISTER\\REGISTER.DBU",
                      "PG\\INFO.TXT", pgList, "PG\\NUMO.SRV"}));
@@ -187,7 +189,8 @@ TEST_P(GateEffects, PassingRunReadsTheRegisterAgainForTheCommands) {
 TEST_P(GateEffects, GateOffDoesNotReadTheRegisterFirst) {
     run("QQ7NOP");
     ASSERT_GE(platform.openedFiles.size(), 2u);
-    EXPECT_EQ(platform.openedFiles[1], GetParam().profile->hostLogPath);
+    EXPECT_EQ(platform.openedFiles[1],
+              GetParam().profile == &numoItDosProfile ? "TSTHOST.LOG" : "SYSTEM\\TSTHWIN.LOG");
 }
 
 INSTANTIATE_TEST_SUITE_P(AllDeliverables, GateEffects, ::testing::ValuesIn(allProfiles()),

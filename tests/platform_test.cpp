@@ -1,9 +1,18 @@
 // The native platform of the machine the tests run on (POSIX, or Windows under Wine), rooted at
 // a temporary station directory: drive texts and figures, station files by their "\" paths, and
-// the activity log's create-or-append.
+// the activity log's primitives.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
+
+#ifndef _WIN32
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#endif
 
 #include "support/test_platform.h"
 
@@ -56,23 +65,122 @@ TEST_F(NativePlatform, StationFilesOpenByTheirBackslashPaths) {
     EXPECT_EQ(folder->read(buffer, sizeof buffer), -1);
 }
 
-TEST_F(NativePlatform, TheLogIsCreatedWithItsHeaderThenOnlyAppendedTo) {
-    EXPECT_EQ(native->appendToLog("PG\\NUMO.LOG", "HEADER\r\n\r\n", "one\r\n"),
-              AppendResult::created);
-    EXPECT_EQ(native->appendToLog("PG\\NUMO.LOG", "HEADER\r\n\r\n", "two\r\n"),
-              AppendResult::appended);
-    EXPECT_EQ(station.readFile("PG\\NUMO.LOG"), "HEADER\r\n\r\none\r\ntwo\r\n");
-    // Nothing is left beside it from its creation.
-    std::size_t files = 0;
-    for ([[maybe_unused]] const auto& entry :
-         std::filesystem::directory_iterator(station.nativePath("PG"))) {
-        ++files;
-    }
-    EXPECT_EQ(files, 1u);
-
-    EXPECT_EQ(native->appendToLog("NOFOLDER\\NUMO.LOG", "H\r\n", "x\r\n"),
-              AppendResult::createFailed);
+TEST_F(NativePlatform, LogFilesAreCreatedOnlyWhereNoneIs) {
+    const std::string path = native->logPath("PG\\NEW.LOG");
+    std::unique_ptr<LogFile> file;
+    ASSERT_EQ(native->createLogFile(path, file), LogCreateResult::created);
+    EXPECT_EQ(file->write("one\r\n"), 5);
+    EXPECT_EQ(file->size(), 5);
+    EXPECT_TRUE(file->close());
+    std::unique_ptr<LogFile> again;
+    EXPECT_EQ(native->createLogFile(path, again), LogCreateResult::exists);
+    EXPECT_FALSE(again);
+    EXPECT_EQ(station.readFile("PG\\NEW.LOG"), "one\r\n");
+    EXPECT_EQ(native->createLogFile(native->logPath("NOFOLDER\\NEW.LOG"), again),
+              LogCreateResult::failed);
 }
+
+TEST_F(NativePlatform, AppendsGoToTheEndAndCanBeCutBack) {
+    std::unique_ptr<LogFile> file;
+    EXPECT_EQ(native->openLogForAppending(native->logPath("PG\\NUMO.LOG"), file),
+              LogOpenResult::missing);
+    EXPECT_EQ(native->openLogForAppending(native->logPath("NOFOLDER\\NUMO.LOG"), file),
+              LogOpenResult::missing);
+    station.writeFile("PG\\NUMO.LOG", "kept\r\n");
+    ASSERT_EQ(native->openLogForAppending(native->logPath("PG\\NUMO.LOG"), file),
+              LogOpenResult::opened);
+    ASSERT_TRUE(file->lock());
+    EXPECT_EQ(file->size(), 6);
+    EXPECT_EQ(file->write("torn"), 4);
+    EXPECT_EQ(file->size(), 10);
+    EXPECT_TRUE(file->truncate(6));
+    EXPECT_EQ(file->write("line\r\n"), 6);
+    file->unlock();
+    EXPECT_TRUE(file->close());
+    EXPECT_EQ(station.readFile("PG\\NUMO.LOG"), "kept\r\nline\r\n");
+
+    station.makeDirectory("PG\\FOLDER.LOG");
+    EXPECT_EQ(native->openLogForAppending(native->logPath("PG\\FOLDER.LOG"), file),
+              LogOpenResult::failed);
+}
+
+TEST_F(NativePlatform, MovingIntoPlaceNeverReplaces) {
+    station.writeFile("PG\\A.NEW", "a");
+    station.writeFile("PG\\B.NEW", "b");
+    const std::string a = native->logPath("PG\\A.NEW");
+    const std::string b = native->logPath("PG\\B.NEW");
+    const std::string log = native->logPath("PG\\NUMO.LOG");
+    EXPECT_EQ(native->moveLogFile(a, log), LogMoveResult::moved);
+    EXPECT_EQ(native->moveLogFile(b, log), LogMoveResult::exists);
+    EXPECT_EQ(station.readFile("PG\\NUMO.LOG"), "a");
+    EXPECT_FALSE(station.exists("PG\\A.NEW"));
+    EXPECT_TRUE(native->removeLogFile(b));
+    EXPECT_FALSE(native->removeLogFile(b));
+    // Only the log is left.
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(station.nativePath("PG"))) {
+        names.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"NUMO.LOG"});
+}
+
+#ifndef _WIN32
+TEST_F(NativePlatform, TheLogPathFollowsSymbolicLinks) {
+    namespace fs = std::filesystem;
+    fs::create_directories(station.nativePath("ELSEWHERE"));
+    fs::create_symlink("../ELSEWHERE/REAL.LOG", station.nativePath("PG\\NUMO.LOG"));
+    const auto same = [this](const std::string& path, const std::string& stationPath) {
+        return fs::path(path).lexically_normal() ==
+               fs::path(station.nativePath(stationPath)).lexically_normal();
+    };
+    EXPECT_TRUE(same(native->logPath("PG\\NUMO.LOG"), "ELSEWHERE\\REAL.LOG"));
+    // A link to a link, absolute this time.
+    fs::create_symlink(station.nativePath("PG\\NUMO.LOG"), station.nativePath("PG\\SECOND.LOG"));
+    EXPECT_TRUE(same(native->logPath("PG\\SECOND.LOG"), "ELSEWHERE\\REAL.LOG"));
+    EXPECT_EQ(native->logPath("PG\\PLAIN.LOG"), station.nativePath("PG\\PLAIN.LOG"));
+}
+
+TEST_F(NativePlatform, WhatHasNoEndIsRefusedAndNeverWaitedOn) {
+    namespace fs = std::filesystem;
+    ASSERT_EQ(::mkfifo(station.nativePath("PG\\INFO.TXT").c_str(), 0600), 0);
+    std::unique_ptr<InputFile> fifo = native->openForReading("PG\\INFO.TXT");
+    ASSERT_TRUE(fifo);
+    EXPECT_TRUE(fifo->refused());
+    fs::create_symlink("/dev/zero", station.nativePath("PG\\NUMO.SRV"));
+    std::unique_ptr<InputFile> device = native->openForReading("PG\\NUMO.SRV");
+    ASSERT_TRUE(device);
+    EXPECT_TRUE(device->refused());
+    // A socket cannot even be opened, but it is there: refused, not missing.
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = station.nativePath("REGISTER\\REGISTER.DBU");
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    socketPath.copy(address.sun_path, socketPath.size());
+    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    std::unique_ptr<InputFile> socketFile = native->openForReading("REGISTER\\REGISTER.DBU");
+    ::close(listener);
+    ASSERT_TRUE(socketFile);
+    EXPECT_TRUE(socketFile->refused());
+    station.writeFile("PG\\NUMO.CFG", "x");
+    std::unique_ptr<InputFile> plain = native->openForReading("PG\\NUMO.CFG");
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain->refused());
+
+    // A FIFO without a reader as the log: no waiting, it cannot be opened.
+    ASSERT_EQ(::mkfifo(station.nativePath("PG\\NUMO.LOG").c_str(), 0600), 0);
+    std::unique_ptr<LogFile> log;
+    EXPECT_EQ(native->openLogForAppending(native->logPath("PG\\NUMO.LOG"), log),
+              LogOpenResult::failed);
+    // A device is written to like a file.
+    ASSERT_EQ(native->openLogForAppending("/dev/null", log), LogOpenResult::opened);
+    EXPECT_TRUE(log->lock());
+    EXPECT_EQ(log->write("line\r\n"), 6);
+    log->unlock();
+    EXPECT_TRUE(log->close());
+}
+#endif
 
 }  // namespace
 }  // namespace numo::testing

@@ -26,7 +26,16 @@ std::vector<Fields> readAllRecords(const std::string& bytes) {
                            record.postCode, record.homeBbs, record.locator});
     }
     // At the end it keeps giving false and leaves the last record as it was.
+    const Fields last = {record.line1, record.callSign, record.name,    record.surname,
+                         record.city,  record.postCode, record.homeBbs, record.locator};
     EXPECT_FALSE(readRegisterRecord(reader, record));
+    EXPECT_FALSE(readRegisterRecord(reader, record));
+    const Fields after = {record.line1, record.callSign, record.name,    record.surname,
+                          record.city,  record.postCode, record.homeBbs, record.locator};
+    EXPECT_EQ(after, last);
+    if (!records.empty()) {
+        EXPECT_EQ(after, records.back());
+    }
     return records;
 }
 

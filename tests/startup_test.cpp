@@ -165,7 +165,13 @@ TEST(HostPaths, DosBuildReadsTheDosHostFiles) {
     platform.removeFile("TSTHOST.LOG");
     EXPECT_BYTES_EQ(bannerOf(numoItDosProfile) + crlfLines({"TSTHOST.LOG non trovato."}),
                     runInProcess(numoItDosProfile, platform, {"QQ1XYZ", "x", "VER"}).output);
-    EXPECT_EQ(runInProcess(numoItWinProfile, platform, {"QQ1XYZ", "x", "TIME"}).exitCode, 0);
+    // The Windows-host build finds its own host log, so it answers instead of stopping.
+    const RunResult windows = runInProcess(numoItWinProfile, platform, {"QQ1XYZ", "x", "TIME"});
+    EXPECT_EQ(windows.exitCode, 0);
+    EXPECT_BYTES_EQ(
+        bannerOf(numoItWinProfile) +
+            crlfLines({"", "Data odierna : 01/03/1999, Luned\x8D", "Ora locale   : 09:07:30"}),
+        windows.output);
 }
 
 TEST(HostPaths, WindowsBuildsReadTheSystemDirectory) {
@@ -239,6 +245,23 @@ TEST_P(ActivityLog, EmptyExistingLogGetsNoHeader) {
                     platform.readFile("PG\\NUMO.LOG"));
 }
 
+TEST_P(ActivityLog, ControlBytesOfTheWordsAreLoggedAsQuestionMarks) {
+    const RunResult result = runInProcess(profile(), platform,
+                                          {"QQ1\r\nXY", "x", "COUNT", "a\x1B[2J",
+                                           "\x1A\x7F\x85"
+                                           "b\t"});
+    EXPECT_BYTES_EQ(header() + "01/03/1999  09:07:30 QQ1??XY" + label() +
+                        "COUNT A?[2J ??\x85"
+                        "B?\r\n",
+                    platform.readFile("PG\\NUMO.LOG"));
+    // The answer keeps the caller's bytes as they were.
+    const std::string countHeader = profile().language == Language::english
+                                        ? "Count for a\x1B[2J:"
+                                        : "Totale numero connessioni per a\x1B[2J nel PMS :";
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_BYTES_EQ(bannerOf(profile()) + crlfLines({countHeader}), result.output);
+}
+
 TEST_P(ActivityLog, StopsLeaveNoLine) {
     platform.removeFile("PG\\INFO.TXT");
     runInProcess(profile(), platform, {"QQ1XYZ", "x", "VER"});
@@ -249,35 +272,48 @@ TEST_P(ActivityLog, StopsLeaveNoLine) {
 
 struct LogFailureCase {
     const char* name;
-    AppendResult failure;
+    LogFault fault;
     const char* report;
     int exitCode;
+    bool logExists;  // a log "kept\r\n" is there before the run; otherwise there is none
 };
 void PrintTo(const LogFailureCase& c, std::ostream* os) {
     *os << c.name;
 }
 
+// The log's primitives fail on the native platform; the run's own handling of each failure
+// reports it and leaves the log as it was.
 class ActivityLogFailure : public ::testing::TestWithParam<LogFailureCase> {};
 
 TEST_P(ActivityLogFailure, ReportedAndTheCommandDoesNotRun) {
     TestPlatform platform;
     writeDefaultStation(platform);
-    platform.writeFile("PG\\NUMO.LOG", "kept\r\n");
-    platform.logFailure = GetParam().failure;
+    if (GetParam().logExists) platform.writeFile("PG\\NUMO.LOG", "kept\r\n");
+    platform.logFaults = {GetParam().fault};
     const RunResult result = runInProcess(numoItWinProfile, platform, {"QQ1XYZ", "x", "VER"});
     EXPECT_EQ(result.exitCode, GetParam().exitCode);
     EXPECT_BYTES_EQ(bannerOf(numoItWinProfile) + crlfLines({GetParam().report}), result.output);
-    EXPECT_EQ(platform.readFile("PG\\NUMO.LOG"), "kept\r\n");
+    if (GetParam().logExists) {
+        EXPECT_BYTES_EQ("kept\r\n", platform.readFile("PG\\NUMO.LOG"));
+    } else {
+        EXPECT_FALSE(platform.exists("PG\\NUMO.LOG"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Log, ActivityLogFailure,
-    ::testing::Values(LogFailureCase{"CannotOpen", AppendResult::openFailed,
-                                     "Runtime error 005 at PG\\NUMO.LOG.", 5},
-                      LogFailureCase{"CannotCreate", AppendResult::createFailed,
-                                     "Runtime error 005 at PG\\NUMO.LOG.", 5},
-                      LogFailureCase{"WriteFails", AppendResult::writeFailed,
-                                     "Runtime error 101 at PG\\NUMO.LOG.", 101}),
+    ::testing::Values(
+        LogFailureCase{
+            "CannotOpen", {LogStep::open}, "Runtime error 005 at PG\\NUMO.LOG.", 5, true},
+        LogFailureCase{
+            "CannotCreate", {LogStep::create}, "Runtime error 005 at PG\\NUMO.LOG.", 5, false},
+        LogFailureCase{"WriteCutShort",
+                       {LogStep::write, LogFaultKind::cutShort},
+                       "Runtime error 101 at PG\\NUMO.LOG.",
+                       101,
+                       true},
+        LogFailureCase{
+            "WriteFails", {LogStep::write}, "Runtime error 101 at PG\\NUMO.LOG.", 101, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ActivityLogFile, LogThatIsADirectoryCannotBeOpened) {
@@ -297,13 +333,18 @@ TEST(StandardOutputFailure, ExitCode101WheneverTheOutputBreaks) {
     TestPlatform platform;
     writeDefaultStation(platform);
     const std::string whole = runInProcess(numoItWinProfile, platform, {"Q", "x", "?"}).output;
-    for (std::size_t n = 0; n < whole.size(); n += 7) {
-        TestPlatform failing;
-        writeDefaultStation(failing);
-        failing.output.failAfter = n;
-        const RunResult result = runInProcess(numoItWinProfile, failing, {"Q", "x", "?"});
-        EXPECT_EQ(result.exitCode, 101) << "after " << n << " bytes";
-        EXPECT_EQ(result.output, whole.substr(0, n));
+    // With the whole answer in one buffer only the last write can fail; a small buffer makes
+    // every write of the answer one that may fail.
+    for (const std::size_t capacity : {Output::defaultCapacity, std::size_t{61}}) {
+        for (std::size_t n = 0; n < whole.size(); n += 7) {
+            TestPlatform failing;
+            writeDefaultStation(failing);
+            failing.outputCapacity = capacity;
+            failing.output.failAfter = n;
+            const RunResult result = runInProcess(numoItWinProfile, failing, {"Q", "x", "?"});
+            EXPECT_EQ(result.exitCode, 101) << "after " << n << " bytes, buffer " << capacity;
+            EXPECT_BYTES_EQ(whole.substr(0, n), result.output);
+        }
     }
 }
 

@@ -34,10 +34,22 @@ class TerminalPlatform final : public Platform {
     std::unique_ptr<InputFile> openForReading(const std::string& stationPath) override {
         return files_.openForReading(stationPath);
     }
-    AppendResult appendToLog(const std::string& stationPath, std::string_view header,
-                             std::string_view line) override {
-        return files_.appendToLog(stationPath, header, line);
+    std::string logPath(const std::string& stationPath) override {
+        return files_.logPath(stationPath);
     }
+    LogOpenResult openLogForAppending(const std::string& path,
+                                      std::unique_ptr<LogFile>& file) override {
+        return files_.openLogForAppending(path, file);
+    }
+    LogCreateResult createLogFile(const std::string& path,
+                                  std::unique_ptr<LogFile>& file) override {
+        return files_.createLogFile(path, file);
+    }
+    LogMoveResult moveLogFile(const std::string& from, const std::string& to) override {
+        return files_.moveLogFile(from, to);
+    }
+    bool removeLogFile(const std::string& path) override { return files_.removeLogFile(path); }
+    std::uint64_t uniqueNumber() override { return files_.uniqueNumber(); }
     OutputChannel& standardOutput() override { return files_.standardOutput(); }
 
     bool standardErrorIsTerminal() override { return true; }
@@ -343,12 +355,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "numo-it-win: cannot open SYSTEM/TSTHWIN.PGS in /srv/station: Reason\n", 0},
         NoteCase{"UnreadableConfig", [](TestPlatform& p) { p.readFailsAfter["PG\\NUMO.CFG"] = 3; },
                  "numo-it-win: cannot read PG/NUMO.CFG in /srv/station: Reason\n", 100},
-        NoteCase{"LogNotOpened", [](TestPlatform& p) { p.logFailure = AppendResult::openFailed; },
+        NoteCase{"LogNotOpened", [](TestPlatform& p) { p.logFaults = {{testing::LogStep::open}}; },
                  "numo-it-win: cannot open PG/NUMO.LOG for appending in /srv/station: Reason\n", 5},
         NoteCase{"LogNotCreated",
-                 [](TestPlatform& p) { p.logFailure = AppendResult::createFailed; },
+                 [](TestPlatform& p) { p.logFaults = {{testing::LogStep::create}}; },
                  "numo-it-win: cannot create PG/NUMO.LOG in /srv/station: Reason\n", 5},
-        NoteCase{"LogNotWritten", [](TestPlatform& p) { p.logFailure = AppendResult::writeFailed; },
+        NoteCase{"LogNotWritten",
+                 [](TestPlatform& p) { p.logFaults = {{testing::LogStep::write}}; },
                  "numo-it-win: cannot write PG/NUMO.LOG in /srv/station: Reason\n", 101},
         NoteCase{"StandardOutputFailed", [](TestPlatform& p) { p.output.failAfter = 10; },
                  "numo-it-win: cannot write to standard output: Reason\n", 101}),

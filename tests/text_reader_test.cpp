@@ -108,13 +108,15 @@ TEST(TextReader, ReadErrorIsARunFailureNamingTheFile) {
         "SYSTEM\\TSTHWIN.LOG", 4);
     std::vector<std::string> lines;
     try {
-        while (!reader.atEnd()) lines.emplace_back(reader.readLine(79));
+        // Read at the lines' own width, the first line needs no byte past its CR LF.
+        while (!reader.atEnd()) lines.emplace_back(reader.readLine(5));
         FAIL() << "the read error went unnoticed";
     } catch (const RunFailure& failure) {
         EXPECT_EQ(failure.number, ErrorNumber::readFailed);
         EXPECT_EQ(failure.location, "SYSTEM\\TSTHWIN.LOG");
     }
-    EXPECT_LE(lines.size(), 1u);  // nothing read past the error
+    // LINE1 lies wholly before the error at byte 9; nothing is read past it.
+    EXPECT_EQ(lines, std::vector<std::string>{"LINE1"});
 }
 
 TEST(TextReader, StreamsALargeFileInOnePass) {
@@ -136,6 +138,46 @@ TEST(TextReader, StreamsALargeFileInOnePass) {
         EXPECT_EQ(count, 100000);
         EXPECT_TRUE(inOrder) << "line " << count << ": " << line;
     }
+}
+
+// A source that notes the room each read offered: the size of the reader's area at the time.
+class RecordingInputFile final : public InputFile {
+  public:
+    RecordingInputFile(std::string bytes, std::vector<std::size_t>& offered)
+        : inner_(std::move(bytes)), offered_(offered) {}
+    std::ptrdiff_t read(char* buffer, std::size_t capacity) override {
+        offered_.push_back(capacity);
+        return inner_.read(buffer, capacity);
+    }
+
+  private:
+    testing::MemoryInputFile inner_;
+    std::vector<std::size_t>& offered_;
+};
+
+TEST(TextReader, ASmallFileStaysInTheSmallFirstArea) {
+    // NUMO.CFG: the whole file comes with the first read; the read that finds its end, after
+    // the last line, needs no larger area than the first.
+    std::vector<std::size_t> offered;
+    TextReader reader(
+        std::make_unique<RecordingInputFile>(
+            testing::crlfLines({"QQ9ZZZ", "3", "3", "UPLOAD", "N", "QQ9SYS", "N", "-"}), offered),
+        "PG\\NUMO.CFG");
+    std::vector<std::string> lines;
+    while (!reader.atEnd()) lines.emplace_back(reader.readLine(25));
+    EXPECT_EQ(lines.size(), 8u);
+    const std::vector<std::size_t> small = {16 * 1024, 16 * 1024};
+    EXPECT_EQ(offered, small);
+}
+
+TEST(TextReader, AFileThatFillsTheFirstAreaGetsTheFullOne) {
+    std::vector<std::size_t> offered;
+    TextReader reader(std::make_unique<RecordingInputFile>(std::string(40000, 'x'), offered), "X");
+    EXPECT_EQ(reader.readLine(79), std::string(79, 'x'));
+    EXPECT_TRUE(reader.atEnd());
+    const std::vector<std::size_t> growing = {16 * 1024, TextReader::defaultChunkSize,
+                                              TextReader::defaultChunkSize};
+    EXPECT_EQ(offered, growing);
 }
 
 }  // namespace

@@ -46,11 +46,23 @@ class ThrowingPlatform final : public Platform {
         at(Call::openFile);
         return station_.openForReading(stationPath);
     }
-    AppendResult appendToLog(const std::string& stationPath, std::string_view header,
-                             std::string_view line) override {
+    std::string logPath(const std::string& stationPath) override {
         at(Call::appendLog);
-        return station_.appendToLog(stationPath, header, line);
+        return station_.logPath(stationPath);
     }
+    LogOpenResult openLogForAppending(const std::string& path,
+                                      std::unique_ptr<LogFile>& file) override {
+        return station_.openLogForAppending(path, file);
+    }
+    LogCreateResult createLogFile(const std::string& path,
+                                  std::unique_ptr<LogFile>& file) override {
+        return station_.createLogFile(path, file);
+    }
+    LogMoveResult moveLogFile(const std::string& from, const std::string& to) override {
+        return station_.moveLogFile(from, to);
+    }
+    bool removeLogFile(const std::string& path) override { return station_.removeLogFile(path); }
+    std::uint64_t uniqueNumber() override { return station_.uniqueNumber(); }
     OutputChannel& standardOutput() override { return station_.standardOutput(); }
 
   private:
@@ -202,10 +214,22 @@ class ThrowingOutputPlatform final : public Platform {
     std::unique_ptr<InputFile> openForReading(const std::string& stationPath) override {
         return station_.openForReading(stationPath);
     }
-    AppendResult appendToLog(const std::string& stationPath, std::string_view header,
-                             std::string_view line) override {
-        return station_.appendToLog(stationPath, header, line);
+    std::string logPath(const std::string& stationPath) override {
+        return station_.logPath(stationPath);
     }
+    LogOpenResult openLogForAppending(const std::string& path,
+                                      std::unique_ptr<LogFile>& file) override {
+        return station_.openLogForAppending(path, file);
+    }
+    LogCreateResult createLogFile(const std::string& path,
+                                  std::unique_ptr<LogFile>& file) override {
+        return station_.createLogFile(path, file);
+    }
+    LogMoveResult moveLogFile(const std::string& from, const std::string& to) override {
+        return station_.moveLogFile(from, to);
+    }
+    bool removeLogFile(const std::string& path) override { return station_.removeLogFile(path); }
+    std::uint64_t uniqueNumber() override { return station_.uniqueNumber(); }
     OutputChannel& standardOutput() override { return output; }
 
     ThrowingOutput output;

@@ -27,9 +27,10 @@ TextReader::~TextReader() {
 bool TextReader::refill() {
     if (noMoreData_) return false;
     const std::size_t kept = static_cast<std::size_t>(end_ - pos_);
-    if (areaSize_ < chunkSize_) {
+    if (block_ == nullptr || (areaSize_ < chunkSize_ && lastReadFilled_)) {
         // A first read into a small area costs no mapping of a large one for the many small
-        // files; a file that needs a second read gets the full area from then on.
+        // files; only a file that filled it gets the full area from then on. A read that gave
+        // less found the end, and the read that confirms it needs no more room.
         const std::size_t size =
             block_ == nullptr ? std::min(chunkSize_, firstAreaSize) : chunkSize_;
         char* fresh =
@@ -49,6 +50,7 @@ bool TextReader::refill() {
     if (got < 0) throw RunFailure(ErrorNumber::readFailed, location_);
     pos_ = keptStart;
     end_ = readArea_ + got;
+    lastReadFilled_ = static_cast<std::size_t>(got) == areaSize_;
     if (got == 0) {
         noMoreData_ = true;
         return false;

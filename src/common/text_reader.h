@@ -75,8 +75,9 @@ class TextReader {
     char* readArea_ = nullptr;  // page-aligned start of each read
     const char* pos_ = nullptr;
     const char* end_ = nullptr;
-    bool noMoreData_ = false;   // physical end reached or a Ctrl-Z seen
-    char held_[maxLimit] = {};  // a line's text kept across a refill
+    bool noMoreData_ = false;      // physical end reached or a Ctrl-Z seen
+    bool lastReadFilled_ = false;  // the last read filled the read area: the file goes on
+    char held_[maxLimit] = {};     // a line's text kept across a refill
 };
 
 }  // namespace numo

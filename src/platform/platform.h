@@ -1,9 +1,9 @@
 // The seam between NUMO and the operating system.
 //
 // Everything that knows POSIX or Windows lives behind this interface: the clock, the drives and
-// their current directories, free memory, the station's files and standard output. The core takes
-// a Platform& and never calls the system itself, so a test can run a whole run in-process with a
-// fixed clock, fixed figures and a temporary station directory.
+// their current directories, free memory, the station's files, the activity log's primitives and
+// standard output. The core takes a Platform& and never calls the system itself, so a test can run
+// a whole run in-process with a fixed clock, fixed figures and a temporary station directory.
 //
 // Nothing here throws: failures come back as results, and the core turns them into its runtime
 // error report.
@@ -35,6 +35,10 @@ class InputFile {
   public:
     virtual ~InputFile() = default;
     virtual std::ptrdiff_t read(char* buffer, std::size_t capacity) = 0;
+
+    // True when what the name leads to is no file with an end (a FIFO, a device, a socket): the
+    // run refuses it as unreadable where it opens it, instead of waiting or reading forever.
+    virtual bool refused() const { return false; }
 };
 
 // Standard output. write() either takes all the bytes or reports failure.
@@ -44,12 +48,48 @@ class OutputChannel {
     virtual bool write(const char* data, std::size_t size) = 0;
 };
 
-enum class AppendResult {
-    appended,      // the line was added to an existing file
-    created,       // the file was created holding the header and the line
-    openFailed,    // the file exists but cannot be opened for appending
-    createFailed,  // the file does not exist and cannot be created
-    writeFailed,   // opened, but writing or closing failed
+// The activity log, or a file that is to become it, open for writing. The rules that span several
+// calls (header once, line whole or not at all) are the caller's; these are single system calls.
+class LogFile {
+  public:
+    virtual ~LogFile() = default;
+
+    // Takes the file for this run alone, waiting while another run holds it; false when the file
+    // cannot be locked. unlock() gives it back.
+    virtual bool lock() = 0;
+    virtual void unlock() = 0;
+
+    // The size in bytes, -1 when it cannot be read.
+    virtual std::int64_t size() = 0;
+
+    // One write at the end of the file. Returns the bytes written: fewer than given when the
+    // write was cut short (full disk, file-size limit), -1 when nothing could be written.
+    virtual std::ptrdiff_t write(std::string_view bytes) = 0;
+
+    // Cuts the file back to `size` bytes.
+    virtual bool truncate(std::int64_t size) = 0;
+
+    // Closes the file; false when the system reports that the bytes may not have reached it.
+    virtual bool close() = 0;
+};
+
+enum class LogOpenResult {
+    opened,   // open for appending
+    missing,  // no such file
+    failed,   // it exists but cannot be opened for appending at once
+};
+
+enum class LogCreateResult {
+    created,  // a new, empty file
+    exists,   // the name is taken
+    failed,
+};
+
+enum class LogMoveResult {
+    moved,        // the file now has the new name, and the old name is gone
+    exists,       // the new name is taken; nothing was changed
+    unsupported,  // the file system can move a file only by replacing what is there
+    failed,
 };
 
 class Platform {
@@ -74,15 +114,28 @@ class Platform {
     // Memory still available for allocation, in bytes.
     virtual std::int64_t freeMemoryBytes() = 0;
 
-    // Opens a station file by its "\" path, relative to the station directory, in binary mode.
-    // nullptr when it cannot be opened (missing, no permission).
+    // Opens a station file by its "\" path, relative to the station directory, in binary mode,
+    // without ever waiting (a FIFO does not block). nullptr when it cannot be opened (missing, no
+    // permission); a file whose refused() is true when the name leads to no file with an end.
     virtual std::unique_ptr<InputFile> openForReading(const std::string& stationPath) = 0;
 
-    // Appends `line` to the activity log at `stationPath` with one write on a file opened for
-    // appending and shared with other runs. When the file does not exist it is created holding
-    // `header` followed by `line`, and no other run can ever see it without its header.
-    virtual AppendResult appendToLog(const std::string& stationPath, std::string_view header,
-                                     std::string_view line) = 0;
+    // The activity log's primitives. They name files by native path: logPath() gives the path
+    // of a station file with symbolic links followed to the name that is (or would be) the file
+    // itself, so that a file made beside it lies in the same directory.
+    virtual std::string logPath(const std::string& stationPath) = 0;
+    // Opens an existing file for appending, shared with other runs, without ever waiting (a FIFO
+    // without a reader fails). A device such as /dev/null opens like a file.
+    virtual LogOpenResult openLogForAppending(const std::string& path,
+                                              std::unique_ptr<LogFile>& file) = 0;
+    // Creates a new file exclusively: never opens one that exists.
+    virtual LogCreateResult createLogFile(const std::string& path,
+                                          std::unique_ptr<LogFile>& file) = 0;
+    // Gives the closed file `from` the name `to`, never replacing a file that has it.
+    virtual LogMoveResult moveLogFile(const std::string& from, const std::string& to) = 0;
+    virtual bool removeLogFile(const std::string& path) = 0;
+    // A number no other run is given at the same time (it joins the process and the moment),
+    // which private file names are made from.
+    virtual std::uint64_t uniqueNumber() = 0;
 
     virtual OutputChannel& standardOutput() = 0;
 
@@ -122,8 +175,8 @@ class Platform {
 };
 
 // The platform of the machine the program runs on. `stationRoot` empty means the current
-// directory; tests pass a temporary directory instead. The process-wide settings (SIGPIPE
-// ignored, binary standard output) are made by prepareProcess(), called once by main.
+// directory; tests pass a temporary directory instead. The process-wide settings (SIGPIPE and
+// SIGXFSZ ignored, binary standard output) are made by prepareProcess(), called once by main.
 std::unique_ptr<Platform> makeNativePlatform(const std::string& stationRoot = std::string());
 void prepareProcess();
 

@@ -26,19 +26,24 @@ bool namesDriveC(int drive) {
 class PosixInputFile final : public InputFile {
   public:
     explicit PosixInputFile(int fd) : fd_(fd) {}
-    ~PosixInputFile() override { ::close(fd_); }
+    ~PosixInputFile() override {
+        if (fd_ >= 0) ::close(fd_);
+    }
     PosixInputFile(const PosixInputFile&) = delete;
     PosixInputFile& operator=(const PosixInputFile&) = delete;
 
     std::ptrdiff_t read(char* buffer, std::size_t capacity) override {
+        if (fd_ < 0) return -1;
         for (;;) {
             const ssize_t got = ::read(fd_, buffer, capacity);
             if (got >= 0 || errno != EINTR) return got;
         }
     }
 
+    bool refused() const override { return fd_ < 0; }
+
   private:
-    int fd_;
+    int fd_;  // -1: refused
 };
 
 class PosixStandardOutput final : public OutputChannel {
@@ -58,14 +63,71 @@ class PosixStandardOutput final : public OutputChannel {
     }
 };
 
-// One write() of the whole text: appends with O_APPEND land whole, never interleaved.
-bool writeWhole(int fd, std::string_view text) {
-    for (;;) {
-        const ssize_t put = ::write(fd, text.data(), text.size());
-        if (put < 0 && errno == EINTR) continue;
-        return put == static_cast<ssize_t>(text.size());
-    }
+// 0, or -1 with errno: EINVAL, ENOSYS or ENOTSUP where the system or the file system has no
+// such rename.
+int renameWithoutReplacing(const char* from, const char* to) {
+#ifdef RENAME_NOREPLACE
+    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+#else
+    errno = ENOSYS;
+    return -1;
+#endif
 }
+
+class PosixLogFile final : public LogFile {
+  public:
+    explicit PosixLogFile(int fd) : fd_(fd) {}
+    ~PosixLogFile() override { close(); }
+    PosixLogFile(const PosixLogFile&) = delete;
+    PosixLogFile& operator=(const PosixLogFile&) = delete;
+
+    // A POSIX record lock: file systems shared over a network honour it too, and a killed run's
+    // lock goes with its process.
+    bool lock() override { return setLock(F_WRLCK); }
+    void unlock() override { setLock(F_UNLCK); }
+
+    std::int64_t size() override {
+        struct stat info {};
+        if (::fstat(fd_, &info) != 0) return -1;
+        return static_cast<std::int64_t>(info.st_size);
+    }
+
+    // One write() of the whole text: appends with O_APPEND land whole, never interleaved.
+    std::ptrdiff_t write(std::string_view bytes) override {
+        for (;;) {
+            const ssize_t put = ::write(fd_, bytes.data(), bytes.size());
+            if (put < 0 && errno == EINTR) continue;
+            return put;
+        }
+    }
+
+    bool truncate(std::int64_t size) override {
+        for (;;) {
+            if (::ftruncate(fd_, static_cast<off_t>(size)) == 0) return true;
+            if (errno != EINTR) return false;
+        }
+    }
+
+    bool close() override {
+        if (fd_ < 0) return true;
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+  private:
+    bool setLock(short type) {
+        struct flock range {};
+        range.l_type = type;
+        range.l_whence = SEEK_SET;  // from byte 0 to any end: the whole file
+        for (;;) {
+            if (::fcntl(fd_, F_SETLKW, &range) == 0) return true;
+            if (errno != EINTR) return false;
+        }
+    }
+
+    int fd_;
+};
 
 class PosixPlatform final : public Platform {
   public:
@@ -137,23 +199,89 @@ class PosixPlatform final : public Platform {
     }
 
     std::unique_ptr<InputFile> openForReading(const std::string& stationPath) override {
-        const int fd = ::open(nativePath(stationPath).c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) return nullptr;
+        const std::string path = nativePath(stationPath);
+        // Without O_NONBLOCK a FIFO would wait here for a writer.
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        struct stat info {};
+        if (fd < 0) {
+            // A socket cannot be opened at all, but it is there.
+            if (::stat(path.c_str(), &info) != 0 || !isUnreadableKind(info.st_mode)) {
+                return nullptr;
+            }
+            return std::make_unique<PosixInputFile>(-1);
+        }
+        if (::fstat(fd, &info) == 0 && isUnreadableKind(info.st_mode)) {
+            ::close(fd);
+            return std::make_unique<PosixInputFile>(-1);
+        }
         return std::make_unique<PosixInputFile>(fd);
     }
 
-    AppendResult appendToLog(const std::string& stationPath, std::string_view header,
-                             std::string_view line) override {
-        const std::string path = nativePath(stationPath);
-        // Two rounds at most: a run that loses the race to create the file appends instead.
-        for (int round = 0; round < 2; ++round) {
-            const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-            if (fd >= 0) return finishAppend(fd, line);
-            if (errno != ENOENT) return AppendResult::openFailed;
-            const AppendResult made = createWithHeader(path, header, line);
-            if (made != AppendResult::appended) return made;
+    std::string logPath(const std::string& stationPath) override {
+        std::string path = nativePath(stationPath);
+        // As many links as the system itself would follow; a loop is left to open() to report.
+        for (int hop = 0; hop < 40; ++hop) {
+            std::string target(PATH_MAX, '\0');
+            const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+            if (length < 0 || static_cast<std::size_t>(length) >= target.size()) return path;
+            target.resize(static_cast<std::size_t>(length));
+            // A relative target is relative to the link's own directory.
+            const std::size_t slash = path.rfind('/');
+            if (target.front() == '/' || slash == std::string::npos) {
+                path = std::move(target);
+            } else {
+                path.resize(slash + 1);
+                path += target;
+            }
         }
-        return AppendResult::openFailed;
+        return path;
+    }
+
+    LogOpenResult openLogForAppending(const std::string& path,
+                                      std::unique_ptr<LogFile>& file) override {
+        // O_NONBLOCK: a FIFO without a reader fails at once instead of waiting for one.
+        const int fd =
+            ::open(path.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (fd < 0) return errno == ENOENT ? LogOpenResult::missing : LogOpenResult::failed;
+        file = std::make_unique<PosixLogFile>(fd);
+        return LogOpenResult::opened;
+    }
+
+    LogCreateResult createLogFile(const std::string& path,
+                                  std::unique_ptr<LogFile>& file) override {
+        const int fd = ::open(
+            path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NONBLOCK | O_CLOEXEC, 0666);
+        if (fd < 0) return errno == EEXIST ? LogCreateResult::exists : LogCreateResult::failed;
+        file = std::make_unique<PosixLogFile>(fd);
+        return LogCreateResult::created;
+    }
+
+    LogMoveResult moveLogFile(const std::string& from, const std::string& to) override {
+        if (renameWithoutReplacing(from.c_str(), to.c_str()) == 0) return LogMoveResult::moved;
+        if (errno == EEXIST) return LogMoveResult::exists;
+        if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP && errno != EOPNOTSUPP) {
+            return LogMoveResult::failed;
+        }
+        // No rename that refuses to replace (NFS, older kernels): a hard link does the same.
+        if (::link(from.c_str(), to.c_str()) == 0) {
+            ::unlink(from.c_str());
+            return LogMoveResult::moved;
+        }
+        if (errno == EEXIST) return LogMoveResult::exists;
+        if (errno == EPERM || errno == ENOTSUP || errno == EOPNOTSUPP || errno == ENOSYS) {
+            return LogMoveResult::unsupported;
+        }
+        return LogMoveResult::failed;
+    }
+
+    bool removeLogFile(const std::string& path) override { return ::unlink(path.c_str()) == 0; }
+
+    std::uint64_t uniqueNumber() override {
+        timespec now{};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        return (static_cast<std::uint64_t>(::getpid()) << 40) ^
+               (static_cast<std::uint64_t>(now.tv_sec) * 1000000000u +
+                static_cast<std::uint64_t>(now.tv_nsec));
     }
 
     OutputChannel& standardOutput() override { return stdout_; }
@@ -247,48 +375,8 @@ class PosixPlatform final : public Platform {
         return path;
     }
 
-    static AppendResult finishAppend(int fd, std::string_view line) {
-        const bool written = writeWhole(fd, line);
-        const bool closed = ::close(fd) == 0;
-        return written && closed ? AppendResult::appended : AppendResult::writeFailed;
-    }
-
-    // The new file is written in full under a private name and then linked into place, so
-    // that a concurrent run finds either no log or a log that starts with its header.
-    // Returns `appended` when another run created the file first (the caller then appends).
-    static AppendResult createWithHeader(const std::string& path, std::string_view header,
-                                         std::string_view line) {
-        static unsigned sequence = 0;
-        const std::string temporary =
-            path + "." + std::to_string(::getpid()) + "." + std::to_string(sequence++) + ".new";
-        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0) return AppendResult::createFailed;
-        std::string content;
-        content.reserve(header.size() + line.size());
-        content.append(header).append(line);
-        const bool written = writeWhole(fd, content);
-        const bool closed = ::close(fd) == 0;
-        if (!written || !closed) {
-            ::unlink(temporary.c_str());
-            return AppendResult::writeFailed;
-        }
-        const int linked = ::link(temporary.c_str(), path.c_str());
-        const int linkError = errno;
-        ::unlink(temporary.c_str());
-        if (linked == 0) return AppendResult::created;
-        if (linkError == EEXIST) return AppendResult::appended;
-        if (linkError != EPERM && linkError != ENOTSUP && linkError != ENOSYS) {
-            return AppendResult::createFailed;
-        }
-        // A file system without hard links: create in place, exclusively.
-        const int direct =
-            ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0666);
-        if (direct < 0)
-            return errno == EEXIST ? AppendResult::appended : AppendResult::createFailed;
-        const bool directWritten = writeWhole(direct, content);
-        const bool directClosed = ::close(direct) == 0;
-        return directWritten && directClosed ? AppendResult::created : AppendResult::writeFailed;
-    }
+    // What can be opened but never read to an end: it would block or never stop giving bytes.
+    static bool isUnreadableKind(mode_t mode) { return !S_ISREG(mode) && !S_ISDIR(mode); }
 
     std::string root_;
     PosixStandardOutput stdout_;
@@ -301,8 +389,10 @@ std::unique_ptr<Platform> makeNativePlatform(const std::string& stationRoot) {
 }
 
 void prepareProcess() {
-    // A closed pipe must be a failed write (runtime error 101), not a kill by a signal.
+    // A closed pipe and a file-size limit must be failed writes (runtime error 101), not a kill
+    // by a signal.
     ::signal(SIGPIPE, SIG_IGN);
+    ::signal(SIGXFSZ, SIG_IGN);
 }
 
 }  // namespace numo

@@ -18,7 +18,9 @@ constexpr DWORD shareWithOtherRuns = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_S
 
 class WindowsInputFile final : public InputFile {
   public:
-    explicit WindowsInputFile(HANDLE handle) : handle_(handle) {}
+    // `refused`: a device or pipe that the run refuses without reading it.
+    explicit WindowsInputFile(HANDLE handle, bool refused = false)
+        : handle_(handle), refused_(refused) {}
     ~WindowsInputFile() override {
         if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
     }
@@ -36,8 +38,11 @@ class WindowsInputFile final : public InputFile {
         return static_cast<std::ptrdiff_t>(got);
     }
 
+    bool refused() const override { return refused_; }
+
   private:
     HANDLE handle_;
+    bool refused_;
 };
 
 class WindowsStandardOutput final : public OutputChannel {
@@ -64,11 +69,65 @@ class WindowsStandardOutput final : public OutputChannel {
     static constexpr std::size_t consolePiece = 16 * 1024;
 };
 
-bool writeWhole(HANDLE file, std::string_view text) {
-    DWORD put = 0;
-    return WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &put, nullptr) &&
-           put == text.size();
-}
+class WindowsLogFile final : public LogFile {
+  public:
+    explicit WindowsLogFile(HANDLE handle) : handle_(handle) {}
+    ~WindowsLogFile() override { close(); }
+    WindowsLogFile(const WindowsLogFile&) = delete;
+    WindowsLogFile& operator=(const WindowsLogFile&) = delete;
+
+    // One byte far beyond any data: Windows locks are mandatory, and this one blocks no reader.
+    bool lock() override {
+        OVERLAPPED place = lockPlace();
+        return LockFileEx(handle_, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &place) != 0;
+    }
+    void unlock() override {
+        OVERLAPPED place = lockPlace();
+        UnlockFileEx(handle_, 0, 1, 0, &place);
+    }
+
+    std::int64_t size() override {
+        LARGE_INTEGER bytes{};
+        if (!GetFileSizeEx(handle_, &bytes)) return -1;
+        return static_cast<std::int64_t>(bytes.QuadPart);
+    }
+
+    // The handle can also cut the file back, so it is not append-only: each write goes to the
+    // end as it is now, which the lock keeps still while the run writes.
+    std::ptrdiff_t write(std::string_view bytes) override {
+        LARGE_INTEGER none{};
+        if (!SetFilePointerEx(handle_, none, nullptr, FILE_END)) return -1;
+        DWORD put = 0;
+        if (!WriteFile(handle_, bytes.data(), static_cast<DWORD>(bytes.size()), &put, nullptr) &&
+            put == 0) {
+            return -1;
+        }
+        return static_cast<std::ptrdiff_t>(put);
+    }
+
+    bool truncate(std::int64_t size) override {
+        LARGE_INTEGER place{};
+        place.QuadPart = size;
+        return SetFilePointerEx(handle_, place, nullptr, FILE_BEGIN) && SetEndOfFile(handle_);
+    }
+
+    bool close() override {
+        if (handle_ == INVALID_HANDLE_VALUE) return true;
+        HANDLE handle = handle_;
+        handle_ = INVALID_HANDLE_VALUE;
+        return CloseHandle(handle) != 0;
+    }
+
+  private:
+    static OVERLAPPED lockPlace() {
+        OVERLAPPED place{};
+        place.Offset = 0xFFFFFFFEu;
+        place.OffsetHigh = 0x7FFFFFFFu;
+        return place;
+    }
+
+    HANDLE handle_;
+};
 
 std::wstring withoutTrailingBackslash(std::wstring path) {
     // "C:\" stays the root; "C:\HOST\" becomes "C:\HOST".
@@ -205,7 +264,14 @@ class WindowsPlatform final : public Platform {
         HANDLE file =
             CreateFileA(path.c_str(), GENERIC_READ, shareWithOtherRuns, nullptr, OPEN_EXISTING,
                         FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-        if (file != INVALID_HANDLE_VALUE) return std::make_unique<WindowsInputFile>(file);
+        if (file != INVALID_HANDLE_VALUE) {
+            // A device (NUL, COM1, CON) or a pipe has no end to read to.
+            if (GetFileType(file) != FILE_TYPE_DISK) {
+                CloseHandle(file);
+                return std::make_unique<WindowsInputFile>(INVALID_HANDLE_VALUE, true);
+            }
+            return std::make_unique<WindowsInputFile>(file);
+        }
         const DWORD attributes = GetFileAttributesA(path.c_str());
         if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
             return std::make_unique<WindowsInputFile>(INVALID_HANDLE_VALUE);
@@ -213,23 +279,64 @@ class WindowsPlatform final : public Platform {
         return nullptr;
     }
 
-    AppendResult appendToLog(const std::string& stationPath, std::string_view header,
-                             std::string_view line) override {
-        const std::string path = nativePath(stationPath);
-        for (int round = 0; round < 2; ++round) {
-            // Read access only so that the handle can take a lock; nothing is read.
-            HANDLE file =
-                CreateFileA(path.c_str(), GENERIC_READ | FILE_APPEND_DATA, shareWithOtherRuns,
-                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-            if (file != INVALID_HANDLE_VALUE) return finishAppend(file, line);
-            const DWORD openError = GetLastError();
-            // A missing folder means the log does not exist and cannot be created either.
-            if (openError == ERROR_PATH_NOT_FOUND) return AppendResult::createFailed;
-            if (openError != ERROR_FILE_NOT_FOUND) return AppendResult::openFailed;
-            const AppendResult made = createWithHeader(path, header, line);
-            if (made != AppendResult::appended) return made;
+    // The system follows links itself when it opens a file.
+    std::string logPath(const std::string& stationPath) override { return nativePath(stationPath); }
+
+    LogOpenResult openLogForAppending(const std::string& path,
+                                      std::unique_ptr<LogFile>& file) override {
+        HANDLE handle = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, shareWithOtherRuns,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle == INVALID_HANDLE_VALUE) {
+            const DWORD error = GetLastError();
+            // A missing folder: the file is missing too, and creating it will fail.
+            return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND
+                       ? LogOpenResult::missing
+                       : LogOpenResult::failed;
         }
-        return AppendResult::openFailed;
+        file = std::make_unique<WindowsLogFile>(handle);
+        return LogOpenResult::opened;
+    }
+
+    LogCreateResult createLogFile(const std::string& path,
+                                  std::unique_ptr<LogFile>& file) override {
+        HANDLE handle = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, shareWithOtherRuns,
+                                    nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle == INVALID_HANDLE_VALUE) {
+            const DWORD error = GetLastError();
+            return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS
+                       ? LogCreateResult::exists
+                       : LogCreateResult::failed;
+        }
+        file = std::make_unique<WindowsLogFile>(handle);
+        return LogCreateResult::created;
+    }
+
+    LogMoveResult moveLogFile(const std::string& from, const std::string& to) override {
+        // A hard link first: the one way that never replaces under every emulation of Windows
+        // too (Wine's rename checks and then replaces).
+        if (CreateHardLinkA(to.c_str(), from.c_str(), nullptr)) {
+            DeleteFileA(from.c_str());
+            return LogMoveResult::moved;
+        }
+        if (isNameTaken(GetLastError())) return LogMoveResult::exists;
+        // No hard links here (FAT): a move without MOVEFILE_REPLACE_EXISTING never replaces.
+        if (MoveFileExA(from.c_str(), to.c_str(), 0)) return LogMoveResult::moved;
+        return isNameTaken(GetLastError()) ? LogMoveResult::exists : LogMoveResult::failed;
+    }
+
+    bool removeLogFile(const std::string& path) override { return DeleteFileA(path.c_str()) != 0; }
+
+    std::uint64_t uniqueNumber() override {
+        SYSTEMTIME now{};
+        GetLocalTime(&now);
+        const std::uint64_t moment =
+            ((((static_cast<std::uint64_t>(now.wYear) * 13 + now.wMonth) * 32 + now.wDay) * 24 +
+              now.wHour) *
+                 60 +
+             now.wMinute) *
+                60000u +
+            now.wSecond * 1000u + now.wMilliseconds;
+        return (static_cast<std::uint64_t>(GetCurrentProcessId()) << 40) ^ moment;
     }
 
     OutputChannel& standardOutput() override { return stdout_; }
@@ -376,58 +483,8 @@ class WindowsPlatform final : public Platform {
         return root_.empty() ? stationPath : root_ + "\\" + stationPath;
     }
 
-    // An append-only handle writes at the end atomically on Windows itself, but not under
-    // every emulation of it (Wine loses lines of concurrent runs): the runs also take turns
-    // through a lock on one byte far beyond any data, which blocks no reader.
-    static AppendResult finishAppend(HANDLE file, std::string_view line) {
-        OVERLAPPED lockPlace{};
-        lockPlace.Offset = 0xFFFFFFFEu;
-        lockPlace.OffsetHigh = 0x7FFFFFFFu;
-        const bool locked = LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &lockPlace) != 0;
-        const bool written = writeWhole(file, line);
-        if (locked) UnlockFileEx(file, 0, 1, 0, &lockPlace);
-        const bool closed = CloseHandle(file) != 0;
-        return written && closed ? AppendResult::appended : AppendResult::writeFailed;
-    }
-
-    // Written in full under a private name and then linked into place, so that a concurrent
-    // run finds either no log or a log that starts with its header. `appended` tells the
-    // caller that another run created the file first.
-    static AppendResult createWithHeader(const std::string& path, std::string_view header,
-                                         std::string_view line) {
-        static unsigned sequence = 0;
-        const std::string temporary = path + "." + std::to_string(GetCurrentProcessId()) + "." +
-                                      std::to_string(sequence++) + ".new";
-        std::string content;
-        content.append(header).append(line);
-        HANDLE file = CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file == INVALID_HANDLE_VALUE) return AppendResult::createFailed;
-        const bool written = writeWhole(file, content);
-        const bool closed = CloseHandle(file) != 0;
-        if (!written || !closed) {
-            DeleteFileA(temporary.c_str());
-            return AppendResult::writeFailed;
-        }
-        const BOOL linked = CreateHardLinkA(path.c_str(), temporary.c_str(), nullptr);
-        const DWORD linkError = GetLastError();
-        if (linked) {
-            DeleteFileA(temporary.c_str());
-            return AppendResult::created;
-        }
-        if (linkError == ERROR_ALREADY_EXISTS || linkError == ERROR_FILE_EXISTS) {
-            DeleteFileA(temporary.c_str());
-            return AppendResult::appended;
-        }
-        // No hard links here (FAT): a rename that never replaces does the same job.
-        const BOOL moved = MoveFileExA(temporary.c_str(), path.c_str(), 0);
-        const DWORD moveError = GetLastError();
-        if (moved) return AppendResult::created;
-        DeleteFileA(temporary.c_str());
-        if (moveError == ERROR_ALREADY_EXISTS || moveError == ERROR_FILE_EXISTS) {
-            return AppendResult::appended;
-        }
-        return AppendResult::createFailed;
+    static bool isNameTaken(DWORD error) {
+        return error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS;
     }
 
     std::string root_;

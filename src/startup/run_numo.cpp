@@ -56,8 +56,8 @@ void runSteps(const BuildProfile& profile, Platform& platform,
 }  // namespace
 
 int runNumo(const BuildProfile& profile, Platform& platform,
-            const std::vector<std::string>& parameters) try {
-    Output out(platform.standardOutput());
+            const std::vector<std::string>& parameters, std::size_t outputCapacity) try {
+    Output out(platform.standardOutput(), outputCapacity);
     // Every failure ends in a report and its number, never in terminate(): a run that runs out
     // of memory (203) or meets anything else unexpected (217) ends like a failed read.
     ErrorNumber number = ErrorNumber::unexpected;

@@ -1,6 +1,7 @@
 #include "startup/station_files.h"
 
 #include "common/run_failure.h"
+#include "startup/activity_log.h"
 
 namespace numo {
 namespace {
@@ -20,6 +21,7 @@ constexpr StationFileTexts stationFileTexts[2] = {
 std::unique_ptr<TextReader> openStationFile(Platform& platform, const std::string& path) {
     std::unique_ptr<InputFile> file = platform.openForReading(path);
     if (!file) return nullptr;
+    if (file->refused()) throw RunFailure(ErrorNumber::readFailed, path);
     return std::make_unique<TextReader>(std::move(file), path);
 }
 
@@ -60,23 +62,20 @@ std::string activityLine(const RunContext& context) {
     std::string line = context.dateText + "  " + context.timeText + " " + context.callerCall +
                        texts.logCommandLabel + context.commandWord + " " + context.argument1 + " " +
                        context.argument2;
+    // A caller's words must not split the entry (CR, LF), end the file for a DOS reader (Ctrl-Z)
+    // or reach the SysOp's terminal as an escape sequence.
+    for (char& c : line) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) c = '?';
+    }
     if (context.argument1 == "P") line += "  <--";
     line += "\r\n";
     return line;
 }
 
 void writeActivityLine(const RunContext& context, const PathTable& paths, Platform& platform) {
-    switch (platform.appendToLog(paths.activityLogPath, activityLogHeader(context),
-                                 activityLine(context))) {
-        case AppendResult::appended:
-        case AppendResult::created:
-            return;
-        case AppendResult::openFailed:
-        case AppendResult::createFailed:
-            throw RunFailure(ErrorNumber::logNotOpened, paths.activityLogPath);
-        case AppendResult::writeFailed:
-            throw RunFailure(ErrorNumber::writeFailed, paths.activityLogPath);
-    }
+    appendToActivityLog(platform, paths.activityLogPath, activityLogHeader(context),
+                        activityLine(context));
 }
 
 }  // namespace numo

@@ -20,7 +20,9 @@ struct StationFiles {
     std::unique_ptr<TextReader> serverList;
 };
 
-// Opens a station file with the shared reader, or gives nullptr when it cannot be opened.
+// Opens a station file with the shared reader, or gives nullptr when it cannot be opened. A
+// name that leads to no file with an end (a FIFO, a device, a socket) is a RunFailure
+// (readFailed) right here, before the run waits on it or reads it forever.
 std::unique_ptr<TextReader> openStationFile(Platform& platform, const std::string& path);
 
 // A missing file's message: its name as shown and "non trovato." (English "not found.").
@@ -31,13 +33,14 @@ void printNotFound(std::string_view shownName, Language language, Output& out);
 bool openStationFiles(const PathTable& paths, Language language, Platform& platform, Output& out,
                       StationFiles& files);
 
-// The run's line of PG\NUMO.LOG, with its CR LF, and the header a new log begins with.
+// The run's line of PG\NUMO.LOG, with its CR LF, and the header a new log begins with. Control
+// bytes of the caller's words (0x00 to 0x1F, 0x7F) are written as "?".
 std::string activityLine(const RunContext& context);
 std::string activityLogHeader(const RunContext& context);
 
 // Appends the run's line to PG\NUMO.LOG, creating the file with its header when it does not
-// exist. Failures are RunFailures: logNotOpened when the file cannot be opened or created,
-// writeFailed when the write fails. An existing log is only ever appended to.
+// exist (see activity_log.h). Failures are RunFailures: logNotOpened when the file cannot be
+// opened or created, writeFailed when a write fails. An existing log is only ever appended to.
 void writeActivityLine(const RunContext& context, const PathTable& paths, Platform& platform);
 
 }  // namespace numo

@@ -23,9 +23,28 @@ class WatchedInput final : public InputFile {
     WatchedInput(std::unique_ptr<InputFile> inner, WatchingPlatform& watch, std::string path)
         : inner_(std::move(inner)), watch_(watch), path_(std::move(path)) {}
     std::ptrdiff_t read(char* buffer, std::size_t capacity) override;
+    bool refused() const override { return inner_->refused(); }
 
   private:
     std::unique_ptr<InputFile> inner_;
+    WatchingPlatform& watch_;
+    std::string path_;
+};
+
+// The activity log's file: a write cut short or a failed close is noted as a failed write.
+class WatchedLogFile final : public LogFile {
+  public:
+    WatchedLogFile(std::unique_ptr<LogFile> inner, WatchingPlatform& watch, std::string path)
+        : inner_(std::move(inner)), watch_(watch), path_(std::move(path)) {}
+    bool lock() override { return inner_->lock(); }
+    void unlock() override { inner_->unlock(); }
+    std::int64_t size() override { return inner_->size(); }
+    std::ptrdiff_t write(std::string_view bytes) override;
+    bool truncate(std::int64_t size) override { return inner_->truncate(size); }
+    bool close() override;
+
+  private:
+    std::unique_ptr<LogFile> inner_;
     WatchingPlatform& watch_;
     std::string path_;
 };
@@ -61,26 +80,36 @@ class WatchingPlatform final : public Platform {
         return std::make_unique<WatchedInput>(std::move(file), *this, stationPath);
     }
 
-    AppendResult appendToLog(const std::string& stationPath, std::string_view header,
-                             std::string_view line) override {
-        const AppendResult result = inner_.appendToLog(stationPath, header, line);
-        const std::string path = inner_.nativeFilePath(stationPath);
-        switch (result) {
-            case AppendResult::appended:
-            case AppendResult::created:
-                break;
-            case AppendResult::openFailed:
-                see("cannot open " + path + " for appending", true);
-                break;
-            case AppendResult::createFailed:
-                see("cannot create " + path, true);
-                break;
-            case AppendResult::writeFailed:
-                see("cannot write " + path, true);
-                break;
-        }
+    // The log's primitives name files by native path; the notes name the log as the SysOp
+    // knows it.
+    std::string logPath(const std::string& stationPath) override {
+        logName_ = inner_.nativeFilePath(stationPath);
+        return inner_.logPath(stationPath);
+    }
+    LogOpenResult openLogForAppending(const std::string& path,
+                                      std::unique_ptr<LogFile>& file) override {
+        std::unique_ptr<LogFile> inner;
+        const LogOpenResult result = inner_.openLogForAppending(path, inner);
+        if (result == LogOpenResult::failed)
+            see("cannot open " + logName_ + " for appending", true);
+        if (inner) file = std::make_unique<WatchedLogFile>(std::move(inner), *this, logName_);
         return result;
     }
+    LogCreateResult createLogFile(const std::string& path,
+                                  std::unique_ptr<LogFile>& file) override {
+        std::unique_ptr<LogFile> inner;
+        const LogCreateResult result = inner_.createLogFile(path, inner);
+        if (result == LogCreateResult::failed) see("cannot create " + logName_, true);
+        if (inner) file = std::make_unique<WatchedLogFile>(std::move(inner), *this, logName_);
+        return result;
+    }
+    LogMoveResult moveLogFile(const std::string& from, const std::string& to) override {
+        const LogMoveResult result = inner_.moveLogFile(from, to);
+        if (result == LogMoveResult::failed) see("cannot create " + logName_, true);
+        return result;
+    }
+    bool removeLogFile(const std::string& path) override { return inner_.removeLogFile(path); }
+    std::uint64_t uniqueNumber() override { return inner_.uniqueNumber(); }
 
     OutputChannel& standardOutput() override { return output_; }
 
@@ -114,12 +143,25 @@ class WatchingPlatform final : public Platform {
     Platform& inner_;
     WatchedOutput output_;
     std::optional<SeenFailure> seen_;
+    std::string logName_;
 };
 
 std::ptrdiff_t WatchedInput::read(char* buffer, std::size_t capacity) {
     const std::ptrdiff_t got = inner_->read(buffer, capacity);
     if (got < 0) watch_.seeRead(path_);
     return got;
+}
+
+std::ptrdiff_t WatchedLogFile::write(std::string_view bytes) {
+    const std::ptrdiff_t put = inner_->write(bytes);
+    if (put != static_cast<std::ptrdiff_t>(bytes.size())) watch_.see("cannot write " + path_, true);
+    return put;
+}
+
+bool WatchedLogFile::close() {
+    const bool closed = inner_->close();
+    if (!closed) watch_.see("cannot write " + path_, true);
+    return closed;
 }
 
 bool WatchedOutput::write(const char* data, std::size_t size) {

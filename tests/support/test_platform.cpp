@@ -32,6 +32,50 @@ class FailingInputFile final : public InputFile {
     std::size_t allowed_;
 };
 
+// A log file of the native platform whose primitives fail as the test platform says.
+class FaultyLogFile final : public LogFile {
+  public:
+    FaultyLogFile(std::unique_ptr<LogFile> inner, TestPlatform& platform)
+        : inner_(std::move(inner)), platform_(platform) {}
+
+    bool lock() override {
+        if (platform_.logFaultNow(LogStep::lock)) return false;
+        return inner_->lock();
+    }
+    void unlock() override { inner_->unlock(); }
+    std::int64_t size() override {
+        if (platform_.logFaultNow(LogStep::size)) return -1;
+        return inner_->size();
+    }
+    std::ptrdiff_t write(std::string_view bytes) override {
+        const std::optional<LogFaultKind> fault = platform_.logFaultNow(LogStep::write);
+        if (!fault) return inner_->write(bytes);
+        if (*fault != LogFaultKind::cutShort) return -1;
+        return inner_->write(bytes.substr(0, bytes.size() / 2));
+    }
+    bool truncate(std::int64_t size) override {
+        if (platform_.logFaultNow(LogStep::truncate)) return false;
+        return inner_->truncate(size);
+    }
+    bool close() override {
+        if (closed_) return true;
+        closed_ = true;
+        const bool closed = inner_->close();
+        return !platform_.logFaultNow(LogStep::close) && closed;
+    }
+
+  private:
+    std::unique_ptr<LogFile> inner_;
+    TestPlatform& platform_;
+    bool closed_ = false;
+};
+
+void writeNative(const std::string& path, std::string_view bytes) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!file) throw std::runtime_error("cannot write " + path);
+}
+
 std::string newStationRoot() {
     static std::atomic<unsigned> sequence{0};
     const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
@@ -115,17 +159,69 @@ std::unique_ptr<InputFile> TestPlatform::openForReading(const std::string& stati
     return file;
 }
 
-AppendResult TestPlatform::appendToLog(const std::string& stationPath, std::string_view header,
-                                       std::string_view line) {
-    if (logFailure) return *logFailure;
-    return files_->appendToLog(stationPath, header, line);
+std::optional<LogFaultKind> TestPlatform::logFaultNow(LogStep step) {
+    const int call = ++logCalls[step];
+    for (const LogFault& fault : logFaults) {
+        if (fault.step == step && (fault.call == 0 || fault.call == call)) return fault.kind;
+    }
+    return std::nullopt;
+}
+
+std::string TestPlatform::logPath(const std::string& stationPath) {
+    return files_->logPath(stationPath);
+}
+
+LogOpenResult TestPlatform::openLogForAppending(const std::string& path,
+                                                std::unique_ptr<LogFile>& file) {
+    if (const auto fault = logFaultNow(LogStep::open)) {
+        return *fault == LogFaultKind::missing ? LogOpenResult::missing : LogOpenResult::failed;
+    }
+    std::unique_ptr<LogFile> inner;
+    const LogOpenResult result = files_->openLogForAppending(path, inner);
+    if (inner) file = std::make_unique<FaultyLogFile>(std::move(inner), *this);
+    return result;
+}
+
+LogCreateResult TestPlatform::createLogFile(const std::string& path,
+                                            std::unique_ptr<LogFile>& file) {
+    if (const auto fault = logFaultNow(LogStep::create)) {
+        if (*fault == LogFaultKind::otherRunFirst) writeNative(path, otherRunsLog);
+        return *fault == LogFaultKind::fails ? LogCreateResult::failed : LogCreateResult::exists;
+    }
+    std::unique_ptr<LogFile> inner;
+    const LogCreateResult result = files_->createLogFile(path, inner);
+    if (inner) file = std::make_unique<FaultyLogFile>(std::move(inner), *this);
+    return result;
+}
+
+LogMoveResult TestPlatform::moveLogFile(const std::string& from, const std::string& to) {
+    if (const auto fault = logFaultNow(LogStep::move)) {
+        switch (*fault) {
+            case LogFaultKind::otherRunFirst:
+                writeNative(to, otherRunsLog);
+                return LogMoveResult::exists;
+            case LogFaultKind::nameTaken:
+                return LogMoveResult::exists;
+            case LogFaultKind::unsupported:
+                return LogMoveResult::unsupported;
+            default:
+                return LogMoveResult::failed;
+        }
+    }
+    return files_->moveLogFile(from, to);
+}
+
+bool TestPlatform::removeLogFile(const std::string& path) {
+    if (logFaultNow(LogStep::remove)) return false;
+    return files_->removeLogFile(path);
 }
 
 RunResult runInProcess(const BuildProfile& profile, TestPlatform& platform,
                        const std::vector<std::string>& parameters) {
     platform.output.bytes.clear();
+    platform.logCalls.clear();
     RunResult result;
-    result.exitCode = runNumo(profile, platform, parameters);
+    result.exitCode = runNumo(profile, platform, parameters, platform.outputCapacity);
     result.output = platform.output.bytes;
     return result;
 }

@@ -13,10 +13,32 @@
 #include <vector>
 
 #include "build/build_profile.h"
+#include "common/output.h"
 #include "platform/platform.h"
 #include "support/memory_io.h"
 
 namespace numo::testing {
+
+// The activity log's primitives, for injected faults.
+enum class LogStep { open, create, lock, size, write, truncate, close, move, remove };
+
+enum class LogFaultKind {
+    fails,          // the primitive reports failure; a write writes nothing
+    cutShort,       // write: only the first half of the bytes reach the file
+    missing,        // open: no such file
+    nameTaken,      // create, move: the name is taken, and nothing else changes
+    otherRunFirst,  // create, move: another run creates the log just before, then as nameTaken
+    unsupported,    // move: the file system cannot move without replacing
+};
+
+struct LogFault {
+    LogStep step;
+    LogFaultKind kind = LogFaultKind::fails;
+    int call = 0;  // the step's nth call in the run (1 = first); 0 = every call
+};
+
+// What the run that gets ahead in LogFaultKind::otherRunFirst leaves in the log.
+inline constexpr char otherRunsLog[] = "FILE LOG - other run\r\n\r\nother line\r\n";
 
 struct TestDrive {
     std::string currentDirectory;  // "C:\HOST"
@@ -47,8 +69,13 @@ class TestPlatform final : public Platform {
     std::int64_t driveTotalBytes(int drive) override;
     std::int64_t freeMemoryBytes() override { return freeMemory; }
     std::unique_ptr<InputFile> openForReading(const std::string& stationPath) override;
-    AppendResult appendToLog(const std::string& stationPath, std::string_view header,
-                             std::string_view line) override;
+    std::string logPath(const std::string& stationPath) override;
+    LogOpenResult openLogForAppending(const std::string& path,
+                                      std::unique_ptr<LogFile>& file) override;
+    LogCreateResult createLogFile(const std::string& path, std::unique_ptr<LogFile>& file) override;
+    LogMoveResult moveLogFile(const std::string& from, const std::string& to) override;
+    bool removeLogFile(const std::string& path) override;
+    std::uint64_t uniqueNumber() override { return files_->uniqueNumber(); }
     OutputChannel& standardOutput() override { return output; }
     // A file outside the station (a report's -o FILE), written by the native platform.
     bool writeWholeFile(const std::string& path, std::string_view bytes) override {
@@ -64,8 +91,16 @@ class TestPlatform final : public Platform {
     std::vector<std::string> openedFiles;  // every openForReading, in order
 
     // Injected failures.
-    std::optional<AppendResult> logFailure;             // appendToLog gives this, touching nothing
     std::map<std::string, std::size_t> readFailsAfter;  // path -> bytes read before an error
+    std::vector<LogFault> logFaults;  // the log's primitives (on the native platform) failing
+
+    // The output buffer's size (a small one makes the answer go out, and fail, in pieces).
+    std::size_t outputCapacity = Output::defaultCapacity;
+
+    // Calls of the log's primitives in this run so far, by step, counted from 1.
+    std::map<LogStep, int> logCalls;
+    // The fault for the call of `step` being made now, if any; counts the call.
+    std::optional<LogFaultKind> logFaultNow(LogStep step);
 
   private:
     std::string root_;
