@@ -26,8 +26,9 @@ case "$deliverable" in
     *) echo "unknown deliverable $deliverable" >&2; exit 2 ;;
 esac
 
-# Paths as the system writes them, line ends as the system ends lines.
-if [ ${#emulator[@]} -gt 0 ]; then
+# Paths as the system writes them, line ends as the system ends lines (an emulator may run a
+# Windows program or a Linux one for another processor).
+if [[ "$binary" == *.exe ]]; then
     s='\'
     native_ends() { sed 's/$/\r/'; }
 else
