@@ -16,6 +16,7 @@
 #include <unistd.h>
 #endif
 
+#include "platform/forwarding_platform.h"
 #include "startup/run_numo.h"
 #include "support/end_to_end.h"
 
@@ -85,41 +86,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, DirectoryText, ::testing::ValuesIn(directoryCase
 
 // The test platform for everything but drive C:'s current directory, which the native platform
 // gives: the process's current directory, where the station would start NUMO.
-class NativeDirectoryPlatform final : public Platform {
+class NativeDirectoryPlatform final : public ForwardingPlatform {
   public:
     explicit NativeDirectoryPlatform(TestPlatform& station)
-        : station_(station), native_(makeNativePlatform()) {}
+        : ForwardingPlatform(station), native_(makeNativePlatform()) {}
 
-    ClockReading readClock() override { return station_.readClock(); }
     std::string currentDirectory(int drive) override {
-        return drive == 3 ? native_->currentDirectory(0) : station_.currentDirectory(drive);
+        return drive == 3 ? native_->currentDirectory(0) : inner_.currentDirectory(drive);
     }
-    std::int64_t driveFreeBytes(int drive) override { return station_.driveFreeBytes(drive); }
-    std::int64_t driveTotalBytes(int drive) override { return station_.driveTotalBytes(drive); }
-    std::int64_t freeMemoryBytes() override { return station_.freeMemoryBytes(); }
-    std::unique_ptr<InputFile> openForReading(const std::string& stationPath) override {
-        return station_.openForReading(stationPath);
-    }
-    std::string logPath(const std::string& stationPath) override {
-        return station_.logPath(stationPath);
-    }
-    LogOpenResult openLogForAppending(const std::string& path,
-                                      std::unique_ptr<LogFile>& file) override {
-        return station_.openLogForAppending(path, file);
-    }
-    LogCreateResult createLogFile(const std::string& path,
-                                  std::unique_ptr<LogFile>& file) override {
-        return station_.createLogFile(path, file);
-    }
-    LogMoveResult moveLogFile(const std::string& from, const std::string& to) override {
-        return station_.moveLogFile(from, to);
-    }
-    bool removeLogFile(const std::string& path) override { return station_.removeLogFile(path); }
-    std::uint64_t uniqueNumber() override { return station_.uniqueNumber(); }
-    OutputChannel& standardOutput() override { return station_.standardOutput(); }
 
   private:
-    TestPlatform& station_;
     std::unique_ptr<Platform> native_;
 };
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <ostream>
 
+#include "platform/forwarding_platform.h"
 #include "startup/station_check.h"
 #include "startup/sysop_options.h"
 #include "startup/terminal_note.h"
@@ -22,35 +23,9 @@ using testing::writeDefaultStation;
 
 // The test platform as a terminal would see it: POSIX paths, a fixed station directory, the
 // system's reason fixed, folders looked up in the temporary station.
-class TerminalPlatform final : public Platform {
+class TerminalPlatform final : public ForwardingPlatform {
   public:
-    explicit TerminalPlatform(TestPlatform& files) : files_(files) {}
-
-    ClockReading readClock() override { return files_.readClock(); }
-    std::string currentDirectory(int drive) override { return files_.currentDirectory(drive); }
-    std::int64_t driveFreeBytes(int drive) override { return files_.driveFreeBytes(drive); }
-    std::int64_t driveTotalBytes(int drive) override { return files_.driveTotalBytes(drive); }
-    std::int64_t freeMemoryBytes() override { return files_.freeMemoryBytes(); }
-    std::unique_ptr<InputFile> openForReading(const std::string& stationPath) override {
-        return files_.openForReading(stationPath);
-    }
-    std::string logPath(const std::string& stationPath) override {
-        return files_.logPath(stationPath);
-    }
-    LogOpenResult openLogForAppending(const std::string& path,
-                                      std::unique_ptr<LogFile>& file) override {
-        return files_.openLogForAppending(path, file);
-    }
-    LogCreateResult createLogFile(const std::string& path,
-                                  std::unique_ptr<LogFile>& file) override {
-        return files_.createLogFile(path, file);
-    }
-    LogMoveResult moveLogFile(const std::string& from, const std::string& to) override {
-        return files_.moveLogFile(from, to);
-    }
-    bool removeLogFile(const std::string& path) override { return files_.removeLogFile(path); }
-    std::uint64_t uniqueNumber() override { return files_.uniqueNumber(); }
-    OutputChannel& standardOutput() override { return files_.standardOutput(); }
+    explicit TerminalPlatform(TestPlatform& files) : ForwardingPlatform(files), files_(files) {}
 
     bool standardErrorIsTerminal() override { return true; }
     void writeStandardError(std::string_view text) override { standardError += text; }

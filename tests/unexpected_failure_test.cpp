@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/forwarding_platform.h"
 #include "startup/run_numo.h"
 #include "support/end_to_end.h"
 
@@ -20,57 +21,41 @@ namespace {
 enum class Call { readClock, currentDirectory, freeMemory, driveFreeBytes, openFile, appendLog };
 
 // The test platform, except that the chosen call throws.
-class ThrowingPlatform final : public Platform {
+class ThrowingPlatform final : public ForwardingPlatform {
   public:
     ThrowingPlatform(TestPlatform& station, Call call, std::function<void()> thrower)
-        : station_(station), call_(call), thrower_(std::move(thrower)) {}
+        : ForwardingPlatform(station), call_(call), thrower_(std::move(thrower)) {}
 
     ClockReading readClock() override {
         at(Call::readClock);
-        return station_.readClock();
+        return inner_.readClock();
     }
     std::string currentDirectory(int drive) override {
         at(Call::currentDirectory);
-        return station_.currentDirectory(drive);
+        return inner_.currentDirectory(drive);
     }
     std::int64_t driveFreeBytes(int drive) override {
         at(Call::driveFreeBytes);
-        return station_.driveFreeBytes(drive);
+        return inner_.driveFreeBytes(drive);
     }
-    std::int64_t driveTotalBytes(int drive) override { return station_.driveTotalBytes(drive); }
     std::int64_t freeMemoryBytes() override {
         at(Call::freeMemory);
-        return station_.freeMemoryBytes();
+        return inner_.freeMemoryBytes();
     }
     std::unique_ptr<InputFile> openForReading(const std::string& stationPath) override {
         at(Call::openFile);
-        return station_.openForReading(stationPath);
+        return inner_.openForReading(stationPath);
     }
     std::string logPath(const std::string& stationPath) override {
         at(Call::appendLog);
-        return station_.logPath(stationPath);
+        return inner_.logPath(stationPath);
     }
-    LogOpenResult openLogForAppending(const std::string& path,
-                                      std::unique_ptr<LogFile>& file) override {
-        return station_.openLogForAppending(path, file);
-    }
-    LogCreateResult createLogFile(const std::string& path,
-                                  std::unique_ptr<LogFile>& file) override {
-        return station_.createLogFile(path, file);
-    }
-    LogMoveResult moveLogFile(const std::string& from, const std::string& to) override {
-        return station_.moveLogFile(from, to);
-    }
-    bool removeLogFile(const std::string& path) override { return station_.removeLogFile(path); }
-    std::uint64_t uniqueNumber() override { return station_.uniqueNumber(); }
-    OutputChannel& standardOutput() override { return station_.standardOutput(); }
 
   private:
     void at(Call call) {
         if (call == call_) thrower_();
     }
 
-    TestPlatform& station_;
     Call call_;
     std::function<void()> thrower_;
 };
@@ -203,39 +188,12 @@ class ThrowingOutput final : public OutputChannel {
     int writes = 0;
 };
 
-class ThrowingOutputPlatform final : public Platform {
+class ThrowingOutputPlatform final : public ForwardingPlatform {
   public:
-    explicit ThrowingOutputPlatform(TestPlatform& station) : station_(station) {}
-    ClockReading readClock() override { return station_.readClock(); }
-    std::string currentDirectory(int drive) override { return station_.currentDirectory(drive); }
-    std::int64_t driveFreeBytes(int drive) override { return station_.driveFreeBytes(drive); }
-    std::int64_t driveTotalBytes(int drive) override { return station_.driveTotalBytes(drive); }
-    std::int64_t freeMemoryBytes() override { return station_.freeMemoryBytes(); }
-    std::unique_ptr<InputFile> openForReading(const std::string& stationPath) override {
-        return station_.openForReading(stationPath);
-    }
-    std::string logPath(const std::string& stationPath) override {
-        return station_.logPath(stationPath);
-    }
-    LogOpenResult openLogForAppending(const std::string& path,
-                                      std::unique_ptr<LogFile>& file) override {
-        return station_.openLogForAppending(path, file);
-    }
-    LogCreateResult createLogFile(const std::string& path,
-                                  std::unique_ptr<LogFile>& file) override {
-        return station_.createLogFile(path, file);
-    }
-    LogMoveResult moveLogFile(const std::string& from, const std::string& to) override {
-        return station_.moveLogFile(from, to);
-    }
-    bool removeLogFile(const std::string& path) override { return station_.removeLogFile(path); }
-    std::uint64_t uniqueNumber() override { return station_.uniqueNumber(); }
+    explicit ThrowingOutputPlatform(TestPlatform& station) : ForwardingPlatform(station) {}
     OutputChannel& standardOutput() override { return output; }
 
     ThrowingOutput output;
-
-  private:
-    TestPlatform& station_;
 };
 
 TEST(UnexpectedFailureWhileReporting, EndsWithTheNumberAlone) {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "common/fixed_text.h"
+#include "platform/forwarding_platform.h"
 #include "startup/run_numo.h"
 
 namespace numo {
@@ -60,16 +61,10 @@ class WatchedOutput final : public OutputChannel {
 };
 
 // Passes every call on to the real platform and keeps the first failure it reports.
-class WatchingPlatform final : public Platform {
+class WatchingPlatform final : public ForwardingPlatform {
   public:
     explicit WatchingPlatform(Platform& inner)
-        : inner_(inner), output_(inner.standardOutput(), *this) {}
-
-    ClockReading readClock() override { return inner_.readClock(); }
-    std::string currentDirectory(int drive) override { return inner_.currentDirectory(drive); }
-    std::int64_t driveFreeBytes(int drive) override { return inner_.driveFreeBytes(drive); }
-    std::int64_t driveTotalBytes(int drive) override { return inner_.driveTotalBytes(drive); }
-    std::int64_t freeMemoryBytes() override { return inner_.freeMemoryBytes(); }
+        : ForwardingPlatform(inner), output_(inner.standardOutput(), *this) {}
 
     std::unique_ptr<InputFile> openForReading(const std::string& stationPath) override {
         std::unique_ptr<InputFile> file = inner_.openForReading(stationPath);
@@ -108,25 +103,7 @@ class WatchingPlatform final : public Platform {
         if (result == LogMoveResult::failed) see("cannot create " + logName_, true);
         return result;
     }
-    bool removeLogFile(const std::string& path) override { return inner_.removeLogFile(path); }
-    std::uint64_t uniqueNumber() override { return inner_.uniqueNumber(); }
-
     OutputChannel& standardOutput() override { return output_; }
-
-    bool standardErrorIsTerminal() override { return inner_.standardErrorIsTerminal(); }
-    void writeStandardError(std::string_view text) override { inner_.writeStandardError(text); }
-    std::string terminalText(std::string_view text) override { return inner_.terminalText(text); }
-    std::string nativeFilePath(const std::string& stationPath) override {
-        return inner_.nativeFilePath(stationPath);
-    }
-    std::string stationDirectoryText() override { return inner_.stationDirectoryText(); }
-    std::string systemErrorText() override { return inner_.systemErrorText(); }
-    bool directoryExists(const std::string& stationPath) override {
-        return inner_.directoryExists(stationPath);
-    }
-    bool writeWholeFile(const std::string& path, std::string_view bytes) override {
-        return inner_.writeWholeFile(path, bytes);
-    }
 
     // The reason is asked for before anything else can call the system.
     void see(std::string action, bool inStation) {
@@ -140,7 +117,6 @@ class WatchingPlatform final : public Platform {
     const std::optional<SeenFailure>& seen() const { return seen_; }
 
   private:
-    Platform& inner_;
     WatchedOutput output_;
     std::optional<SeenFailure> seen_;
     std::string logName_;

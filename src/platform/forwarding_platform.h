@@ -1,0 +1,63 @@
+// A platform that passes every call on to another one. A wrapper that changes or watches a few
+// calls (the note at a terminal, a test that fails one call) derives from it and overrides only
+// those, so a call added to Platform reaches every wrapper through this one place.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/platform.h"
+
+namespace numo {
+
+class ForwardingPlatform : public Platform {
+  public:
+    explicit ForwardingPlatform(Platform& inner) : inner_(inner) {}
+
+    ClockReading readClock() override { return inner_.readClock(); }
+    std::string currentDirectory(int drive) override { return inner_.currentDirectory(drive); }
+    std::int64_t driveFreeBytes(int drive) override { return inner_.driveFreeBytes(drive); }
+    std::int64_t driveTotalBytes(int drive) override { return inner_.driveTotalBytes(drive); }
+    std::int64_t freeMemoryBytes() override { return inner_.freeMemoryBytes(); }
+    std::unique_ptr<InputFile> openForReading(const std::string& stationPath) override {
+        return inner_.openForReading(stationPath);
+    }
+    std::string logPath(const std::string& stationPath) override {
+        return inner_.logPath(stationPath);
+    }
+    LogOpenResult openLogForAppending(const std::string& path,
+                                      std::unique_ptr<LogFile>& file) override {
+        return inner_.openLogForAppending(path, file);
+    }
+    LogCreateResult createLogFile(const std::string& path,
+                                  std::unique_ptr<LogFile>& file) override {
+        return inner_.createLogFile(path, file);
+    }
+    LogMoveResult moveLogFile(const std::string& from, const std::string& to) override {
+        return inner_.moveLogFile(from, to);
+    }
+    bool removeLogFile(const std::string& path) override { return inner_.removeLogFile(path); }
+    std::uint64_t uniqueNumber() override { return inner_.uniqueNumber(); }
+    OutputChannel& standardOutput() override { return inner_.standardOutput(); }
+    bool standardErrorIsTerminal() override { return inner_.standardErrorIsTerminal(); }
+    void writeStandardError(std::string_view text) override { inner_.writeStandardError(text); }
+    std::string terminalText(std::string_view text) override { return inner_.terminalText(text); }
+    std::string nativeFilePath(const std::string& stationPath) override {
+        return inner_.nativeFilePath(stationPath);
+    }
+    std::string stationDirectoryText() override { return inner_.stationDirectoryText(); }
+    std::string systemErrorText() override { return inner_.systemErrorText(); }
+    bool directoryExists(const std::string& stationPath) override {
+        return inner_.directoryExists(stationPath);
+    }
+    bool writeWholeFile(const std::string& path, std::string_view bytes) override {
+        return inner_.writeWholeFile(path, bytes);
+    }
+
+  protected:
+    Platform& inner_;
+};
+
+}  // namespace numo
