@@ -159,14 +159,15 @@ std::wstring wideOfAnsi(const std::string& text) {
     return wide;
 }
 
-// The process's current directory, however long; empty when it cannot be read. The first call
-// gives the size the buffer needs (the terminating NUL included), the second fills it; a
-// directory changed in between by another thread of the process (NUMO has none) asks again.
-std::wstring processDirectory() {
-    DWORD size = GetCurrentDirectoryW(0, nullptr);
+// A text the system gives in two calls, however long; empty when it cannot be had. The first
+// call (no buffer) gives the size the buffer needs, the terminating NUL included; the second
+// fills it; a text that grew in between (another thread; NUMO has none) is asked for again.
+template <class Fill>
+std::wstring sizedText(Fill fill) {
+    DWORD size = fill(0, nullptr);
     while (size > 0) {
         std::wstring buffer(size, L'\0');
-        const DWORD length = GetCurrentDirectoryW(size, buffer.data());
+        const DWORD length = fill(size, buffer.data());
         if (length == 0) break;
         if (length < size) {
             buffer.resize(length);
@@ -177,21 +178,17 @@ std::wstring processDirectory() {
     return std::wstring();
 }
 
-// The full path of `path` ("X:" alone names drive X's current directory), however long; empty
-// when it cannot be made.
+// The process's current directory.
+std::wstring processDirectory() {
+    return sizedText(
+        [](DWORD size, wchar_t* buffer) { return GetCurrentDirectoryW(size, buffer); });
+}
+
+// The full path of `path` ("X:" alone names drive X's current directory).
 std::wstring fullPathOf(const std::wstring& path) {
-    DWORD size = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
-    while (size > 0) {
-        std::wstring buffer(size, L'\0');
-        const DWORD length = GetFullPathNameW(path.c_str(), size, buffer.data(), nullptr);
-        if (length == 0) break;
-        if (length < size) {
-            buffer.resize(length);
-            return buffer;
-        }
-        size = length;
-    }
-    return std::wstring();
+    return sizedText([&path](DWORD size, wchar_t* buffer) {
+        return GetFullPathNameW(path.c_str(), size, buffer, nullptr);
+    });
 }
 
 // The root of the volume that holds `directory`, as GetDiskFreeSpaceExW takes it: "X:\" for a
