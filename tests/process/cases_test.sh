@@ -4,7 +4,8 @@
 # gained and every other station file left as it was. tests/process/README.md gives the format.
 #
 # usage: cases_test.sh BINARY DELIVERABLE [EMULATOR...]
-#   NUMO_CASES  optional: the names of the cases to run (default: all)
+#   NUMO_CASES         optional: the names of the cases to run (default: all)
+#   NUMO_CASE_TIMEOUT  optional: the seconds a run may take (default: 30, under an emulator 120)
 set -u
 export LC_ALL=C  # outputs are CP437 bytes, not text of the locale
 
@@ -14,6 +15,15 @@ shift 2
 emulator=("$@")  # e.g. cmake/wine64 for the .exe files
 [ -f "$binary" ] || { echo "no such program: $binary" >&2; exit 2; }
 binary=$(cd "$(dirname "$binary")" && pwd -P)/$(basename "$binary")  # each run changes directory
+# The system the program is written for: a Windows program (under Wine) knows nothing of named
+# pipes, devices or POSIX links; native and qemu runs are POSIX.
+case "$binary" in
+    *.exe | *.EXE) system=windows ;;
+    *) system=posix ;;
+esac
+# A run that blocks (a pipe it waits on, a device it reads without end) is killed and fails.
+limit=${NUMO_CASE_TIMEOUT:-30}
+[ ${#emulator[@]} -gt 0 ] && limit=${NUMO_CASE_TIMEOUT:-120}
 
 # shellcheck source=common.sh
 . "$(dirname "$0")/common.sh"
@@ -114,13 +124,15 @@ build_station() {
 
 # Every entry of station $1 but a NUMO.LOG file (which check_log sees to): type, mode, link
 # target and file contents. A NUMO.LOG that is a folder or a link is an entry like any other.
+# Links are never followed and only regular files are read: a named pipe would block the reader
+# and a link to /dev/zero would never end; their type, mode and target are what is compared.
 station_state() {
     local skip=./PG/NUMO.LOG
     if [ -L "$1/PG/NUMO.LOG" ] || { [ -e "$1/PG/NUMO.LOG" ] && [ ! -f "$1/PG/NUMO.LOG" ]; }; then
         skip=''
     fi
-    (cd "$1" && find . -mindepth 1 ! -path "$skip" -printf '%y %m %p %l\n' | sort &&
-        find . -type f ! -path "$skip" -exec cksum {} + | sort)
+    (cd "$1" && find -P . -mindepth 1 ! -path "$skip" -printf '%y %m %p %l\n' | sort &&
+        find -P . -type f ! -path "$skip" -exec cksum {} + | sort)
 }
 
 # Masks the date and time of each activity-log line of file $1 (a line may follow earlier bytes
@@ -158,11 +170,32 @@ check_log() {
     fi
 }
 
+# Whether the case runs on this system: "yes", "no" (its `systems` file lists others only) or
+# "bad" (a word there names no system).
+runs_here() {
+    [ -f "$case/systems" ] || { echo yes; return; }
+    local word answer=no
+    local -a words
+    read -r -a words < "$case/systems"
+    for word in "${words[@]}"; do
+        case "$word" in
+            posix | windows) [ "$word" = "$system" ] && answer=yes ;;
+            *) echo bad; return ;;
+        esac
+    done
+    echo "$answer"
+}
+
 ran=0
+left_out=0
 for case in "$cases_dir"/*/; do
     case=${case%/}
     case_name=$(basename "$case")
     if [ -n "${NUMO_CASES-}" ] && [[ " $NUMO_CASES " != *" $case_name "* ]]; then continue; fi
+    case $(runs_here) in
+        no) left_out=$((left_out + 1)) && continue ;;
+        bad) fail "$case_name: the systems file may name only posix and windows" && continue ;;
+    esac
     run=$work/$case_name
     mkdir "$run"
     station=$run/station
@@ -171,9 +204,16 @@ for case in "$cases_dir"/*/; do
     [ -f "$station/PG/NUMO.LOG" ] && cp "$station/PG/NUMO.LOG" "$run/log.before"
     station_state "$station" > "$run/state.before"
     read -r -a words < "$case/cmd"  # split at spaces, never globbed
-    (cd "$station" && "${as_user[@]}" "${emulator[@]}" "$binary" "${words[@]}" \
-        > "$run/stdout" 2> "$run/stderr" < /dev/null)
+    (cd "$station" &&
+        timeout -k 5 "$limit" "${as_user[@]}" "${emulator[@]}" "$binary" "${words[@]}" \
+            > "$run/stdout" 2> "$run/stderr" < /dev/null)
     rc=$?
+    if [ "$rc" = 124 ] || [ "$rc" = 137 ]; then
+        fail "$case_name: the run did not end within $limit s and was killed"
+        ran=$((ran + 1))
+        chmod -R u+w "$run" && rm -rf "$run"
+        continue
+    fi
 
     compare "standard output" "$(case_file stdout)" "$run/stdout"
     expected_rc=0
@@ -190,9 +230,13 @@ for case in "$cases_dir"/*/; do
     chmod -R u+w "$run" && rm -rf "$run"
 done
 
-[ "$ran" -gt 0 ] || fail "no case ran"
+[ "$ran" -gt 0 ] || [ "$left_out" -gt 0 ] || fail "no case ran"
 if [ "$failures" -gt 0 ]; then
     echo "$deliverable: $failures check(s) failed in $ran cases" >&2
     exit 1
 fi
-echo "$deliverable: $ran cases passed"
+if [ "$left_out" -gt 0 ]; then
+    echo "$deliverable: $ran cases passed ($left_out for other systems left out)"
+else
+    echo "$deliverable: $ran cases passed"
+fi

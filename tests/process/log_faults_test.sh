@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# The activity log and the station files under faults that only a real process meets: a
-# file-size limit cutting a write short, a private name left by a killed run, many runs at once
-# on a file system without hard links (or without a rename that refuses to replace), control
-# bytes in the caller's words, a FIFO as the log or as a station file, a station file that is a
-# device, and a symbolic link to a log that does not exist yet. Every run is bounded by
-# `timeout`, so that a run that hangs fails the check instead of the test run.
+# The activity log under faults that only a real process meets and a case of cases/ cannot set
+# up or see: a file-size limit cutting a write short, control bytes in the caller's words (which
+# a case's command line cannot hold), a symbolic link to a log that does not exist yet (whose
+# target the run creates, a new file to the runner of cases), and many runs at once on a file
+# system without hard links (or without a rename that refuses to replace). Every run is bounded
+# by `timeout`, so that a run that hangs fails the check instead of the test run.
 #
 # usage: log_faults_test.sh BINARY DELIVERABLE [EMULATOR...]
 # NUMO_NO_HARD_LINKS: the no_hard_links program (built beside the tests on Linux); without it, or
@@ -17,37 +17,18 @@ shift 2
 emulator=("$@")
 export WINEDEBUG=-all
 
-# Only fail and finish are taken from it.
 # shellcheck source=common.sh
 . "$(dirname "$0")/common.sh"
-
-case "$deliverable" in
-    numo-it-win) version=1.6.1w month=Febbraio host=SYSTEM/TSTHWIN label=comando ;;
-    numo-it-dos) version=1.6 month=Novembre host=TSTHOST label=comando ;;
-    numo-en-win) version=1.6.1ew month=February host=SYSTEM/TSTHWIN label=command ;;
-    *) echo "unknown deliverable $deliverable" >&2; exit 2 ;;
-esac
+deliverable_facts "$deliverable"
 header=$(printf 'FILE LOG - NUMO v.%s - %s\r' "$version" "$month")
 stamp_re='[0-3][0-9]/[01][0-9]/[0-9]{4}  [0-2][0-9]:[0-5][0-9]:[0-5][0-9]'
-native=yes  # FIFOs, devices, POSIX links and system-call filters exist for Linux programs only
+native=yes  # size limits, POSIX links and system-call filters exist for Linux programs only
 [ ${#emulator[@]} -gt 0 ] && native=no
 limit=20    # seconds a run may take before it counts as hanging
 [ "$native" = no ] && limit=120
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-
-# A small station in CP437 with CR LF line ends, one line or record in each file.
-new_station() {  # DIR
-    local dir=$1
-    mkdir -p "$dir/PG" "$dir/REGISTER" "$dir/SYSTEM"
-    printf '%s\r\n' QQ9ZZZ 3 3 UPLOAD N QQ9SYS N - > "$dir/PG/NUMO.CFG"
-    printf '%s\r\n' "QQ1XYZ-2  Port 1      01/03/1999 09:01  00:05:12" > "$dir/$host.LOG"
-    printf '%s\r\n' 1 QQ1XYZ MARIO ROSSI ROMA 00100 QQ0BBS JN61FW > "$dir/REGISTER/REGISTER.DBU"
-    printf '%s\r\n' QQ9ZZZ "Station name" > "$dir/PG/INFO.TXT"
-    printf '%s\r\n' "NUMO     Station information" > "$dir/$host.PGS"
-    printf '%s\r\n' "REQDIR   Directory server" > "$dir/PG/NUMO.SRV"
-}
 
 run_in() {  # DIR ARGS... ; leaves the exit code in $rc and the last output line in $last
     local dir=$1
@@ -70,7 +51,7 @@ leftovers() {  # DIR: files beside NUMO.LOG that a run made
 # --- A file-size limit: the write is cut short, reported as 101, and cut back whole. ---
 if [ "$native" = yes ]; then
     s=$work/limit
-    new_station "$s"
+    make_station small "$s"
     # 1000 bytes of log, a limit of one 1024-byte block: the run's line does not fit.
     printf '%s\n\r\n' "$header" > "$s/PG/NUMO.LOG"
     pad=$((1000 - $(stat -c %s "$s/PG/NUMO.LOG") - 2))
@@ -86,7 +67,7 @@ if [ "$native" = yes ]; then
 
     # No log and no room at all: nothing is created, nothing is left.
     s=$work/limit0
-    new_station "$s"
+    make_station small "$s"
     (cd "$s" && ulimit -f 0 && exec timeout "$limit" "$binary" QQ1XYZ x TIME) | cat > "$work/out"
     rc=${PIPESTATUS[0]}
     last=$(tail -n 1 "$work/out")
@@ -95,25 +76,9 @@ if [ "$native" = yes ]; then
     [ "$(leftovers "$s")" = 0 ] || fail "size limit 0: files left beside NUMO.LOG: $(ls "$s/PG")"
 fi
 
-# --- A private name left by a killed run blocks nothing. ---
-# The run below gets the shell's process id, so a name made from it is the one an earlier
-# run with that id (the same id every time in a container) would have left.
-s=$work/leftover
-new_station "$s"
-: > "$s/PG/NUMO.LOG.1.0.new"
-# shellcheck disable=SC2016  # expanded by the inner shell, whose id the program keeps
-(cd "$s" && timeout "$limit" bash -c ': > "PG/NUMO.LOG.$$.0.new" && exec "$@"' leftover \
-    "${emulator[@]}" "$binary" QQ1XYZ x TIME > "$work/out")
-rc=$?
-[ "$rc" = 0 ] || fail "leftover private name: exit code $rc, expected 0"
-log=(); mapfile -t log < "$s/PG/NUMO.LOG" 2> /dev/null
-if [ "${log[0]-}" != "$header" ] || [ "${#log[@]}" != 3 ]; then
-    fail "leftover private name: NUMO.LOG not created with its header (${#log[@]} lines)"
-fi
-
 # --- Control bytes in the words are logged as "?"; standard output keeps them. ---
 s=$work/control
-new_station "$s"
+make_station small "$s"
 run_in "$s" $'QQ1\r\nXY' x COUNT $'a\e[2J' $'\x1a\x7fb\t'
 [ "$rc" = 0 ] || fail "control bytes: exit code $rc"
 log=(); mapfile -t log < "$s/PG/NUMO.LOG"
@@ -125,41 +90,9 @@ if [ "$native" = yes ]; then  # Wine hands a program its words in its own way
 fi
 
 if [ "$native" = yes ]; then
-    # --- A FIFO as NUMO.LOG: 005 at once, not a wait for a reader. ---
-    s=$work/fifolog
-    new_station "$s"
-    mkfifo "$s/PG/NUMO.LOG"
-    run_in "$s" QQ1XYZ x TIME
-    expect "FIFO as NUMO.LOG" 5 'Runtime error 005 at PG\NUMO.LOG.'
-
-    # --- /dev/null as NUMO.LOG is written to like a file. ---
-    s=$work/devnull
-    new_station "$s"
-    ln -s /dev/null "$s/PG/NUMO.LOG"
-    run_in "$s" QQ1XYZ x TIME
-    [ "$rc" = 0 ] || fail "/dev/null as NUMO.LOG: exit code $rc, expected 0"
-
-    # --- A FIFO or a device as a station file: 100 where it is opened, nothing logged. ---
-    if [ "$host" = TSTHOST ]; then hostname=TSTHOST; else hostname='SYSTEM\TSTHWIN'; fi
-    for entry in "PG/NUMO.CFG:PG\\NUMO.CFG:TIME" "$host.LOG:$hostname.LOG:C QQ1XYZ" \
-                 "REGISTER/REGISTER.DBU:REGISTER\\REGISTER.DBU:REG ALL" "PG/INFO.TXT:PG\\INFO.TXT:INFO" \
-                 "$host.PGS:$hostname.PGS:PG" "PG/NUMO.SRV:PG\\NUMO.SRV:SERV"; do
-        IFS=: read -r path shown words <<< "$entry"
-        for kind in fifo zero; do
-            s=$work/$kind-$(basename "$path")
-            new_station "$s"
-            rm "$s/$path"
-            if [ "$kind" = fifo ]; then mkfifo "$s/$path"; else ln -s /dev/zero "$s/$path"; fi
-            # shellcheck disable=SC2086  # the command's words are meant to split
-            run_in "$s" QQ1XYZ x $words
-            expect "$kind as $path" 100 "Runtime error 100 at $shown."
-            [ ! -e "$s/PG/NUMO.LOG" ] || fail "$kind as $path: the run was logged"
-        done
-    done
-
     # --- A symbolic link to a log not there yet: its target is created, header first. ---
     s=$work/dangling
-    new_station "$s"
+    make_station small "$s"
     mkdir "$s/LOGS"
     ln -s ../LOGS/NUMO.LOG "$s/PG/NUMO.LOG"
     run_in "$s" QQ1XYZ x TIME
@@ -196,7 +129,7 @@ if [ "$native" = yes ] && [ -n "$no_links" ]; then
     for mode in links$stall rename$stall; do
         for round in 1 2 3; do
             s=$work/concurrent-$mode-$round
-            new_station "$s"
+            make_station small "$s"
             ends=$work/ends-$mode-$round
             mkdir "$ends"
             for i in $(seq 1 "$runs"); do
