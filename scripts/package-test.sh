@@ -93,7 +93,9 @@ check_deb_contents() {
 
 check_lintian() {
     # Silent when all is well; as root lintian says so first, which is no finding.
-    lintian --fail-on error,warning "$deb" > "$work/lintian" 2>&1 || true
+    # lintian's manual-page check leaves a man-db scratch file in TMPDIR: keep it in ours.
+    mkdir -p "$work/tmp"
+    TMPDIR=$work/tmp lintian --fail-on error,warning "$deb" > "$work/lintian" 2>&1 || true
     grep -v '^running with root privileges is not recommended!$' "$work/lintian" > "$work/findings" || true
     [ ! -s "$work/findings" ] || { cat "$work/findings" >&2; fail "lintian on $(basename "$deb")"; }
 }
