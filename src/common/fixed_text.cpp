@@ -24,4 +24,10 @@ std::string rightAligned(std::string_view text, std::size_t width) {
     return aligned;
 }
 
+std::string leftAligned(std::string_view text, std::size_t width) {
+    std::string aligned(text);
+    if (aligned.size() < width) aligned.append(width - aligned.size(), ' ');
+    return aligned;
+}
+
 }  // namespace numo

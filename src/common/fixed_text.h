@@ -26,4 +26,7 @@ std::string decimalText(std::int64_t value);
 // `text` right-aligned with spaces to at least `width` characters, never cut.
 std::string rightAligned(std::string_view text, std::size_t width);
 
+// `text` left-aligned, followed by spaces to at least `width` characters, never cut.
+std::string leftAligned(std::string_view text, std::size_t width);
+
 }  // namespace numo

@@ -34,7 +34,6 @@ struct LineScan {
 };
 
 struct HostLogSummary {
-    std::size_t lineCount = 0;
     std::size_t shortLines = 0;  // fewer than the ten characters of a date in columns 23-32
     std::string firstDate;
     std::string lastDate;
@@ -80,17 +79,14 @@ class Checker {
              ": check of the station in " + directory);
         line("");
 
-        std::vector<CheckedFile> files = {
-            {paths_.configPath, "settings", {}},
-            {paths_.hostLogPath, "host connection log", {}},
-            {paths_.registerPath, "user register", {}},
-            {paths_.stationCardPath, "station card", {}},
-            {paths_.hostPgListPath, "host PG list", {}},
-            {paths_.serverListPath, "server list", {}},
-        };
+        std::vector<CheckedFile> files;
+        for (const StationFileText& file : stationFileTexts(paths_)) {
+            files.push_back({file.path, file.what, {}});
+        }
         line("Files, in the order a run opens them:");
         for (CheckedFile& file : files) {
-            file.scan = scanLines(file.path);
+            // The host log's dates come from the same pass: the log may be large.
+            file.scan = scanLines(file.path, file.path == paths_.hostLogPath ? &hostLog_ : nullptr);
             listFile(file);
         }
         listActivityLog();
@@ -98,7 +94,8 @@ class Checker {
 
         const LineScan& configScan = files[0].scan;
         if (configScan.opened && configScan.readable) describeConfig(configScan.lineCount);
-        if (files[1].scan.opened && files[1].scan.readable) describeHostLog();
+        if (files[1].scan.opened && files[1].scan.readable)
+            describeHostLog(files[1].scan.lineCount);
         if (files[2].scan.opened && files[2].scan.readable) describeRegister();
 
         for (const CheckedFile& file : files) {
@@ -123,7 +120,9 @@ class Checker {
         return openStationFile(platform_, path);
     }
 
-    LineScan scanLines(const std::string& path) {
+    // One pass with the shared reader: the lines, LF line ends and, for the host log, the
+    // date field of each line (columns 23-32, the same at any read limit past them).
+    LineScan scanLines(const std::string& path, HostLogSummary* dates) {
         LineScan scan;
         std::unique_ptr<TextReader> reader = open(path);
         if (!reader) {
@@ -136,6 +135,7 @@ class Checker {
                 const std::string_view text = reader->readLine(TextReader::maxLimit);
                 if (text.find('\n') != std::string_view::npos) scan.loneLineFeed = true;
                 ++scan.lineCount;
+                if (dates != nullptr) noteDate(dateField(text), *dates);
             }
         } catch (const RunFailure&) {
             scan.readable = false;
@@ -143,6 +143,15 @@ class Checker {
                  "runtime error 100");
         }
         return scan;
+    }
+
+    static void noteDate(std::string_view date, HostLogSummary& summary) {
+        if (date.size() < 10) {
+            ++summary.shortLines;
+            return;
+        }
+        if (summary.firstDate.empty()) summary.firstDate = date;
+        summary.lastDate = date;
     }
 
     void reportUnopened(const std::string& path, const std::string& reason) {
@@ -177,12 +186,9 @@ class Checker {
                        "command"));
     }
 
-    static std::string padded(std::string text, std::size_t width) {
-        if (text.size() < width)
-            text.append(width - text.size(), ' ');
-        else
-            text += ' ';
-        return text;
+    // A column of `width`, and at least one space before the next one.
+    static std::string padded(const std::string& text, std::size_t width) {
+        return leftAligned(text + " ", width);
     }
 
     void setting(const char* label, const std::string& value) {
@@ -291,27 +297,10 @@ class Checker {
         return text;
     }
 
-    void describeHostLog() {
-        std::unique_ptr<TextReader> reader = open(paths_.hostLogPath);
-        if (!reader) return;
-        HostLogSummary summary;
-        HostLogLine logLine;
-        try {
-            while (readHostLogLine(*reader, logQueryLineLimit, logLine)) {
-                ++summary.lineCount;
-                const std::string_view date = dateField(logLine.lineText);
-                if (date.size() < 10) {
-                    ++summary.shortLines;
-                    continue;
-                }
-                if (summary.firstDate.empty()) summary.firstDate = date;
-                summary.lastDate = date;
-            }
-        } catch (const RunFailure&) {
-            return;
-        }
+    void describeHostLog(std::size_t lineCount) {
+        const HostLogSummary& summary = hostLog_;
         line("Host log " + native(paths_.hostLogPath) + ":");
-        line("  " + countText(summary.lineCount, "line", "lines") + ", " +
+        line("  " + countText(lineCount, "line", "lines") + ", " +
              (summary.firstDate.empty() ? std::string("no dates")
                                         : "first date " + shown(summary.firstDate) +
                                               ", last date " + shown(summary.lastDate)));
@@ -379,12 +368,21 @@ class Checker {
     const PathTable paths_;
     std::string report_;
     std::vector<Finding> findings_;
+    HostLogSummary hostLog_;
     bool gateEnabled_ = false;
     bool registerRead_ = false;
     std::size_t registerRecords_ = 0;
 };
 
 }  // namespace
+
+std::vector<StationFileText> stationFileTexts(const PathTable& paths) {
+    return {
+        {paths.configPath, "settings"},         {paths.hostLogPath, "host connection log"},
+        {paths.registerPath, "user register"},  {paths.stationCardPath, "station card"},
+        {paths.hostPgListPath, "host PG list"}, {paths.serverListPath, "server list"},
+    };
+}
 
 StationCheck checkStation(const BuildProfile& profile, Platform& platform) {
     return Checker(profile, platform).run();

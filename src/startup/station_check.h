@@ -5,11 +5,21 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "build/build_profile.h"
+#include "common/run_records.h"
 #include "platform/platform.h"
 
 namespace numo {
+
+// The five data files and NUMO.CFG in the order a run opens them, each with what it is for
+// (the texts --help and --check list them with).
+struct StationFileText {
+    const std::string& path;  // "\" form, from the path table
+    const char* what;
+};
+std::vector<StationFileText> stationFileTexts(const PathTable& paths);
 
 struct StationCheck {
     std::string report;  // UTF-8 text with "\n" line ends, for a terminal

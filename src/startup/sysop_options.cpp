@@ -1,5 +1,6 @@
 #include "startup/sysop_options.h"
 
+#include "common/fixed_text.h"
 #include "common/run_failure.h"
 #include "common/run_records.h"
 #include "startup/config.h"
@@ -14,11 +15,6 @@ int writeForTerminal(Platform& platform, const std::string& text, int exitCode) 
         return static_cast<int>(ErrorNumber::writeFailed);
     }
     return exitCode;
-}
-
-std::string padded(std::string text, std::size_t width) {
-    if (text.size() < width) text.append(width - text.size(), ' ');
-    return text;
 }
 
 }  // namespace
@@ -46,20 +42,10 @@ std::string helpText(const BuildProfile& profile, Platform& platform) {
         "It answers on standard output (CP437, CR LF) and appends one line per run to\n"
         "its activity log.\n\n"
         "Station files, relative to the current directory:\n";
-    const struct {
-        const std::string& path;
-        const char* what;
-    } files[] = {
-        {paths.configPath, "settings"},
-        {paths.hostLogPath, "host connection log"},
-        {paths.registerPath, "user register"},
-        {paths.stationCardPath, "station card"},
-        {paths.hostPgListPath, "host PG list"},
-        {paths.serverListPath, "server list"},
-        {paths.activityLogPath, "activity log (written by NUMO)"},
-    };
-    for (const auto& file : files) {
-        text += "  " + padded(platform.nativeFilePath(file.path), 23) + file.what + "\n";
+    std::vector<StationFileText> files = stationFileTexts(paths);
+    files.push_back({paths.activityLogPath, "activity log (written by NUMO)"});
+    for (const StationFileText& file : files) {
+        text += "  " + leftAligned(platform.nativeFilePath(file.path), 23) + file.what + "\n";
     }
     text +=
         "\n"
