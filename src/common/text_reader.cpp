@@ -43,24 +43,24 @@ bool TextReader::refill() {
         areaSize_ = size;
         pos_ = freshArea - kept;
         end_ = freshArea;
+        lineEndStore_ = std::make_unique<std::uint64_t[]>(lineEndWordsFor(size) + 1);
+        lineEnds_ = lineEndStore_.get();
     }
     char* keptStart = readArea_ - kept;
     if (kept > 0 && keptStart != pos_) std::memmove(keptStart, pos_, kept);
     const std::ptrdiff_t got = file_->read(readArea_, areaSize_);
     if (got < 0) throw RunFailure(ErrorNumber::readFailed, location_);
     pos_ = keptStart;
-    end_ = readArea_ + got;
     lastReadFilled_ = static_cast<std::size_t>(got) == areaSize_;
-    if (got == 0) {
-        noMoreData_ = true;
-        return false;
-    }
-    // The first Ctrl-Z is the end of the file: nothing after it is ever looked at.
-    if (const void* z = std::memchr(readArea_, ctrlZ, static_cast<std::size_t>(got))) {
-        end_ = static_cast<const char*>(z);
-        noMoreData_ = true;
-    }
-    return true;
+    // The CRs are marked as the bytes arrive, up to the first Ctrl-Z: the end of the file,
+    // after which nothing is ever looked at.
+    const std::size_t marked =
+        got > 0 ? markLineEnds(readArea_, static_cast<std::size_t>(got), lineEndStore_.get()) : 0;
+    end_ = readArea_ + marked;
+    lineEndWords_ = lineEndWordsFor(marked);
+    lineEndStore_[lineEndWords_] = 0;
+    if (marked < static_cast<std::size_t>(got) || got == 0) noMoreData_ = true;
+    return got > 0;
 }
 
 bool TextReader::atEndAfterRefill() {

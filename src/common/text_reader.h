@@ -9,17 +9,20 @@
 //     so an over-long line never spills into the next field;
 //   - reading past the end gives an empty text and no error.
 //
-// It streams through a file of any size in one pass with constant memory: large page-aligned
-// reads, memchr for CR, and no copy of a line unless the line is longer than what is left of
-// the buffer. A read error of the system is a RunFailure (readFailed) naming the file.
+// It streams through a file of any size with constant memory: large page-aligned reads, every CR
+// of a read marked in one pass as it arrives (common/line_ends.h), each line end then taken from
+// the marks, and no copy of a line unless the line is longer than what is left of the buffer. A
+// read error of the system is a RunFailure (readFailed) naming the file.
 #pragma once
 
+#include <bit>
 #include <cstddef>
-#include <cstring>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "common/line_ends.h"
 #include "platform/platform.h"
 
 namespace numo {
@@ -44,13 +47,23 @@ class TextReader {
     // the rest of the line is skipped. Empty at the end of the file. The view stays valid until
     // the next call on this reader.
     std::string_view readLine(std::size_t limit) {
-        // Most lines: the whole line and its CR LF are already in the buffer.
-        if (limit <= maxLimit && static_cast<std::size_t>(end_ - pos_) >= limit + 2) {
-            if (const void* found = std::memchr(pos_, '\r', limit)) {
-                const char* cr = static_cast<const char*>(found);
-                const std::string_view text(pos_, static_cast<std::size_t>(cr - pos_));
-                pos_ = cr + 1 + (cr[1] == '\n' ? 1 : 0);
-                return text;
+        // Most lines: their CR is marked, and the byte after it is here too. The marks cover the
+        // read area, not the few bytes kept before it from the last read.
+        if (pos_ >= readArea_ && limit <= maxLimit) {
+            const std::size_t offset = static_cast<std::size_t>(pos_ - readArea_);
+            std::size_t word = offset / lineEndWordBytes;
+            // The word past the last one is always clear, so a line read to the end stops there.
+            std::uint64_t ends = lineEnds_[word] & (~std::uint64_t{0} << (offset % lineEndWordBytes));
+            while (ends == 0 && word < lineEndWords_) ends = lineEnds_[++word];
+            if (ends != 0) {
+                const char* cr =
+                    readArea_ + word * lineEndWordBytes + static_cast<unsigned>(std::countr_zero(ends));
+                if (cr + 1 < end_) {
+                    const std::size_t length = static_cast<std::size_t>(cr - pos_);
+                    const std::string_view text(pos_, length < limit ? length : limit);
+                    pos_ = cr + 1 + (cr[1] == '\n' ? 1 : 0);
+                    return text;
+                }
             }
         }
         return readLineSlow(limit);
@@ -73,6 +86,12 @@ class TextReader {
     std::size_t areaSize_ = 0;  // size of the current read area, up to chunkSize_
     char* block_ = nullptr;     // margin page followed by the read area
     char* readArea_ = nullptr;  // page-aligned start of each read
+    // The CRs of the read area before end_, one bit per byte (common/line_ends.h), followed by
+    // one clear word; lineEndWords_ words cover the bytes up to end_.
+    const std::uint64_t* lineEnds_ = &clearWord_;  // before the first read: nothing marked
+    std::size_t lineEndWords_ = 0;
+    std::unique_ptr<std::uint64_t[]> lineEndStore_;
+    static constexpr std::uint64_t clearWord_ = 0;
     const char* pos_ = nullptr;
     const char* end_ = nullptr;
     bool noMoreData_ = false;      // physical end reached or a Ctrl-Z seen
