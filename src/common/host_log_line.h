@@ -52,6 +52,13 @@ inline bool readHostLogLine(TextReader& hostLog, std::size_t limit, HostLogLine&
     return true;
 }
 
+// Calls visit(line) for every line left in the log, each read as readHostLogLine reads it: the
+// loop of a query that goes through the whole log.
+template <class Visit>
+void forEachHostLogLine(TextReader& hostLog, std::size_t limit, Visit&& visit) {
+    hostLog.forEachLine(limit, [&](std::string_view text) __attribute__((always_inline)) { visit(HostLogLine{text}); });
+}
+
 // The characters before the first space (the whole text when it has none, empty when it begins
 // with a space), then the first "-" removed together with at most the seven characters after it.
 inline CallField callField(std::string_view lineText) {

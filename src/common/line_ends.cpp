@@ -5,8 +5,8 @@
 
 #include "common/cp437.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
 #elif defined(__aarch64__) && defined(__ARM_NEON)
 #include <arm_neon.h>
 #endif
@@ -47,48 +47,80 @@ inline std::uint64_t gatherTopBits(std::uint64_t flagged) {
     return ((flagged >> 7) * 0x0102040810204080ULL) >> 56;
 }
 
-BlockMarks portableBlock(const char* block) {
-    std::uint64_t words[lineEndWordBytes / 8];
+[[gnu::always_inline]] inline BlockMarks portableBlock(const char* block) {
+    std::uint64_t words[lineEndBlockBytes / 8];
     std::memcpy(words, block, sizeof words);
     BlockMarks marks{0, 0};
     std::uint64_t ctrlZFlags = 0;
-    for (std::size_t i = 0; i < lineEndWordBytes / 8; ++i) {
+    for (std::size_t i = 0; i < lineEndBlockBytes / 8; ++i) {
         marks.lineEnds |= gatherTopBits(bytesEqual(words[i], carriageReturn)) << (8 * i);
         ctrlZFlags |= someBytesEqual(words[i], endOfFile);
     }
     if (ctrlZFlags != 0) {
-        for (std::size_t i = 0; i < lineEndWordBytes / 8; ++i) {
+        for (std::size_t i = 0; i < lineEndBlockBytes / 8; ++i) {
             marks.ctrlZs |= gatherTopBits(bytesEqual(words[i], endOfFile)) << (8 * i);
         }
     }
     return marks;
 }
 
-#if defined(__SSE2__)
+#if defined(__x86_64__) || defined(__i386__)
 
-// SSE2: four 16-byte compares per block; part of every x86-64 processor.
-inline std::uint64_t sseMask(__m128i a, __m128i b, __m128i c, __m128i d, __m128i pattern) {
-    const auto bits = [&](__m128i v) {
-        return static_cast<std::uint64_t>(
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, pattern))));
+// x86: which compares a processor has is asked at run time, as each piece is searched (a load
+// and a test): SSE2 is part of every x86-64 processor but of not every 32-bit one NUMO runs on,
+// AVX2 of most made since 2013, AVX-512BW of the newer servers and desktops. Each form is
+// compiled for its own instruction set alone, whatever the rest of the program is built for.
+
+__attribute__((target("sse2"))) inline std::uint64_t sseMask(__m128i a, __m128i b, __m128i c,
+                                                              __m128i d) {
+    const auto bits = [](__m128i v) __attribute__((target("sse2"))) {
+        return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(v)));
     };
     return bits(a) | bits(b) << 16 | bits(c) << 32 | bits(d) << 48;
 }
 
-BlockMarks vectorBlock(const char* block) {
+__attribute__((target("sse2"))) inline BlockMarks sseBlock(const char* block) {
     const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block));
     const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16));
     const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 32));
     const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 48));
+    const __m128i cr = _mm_set1_epi8(static_cast<char>(carriageReturn));
     const __m128i z = _mm_set1_epi8(ctrlZ);
-    const __m128i anyZ =
-        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(a, z), _mm_cmpeq_epi8(b, z)),
-                     _mm_or_si128(_mm_cmpeq_epi8(c, z), _mm_cmpeq_epi8(d, z)));
-    BlockMarks marks{sseMask(a, b, c, d, _mm_set1_epi8(static_cast<char>(carriageReturn))), 0};
-    if (_mm_movemask_epi8(anyZ) != 0) marks.ctrlZs = sseMask(a, b, c, d, z);
+    const __m128i za = _mm_cmpeq_epi8(a, z);
+    const __m128i zb = _mm_cmpeq_epi8(b, z);
+    const __m128i zc = _mm_cmpeq_epi8(c, z);
+    const __m128i zd = _mm_cmpeq_epi8(d, z);
+    BlockMarks marks{sseMask(_mm_cmpeq_epi8(a, cr), _mm_cmpeq_epi8(b, cr),
+                             _mm_cmpeq_epi8(c, cr), _mm_cmpeq_epi8(d, cr)),
+                     0};
+    if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(za, zb), _mm_or_si128(zc, zd))) != 0) {
+        marks.ctrlZs = sseMask(za, zb, zc, zd);
+    }
     return marks;
 }
-constexpr bool haveVectorBlock = true;
+
+__attribute__((target("avx2"))) inline BlockMarks avx2Block(const char* block) {
+    const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block));
+    const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block + 32));
+    const __m256i cr = _mm256_set1_epi8(static_cast<char>(carriageReturn));
+    const __m256i z = _mm256_set1_epi8(ctrlZ);
+    const auto bits = [](__m256i v) __attribute__((target("avx2"))) {
+        return static_cast<std::uint64_t>(static_cast<unsigned>(_mm256_movemask_epi8(v)));
+    };
+    const __m256i zLow = _mm256_cmpeq_epi8(low, z);
+    const __m256i zHigh = _mm256_cmpeq_epi8(high, z);
+    BlockMarks marks{
+        bits(_mm256_cmpeq_epi8(low, cr)) | bits(_mm256_cmpeq_epi8(high, cr)) << 32, 0};
+    const __m256i anyZ = _mm256_or_si256(zLow, zHigh);
+    if (!_mm256_testz_si256(anyZ, anyZ)) marks.ctrlZs = bits(zLow) | bits(zHigh) << 32;
+    return marks;
+}
+
+__attribute__((target("avx512bw"))) inline BlockMarks avx512Block(const char* block) {
+    const __m512i bytes = _mm512_loadu_si512(block);
+    return {_mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8(static_cast<char>(carriageReturn))),
+            _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8(ctrlZ))};
+}
 
 #elif defined(__aarch64__) && defined(__ARM_NEON)
 
@@ -109,7 +141,7 @@ inline std::uint64_t neonMask(uint8x16_t a, uint8x16_t b, uint8x16_t c, uint8x16
     return vgetq_lane_u64(vreinterpretq_u64_u8(sum), 0);
 }
 
-BlockMarks vectorBlock(const char* block) {
+inline BlockMarks neonBlock(const char* block) {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(block);
     const uint8x16_t a = vld1q_u8(bytes);
     const uint8x16_t b = vld1q_u8(bytes + 16);
@@ -122,60 +154,122 @@ BlockMarks vectorBlock(const char* block) {
     if (vmaxvq_u8(anyZ) != 0) marks.ctrlZs = neonMask(a, b, c, d, z);
     return marks;
 }
-constexpr bool haveVectorBlock = true;
-
-#else
-
-// 32-bit ARM as Debian builds it promises no NEON, and 32-bit x86 as NUMO is built for the old
-// Windows PCs promises no SSE2: the plain arithmetic serves them.
-BlockMarks vectorBlock(const char* block) {
-    return portableBlock(block);
-}
-constexpr bool haveVectorBlock = false;
-
 #endif
 
-// Stores the marks of `block` as word `word`; false when the block holds a Ctrl-Z, whose offset
-// then goes to `end` and only the CRs before it are kept.
-inline bool storeBlock(const BlockMarks& block, std::size_t word, std::uint64_t* marks,
-                       std::size_t& end) {
+// Appends the offsets of the CRs of one block, `base` being the block's offset. Most blocks of a
+// log hold no, one or two line ends: two are written whatever the count, without a branch on it
+// that the processor would mostly guess wrong, and only more than two take the loop. The room
+// past the count takes the writes that count for nothing.
+[[gnu::always_inline]] inline void appendEnds(std::uint64_t crs, unsigned base, std::uint16_t* ends,
+                                              std::size_t& count) {
+    const auto offset = [base](std::uint64_t bits) {
+        return static_cast<std::uint16_t>(base + static_cast<unsigned>(std::countr_zero(bits)));
+    };
+    const std::uint64_t second = crs & (crs - 1);
+    const std::uint64_t more = second & (second - 1);
+    ends[count] = offset(crs);
+    ends[count + 1] = offset(second);
+    if (more == 0) {
+        count += static_cast<std::size_t>(crs != 0) + static_cast<std::size_t>(second != 0);
+        return;
+    }
+    count += 2;
+    for (std::uint64_t bits = more; bits != 0; bits &= bits - 1) ends[count++] = offset(bits);
+}
+
+// Appends the CRs of `block` at offset `base`; false when the block holds a Ctrl-Z, whose offset
+// then goes to `end`, and only the CRs before it are kept.
+[[gnu::always_inline]] inline bool takeBlock(const BlockMarks& block, std::size_t base, std::uint16_t* ends,
+                      std::size_t& count, std::size_t& end) {
     if (block.ctrlZs == 0) {
-        marks[word] = block.lineEnds;
+        appendEnds(block.lineEnds, static_cast<unsigned>(base), ends, count);
         return true;
     }
     const unsigned first = static_cast<unsigned>(std::countr_zero(block.ctrlZs));
-    end = word * lineEndWordBytes + first;
-    if (first > 0) marks[word] = block.lineEnds & ((std::uint64_t{1} << first) - 1);
+    end = base + first;
+    appendEnds(block.lineEnds & ((std::uint64_t{1} << first) - 1), static_cast<unsigned>(base),
+               ends, count);
     return false;
 }
 
+// The search with one form of block. Inlined into each form's own function below, so that it is
+// compiled with that form's instruction set and the block's compares are inlined into its loop.
 template <BlockMarks (*blockMarks)(const char*)>
-std::size_t markAll(const char* data, std::size_t size, std::uint64_t* marks) {
-    const std::size_t wholeBlocks = size / lineEndWordBytes;
+[[gnu::always_inline]] inline std::size_t findWith(const char* data, std::size_t size,
+                                                   std::uint16_t* ends, std::size_t& count) {
+    const std::size_t wholeBlocks = size / lineEndBlockBytes;
     std::size_t end = size;
-    for (std::size_t word = 0; word < wholeBlocks; ++word) {
-        if (!storeBlock(blockMarks(data + word * lineEndWordBytes), word, marks, end)) return end;
+    std::size_t found = 0;  // not `count`, which the compiler would store back for every block
+    for (std::size_t block = 0; block < wholeBlocks; ++block) {
+        const std::size_t base = block * lineEndBlockBytes;
+        if (!takeBlock(blockMarks(data + base), base, ends, found, end)) {
+            count = found;
+            return end;
+        }
     }
-    // The last bytes go through a zeroed block of their own, so nothing past `size` is read and
-    // its bits stay clear (a zero byte is neither a CR nor a Ctrl-Z).
-    const std::size_t rest = size - wholeBlocks * lineEndWordBytes;
-    if (rest > 0) {
-        char last[lineEndWordBytes] = {};
-        std::memcpy(last, data + wholeBlocks * lineEndWordBytes, rest);
-        storeBlock(blockMarks(last), wholeBlocks, marks, end);
+    // The last bytes go through a zeroed block of their own, so nothing past `size` is read (a
+    // zero byte is neither a CR nor a Ctrl-Z).
+    const std::size_t base = wholeBlocks * lineEndBlockBytes;
+    if (size > base) {
+        char last[lineEndBlockBytes] = {};
+        std::memcpy(last, data + base, size - base);
+        takeBlock(blockMarks(last), base, ends, found, end);
     }
+    count = found;
     return end;
 }
 
-}  // namespace
-
-std::size_t markLineEnds(const char* data, std::size_t size, std::uint64_t* marks) {
-    if constexpr (haveVectorBlock) return markAll<vectorBlock>(data, size, marks);
-    return markAll<portableBlock>(data, size, marks);
+std::size_t findPortably(const char* data, std::size_t size, std::uint16_t* ends,
+                         std::size_t& count) {
+    return findWith<portableBlock>(data, size, ends, count);
 }
 
-std::size_t markLineEndsPortable(const char* data, std::size_t size, std::uint64_t* marks) {
-    return markAll<portableBlock>(data, size, marks);
+#if defined(__x86_64__) || defined(__i386__)
+__attribute__((target("sse2"))) std::size_t findWithSse2(const char* data, std::size_t size,
+                                                         std::uint16_t* ends, std::size_t& count) {
+    return findWith<sseBlock>(data, size, ends, count);
+}
+__attribute__((target("avx2,bmi"))) std::size_t findWithAvx2(const char* data, std::size_t size,
+                                                             std::uint16_t* ends,
+                                                             std::size_t& count) {
+    return findWith<avx2Block>(data, size, ends, count);
+}
+__attribute__((target("avx512bw,bmi"))) std::size_t findWithAvx512(const char* data,
+                                                                   std::size_t size,
+                                                                   std::uint16_t* ends,
+                                                                   std::size_t& count) {
+    return findWith<avx512Block>(data, size, ends, count);
+}
+#elif defined(__aarch64__) && defined(__ARM_NEON)
+std::size_t findWithNeon(const char* data, std::size_t size, std::uint16_t* ends,
+                         std::size_t& count) {
+    return findWith<neonBlock>(data, size, ends, count);
+}
+#endif
+
+}  // namespace
+
+std::size_t findLineEnds(const char* data, std::size_t size, std::uint16_t* ends,
+                         std::size_t& count) {
+#if defined(__x86_64__) || defined(__i386__)
+    if (__builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("bmi")) {
+        return findWithAvx512(data, size, ends, count);
+    }
+    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi")) {
+        return findWithAvx2(data, size, ends, count);
+    }
+    if (__builtin_cpu_supports("sse2")) return findWithSse2(data, size, ends, count);
+#elif defined(__aarch64__) && defined(__ARM_NEON)
+    return findWithNeon(data, size, ends, count);
+#endif
+    // 32-bit ARM as Debian builds it promises no NEON: the plain arithmetic serves it, and any
+    // processor without the compares above.
+    return findPortably(data, size, ends, count);
+}
+
+std::size_t findLineEndsPortable(const char* data, std::size_t size, std::uint16_t* ends,
+                                 std::size_t& count) {
+    return findPortably(data, size, ends, count);
 }
 
 }  // namespace numo

@@ -13,18 +13,41 @@ namespace {
 // Reads land on a page boundary: a buffer a few bytes off one halves the speed of the copy.
 constexpr std::size_t pageSize = 4096;
 constexpr std::size_t firstAreaSize = std::size_t{16} * 1024;
+// How much of a read is marked at a time: small enough that the lines are still in the nearest
+// cache when they are read after their marks, large enough that the call is rare.
+constexpr std::size_t markedPiece = 4096;
+static_assert(markedPiece <= lineEndPieceLimit, "a piece's offsets must fit the list");
 static_assert(TextReader::maxLimit + 2 <= pageSize, "the kept tail must fit the margin page");
 
 }  // namespace
 
 TextReader::TextReader(std::unique_ptr<InputFile> file, std::string location, std::size_t chunkSize)
-    : file_(std::move(file)), location_(std::move(location)), chunkSize_(chunkSize) {}
+    : file_(std::move(file)),
+      location_(std::move(location)),
+      chunkSize_(chunkSize),
+      lineEnds_(std::make_unique<std::uint16_t[]>(lineEndRoomFor(markedPiece))) {}
 
 TextReader::~TextReader() {
     if (block_ != nullptr) ::operator delete (block_, std::align_val_t{pageSize});
 }
 
+bool TextReader::markMore() {
+    if (end_ == readEnd_) return false;
+    const std::size_t size = std::min(markedPiece, static_cast<std::size_t>(readEnd_ - end_));
+    const std::size_t looked = findLineEnds(end_, size, lineEnds_.get(), endCount_);
+    pieceStart_ = end_;
+    end_ += looked;
+    nextEnd_ = 0;
+    // The first Ctrl-Z is the end of the file: nothing after it is ever looked at.
+    if (looked < size) {
+        readEnd_ = end_;
+        noMoreData_ = true;
+    }
+    return true;
+}
+
 bool TextReader::refill() {
+    if (markMore()) return true;
     if (noMoreData_) return false;
     const std::size_t kept = static_cast<std::size_t>(end_ - pos_);
     if (block_ == nullptr || (areaSize_ < chunkSize_ && lastReadFilled_)) {
@@ -42,31 +65,34 @@ bool TextReader::refill() {
         readArea_ = freshArea;
         areaSize_ = size;
         pos_ = freshArea - kept;
-        end_ = freshArea;
-        lineEndStore_ = std::make_unique<std::uint64_t[]>(lineEndWordsFor(size) + 1);
-        lineEnds_ = lineEndStore_.get();
     }
     char* keptStart = readArea_ - kept;
     if (kept > 0 && keptStart != pos_) std::memmove(keptStart, pos_, kept);
     const std::ptrdiff_t got = file_->read(readArea_, areaSize_);
     if (got < 0) throw RunFailure(ErrorNumber::readFailed, location_);
     pos_ = keptStart;
+    end_ = readArea_;
+    readEnd_ = readArea_ + got;
     lastReadFilled_ = static_cast<std::size_t>(got) == areaSize_;
-    // The CRs are marked as the bytes arrive, up to the first Ctrl-Z: the end of the file,
-    // after which nothing is ever looked at.
-    const std::size_t marked =
-        got > 0 ? markLineEnds(readArea_, static_cast<std::size_t>(got), lineEndStore_.get()) : 0;
-    end_ = readArea_ + marked;
-    lineEndWords_ = lineEndWordsFor(marked);
-    lineEndStore_[lineEndWords_] = 0;
-    if (marked < static_cast<std::size_t>(got) || got == 0) noMoreData_ = true;
-    return got > 0;
+    if (got == 0) noMoreData_ = true;
+    const bool more = markMore();
+    followPos();
+    return more;
+}
+
+void TextReader::followPos() {
+    if (pos_ < pieceStart_) return;  // searched until the piece is reached
+    const std::uint16_t* listed = lineEnds_.get();
+    nextEnd_ = static_cast<std::size_t>(
+        std::lower_bound(listed, listed + endCount_, static_cast<std::size_t>(pos_ - pieceStart_)) -
+        listed);
 }
 
 bool TextReader::atEndAfterRefill() {
     while (pos_ == end_) {
         if (!refill()) return true;
     }
+    followPos();
     return false;
 }
 
@@ -76,6 +102,12 @@ void TextReader::ensureAvailable(std::size_t wanted) {
 }
 
 std::string_view TextReader::readLineSlow(std::size_t limit) {
+    const std::string_view text = readLineByScanning(limit);
+    followPos();
+    return text;
+}
+
+std::string_view TextReader::readLineByScanning(std::size_t limit) {
     if (limit > maxLimit) limit = maxLimit;
     if (atEnd()) return {};
     // With limit + 2 bytes at hand, a CR within the limit and the LF after it are both here.

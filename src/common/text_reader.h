@@ -15,7 +15,6 @@
 // read error of the system is a RunFailure (readFailed) naming the file.
 #pragma once
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -47,38 +46,72 @@ class TextReader {
     // the rest of the line is skipped. Empty at the end of the file. The view stays valid until
     // the next call on this reader.
     std::string_view readLine(std::size_t limit) {
-        // Most lines: their CR is marked, and the byte after it is here too. The marks cover the
-        // read area, not the few bytes kept before it from the last read.
-        if (pos_ >= readArea_ && limit <= maxLimit) {
-            const std::size_t offset = static_cast<std::size_t>(pos_ - readArea_);
-            std::size_t word = offset / lineEndWordBytes;
-            // The word past the last one is always clear, so a line read to the end stops there.
-            std::uint64_t ends = lineEnds_[word] & (~std::uint64_t{0} << (offset % lineEndWordBytes));
-            while (ends == 0 && word < lineEndWords_) ends = lineEnds_[++word];
-            if (ends != 0) {
-                const char* cr =
-                    readArea_ + word * lineEndWordBytes + static_cast<unsigned>(std::countr_zero(ends));
-                if (cr + 1 < end_) {
-                    const std::size_t length = static_cast<std::size_t>(cr - pos_);
-                    const std::string_view text(pos_, length < limit ? length : limit);
-                    pos_ = cr + 1 + (cr[1] == '\n' ? 1 : 0);
-                    return text;
-                }
-            }
+        // Most lines: their CR is listed and the byte after it is here too.
+        if (pos_ >= pieceStart_ && limit <= maxLimit) {
+            std::string_view text;
+            do {
+                if (takeListedLine(pos_, nextEnd_, limit, text)) return text;
+            } while (nextEnd_ == endCount_ && markMore());
         }
         return readLineSlow(limit);
+    }
+
+    // Calls visit(text) for every line left, each text as readLine(limit) would give it, to the
+    // end of the file. The scan of a whole file: its loop keeps its place in registers, where
+    // readLine must store it back for every line. visit must not read from this reader.
+    template <class Visit>
+    void forEachLine(std::size_t limit, Visit&& visit) {
+        for (;;) {
+            if (pos_ >= pieceStart_ && limit <= maxLimit) {
+                const char* pos = pos_;
+                std::size_t next = nextEnd_;
+                std::string_view text;
+                for (;;) {
+                    while (takeListedLine(pos, next, limit, text)) visit(text);
+                    if (next != endCount_) break;
+                    pos_ = pos;
+                    if (!markMore()) break;
+                    next = 0;
+                }
+                pos_ = pos;
+                nextEnd_ = next;
+            }
+            if (atEnd()) return;
+            visit(readLineSlow(limit));
+        }
     }
 
     const std::string& location() const { return location_; }
 
   private:
-    // Moves the unread bytes (at most maxLimit + 2 of them) just before the read area and reads
-    // the next chunk behind them. Returns false when the file has nothing more to give.
+    // The next line whose CR is listed and is not the last byte looked at so far; false when
+    // there is none. Each line end comes from the list, not from a search starting at pos, so
+    // finding the next line waits for no load of this one's bytes and the processor works on
+    // several lines at once.
+    bool takeListedLine(const char*& pos, std::size_t& next, std::size_t limit,
+                        std::string_view& text) const {
+        if (next == endCount_) return false;
+        const char* cr = pieceStart_ + lineEnds_[next];
+        if (cr + 1 >= end_) return false;  // whether an LF follows is not known yet
+        ++next;
+        const std::size_t length = static_cast<std::size_t>(cr - pos);
+        text = std::string_view(pos, length < limit ? length : limit);
+        pos = cr + 1 + (cr[1] == '\n' ? 1 : 0);
+        return true;
+    }
+
+    // Makes more bytes available: first by marking the next piece of the last read, else by
+    // moving the unread bytes (at most maxLimit + 2 of them) just before the read area and
+    // reading the next chunk behind them. Returns false when the file has nothing more to give.
+    bool refill();
+    bool markMore();
     bool atEndAfterRefill();
     std::string_view readLineSlow(std::size_t limit);
-    bool refill();
+    std::string_view readLineByScanning(std::size_t limit);
     void ensureAvailable(std::size_t wanted);
     void skipRestOfLine(std::string_view& taken);
+    // Points the cursor over the marks at pos_ after pos_ was moved by other means.
+    void followPos();
 
     std::unique_ptr<InputFile> file_;
     std::string location_;
@@ -86,14 +119,18 @@ class TextReader {
     std::size_t areaSize_ = 0;  // size of the current read area, up to chunkSize_
     char* block_ = nullptr;     // margin page followed by the read area
     char* readArea_ = nullptr;  // page-aligned start of each read
-    // The CRs of the read area before end_, one bit per byte (common/line_ends.h), followed by
-    // one clear word; lineEndWords_ words cover the bytes up to end_.
-    const std::uint64_t* lineEnds_ = &clearWord_;  // before the first read: nothing marked
-    std::size_t lineEndWords_ = 0;
-    std::unique_ptr<std::uint64_t[]> lineEndStore_;
-    static constexpr std::uint64_t clearWord_ = 0;
     const char* pos_ = nullptr;
+    // The bytes of the last read are looked at a piece at a time, while they are still in the
+    // processor's nearest cache: end_ is the end of the part looked at so far, readEnd_ that of
+    // the read (or the Ctrl-Z). The CRs of the last piece, from pieceStart_ to end_, are listed
+    // in lineEnds_ (common/line_ends.h); nextEnd_ is the first of them at or after pos_, unless
+    // pos_ is before the piece, where the line ends are found by searching.
     const char* end_ = nullptr;
+    const char* readEnd_ = nullptr;
+    const char* pieceStart_ = nullptr;
+    std::unique_ptr<std::uint16_t[]> lineEnds_;
+    std::size_t endCount_ = 0;
+    std::size_t nextEnd_ = 0;
     bool noMoreData_ = false;      // physical end reached or a Ctrl-Z seen
     bool lastReadFilled_ = false;  // the last read filled the read area: the file goes on
     char held_[maxLimit] = {};     // a line's text kept across a refill

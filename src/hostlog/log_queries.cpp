@@ -234,16 +234,15 @@ void listDated(const RunContext& context, QueryState& state, TextReader& hostLog
         state.matchCount = 0;
         state.foundState = 0;
     }
-    HostLogLine line;
-    while (readHostLogLine(hostLog, logQueryLineLimit, line)) {
+    forEachHostLogLine(hostLog, logQueryLineLimit, [&](const HostLogLine& line) __attribute__((always_inline)) {
         // DATE and DATEC head their answer as soon as the log has yielded a line, matching or not.
         if (!today && state.dateHeaderPending) {
             printDatedHeader(command, context, texts, out);
             state.dateHeaderPending = false;
         }
         // The date decides most lines, so the call field is derived only behind a matching date.
-        if (!sameDate(dateField(line.lineText), wantedDate)) continue;
-        if (byCall && !callFieldIs(line.lineText, wantedCall)) continue;
+        if (!sameDate(dateField(line.lineText), wantedDate)) return;
+        if (byCall && !callFieldIs(line.lineText, wantedCall)) return;
         if (today) {
             if (state.firstMatchPending) printDatedHeader(command, context, texts, out);
             state.firstMatchPending = false;
@@ -251,7 +250,7 @@ void listDated(const RunContext& context, QueryState& state, TextReader& hostLog
         state.foundState = 1;
         ++state.matchCount;
         out.logLine(line.lineText);
-    }
+    });
     out.finish();
 }
 
@@ -270,8 +269,7 @@ void listCallHistory(RunContext& context, QueryState& state, TextReader& hostLog
     // The steps run in this order for every line; COUNT's replacement of the command word after
     // the first line steers the rest of the loop (COUNT ALL lists the log, COUNT COUNT heads every
     // line), and a line can be counted both as the call sign's and as one of ALL's.
-    HostLogLine line;
-    while (readHostLogLine(hostLog, logQueryLineLimit, line)) {
+    forEachHostLogLine(hostLog, logQueryLineLimit, [&](const HostLogLine& line) __attribute__((always_inline)) {
         if (is.count) {
             state.countOnly = true;
             context.commandWord = context.argument1;
@@ -299,7 +297,7 @@ void listCallHistory(RunContext& context, QueryState& state, TextReader& hostLog
             ++state.matchCount;
             out.logLine(line.lineText);
         }
-    }
+    });
     out.finish();
 }
 
