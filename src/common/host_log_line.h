@@ -52,11 +52,11 @@ inline bool readHostLogLine(TextReader& hostLog, std::size_t limit, HostLogLine&
     return true;
 }
 
-// Calls visit(line) for every line left in the log, each read as readHostLogLine reads it: the
-// loop of a query that goes through the whole log.
+// Calls visit(lineText) for every line left in the log, each read as readHostLogLine reads it:
+// the loop of a query that goes through the whole log.
 template <class Visit>
 void forEachHostLogLine(TextReader& hostLog, std::size_t limit, Visit&& visit) {
-    hostLog.forEachLine(limit, [&](std::string_view text) __attribute__((always_inline)) { visit(HostLogLine{text}); });
+    hostLog.forEachLine(limit, visit);
 }
 
 // The characters before the first space (the whole text when it has none, empty when it begins

@@ -72,7 +72,7 @@ inline std::uint64_t gatherTopBits(std::uint64_t flagged) {
 // compiled for its own instruction set alone, whatever the rest of the program is built for.
 
 __attribute__((target("sse2"))) inline std::uint64_t sseMask(__m128i a, __m128i b, __m128i c,
-                                                              __m128i d) {
+                                                             __m128i d) {
     const auto bits = [](__m128i v) __attribute__((target("sse2"))) {
         return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(v)));
     };
@@ -90,8 +90,8 @@ __attribute__((target("sse2"))) inline BlockMarks sseBlock(const char* block) {
     const __m128i zb = _mm_cmpeq_epi8(b, z);
     const __m128i zc = _mm_cmpeq_epi8(c, z);
     const __m128i zd = _mm_cmpeq_epi8(d, z);
-    BlockMarks marks{sseMask(_mm_cmpeq_epi8(a, cr), _mm_cmpeq_epi8(b, cr),
-                             _mm_cmpeq_epi8(c, cr), _mm_cmpeq_epi8(d, cr)),
+    BlockMarks marks{sseMask(_mm_cmpeq_epi8(a, cr), _mm_cmpeq_epi8(b, cr), _mm_cmpeq_epi8(c, cr),
+                             _mm_cmpeq_epi8(d, cr)),
                      0};
     if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(za, zb), _mm_or_si128(zc, zd))) != 0) {
         marks.ctrlZs = sseMask(za, zb, zc, zd);
@@ -109,8 +109,7 @@ __attribute__((target("avx2"))) inline BlockMarks avx2Block(const char* block) {
     };
     const __m256i zLow = _mm256_cmpeq_epi8(low, z);
     const __m256i zHigh = _mm256_cmpeq_epi8(high, z);
-    BlockMarks marks{
-        bits(_mm256_cmpeq_epi8(low, cr)) | bits(_mm256_cmpeq_epi8(high, cr)) << 32, 0};
+    BlockMarks marks{bits(_mm256_cmpeq_epi8(low, cr)) | bits(_mm256_cmpeq_epi8(high, cr)) << 32, 0};
     const __m256i anyZ = _mm256_or_si256(zLow, zHigh);
     if (!_mm256_testz_si256(anyZ, anyZ)) marks.ctrlZs = bits(zLow) | bits(zHigh) << 32;
     return marks;
@@ -179,8 +178,9 @@ inline BlockMarks neonBlock(const char* block) {
 
 // Appends the CRs of `block` at offset `base`; false when the block holds a Ctrl-Z, whose offset
 // then goes to `end`, and only the CRs before it are kept.
-[[gnu::always_inline]] inline bool takeBlock(const BlockMarks& block, std::size_t base, std::uint16_t* ends,
-                      std::size_t& count, std::size_t& end) {
+[[gnu::always_inline]] inline bool takeBlock(const BlockMarks& block, std::size_t base,
+                                             std::uint16_t* ends, std::size_t& count,
+                                             std::size_t& end) {
     if (block.ctrlZs == 0) {
         appendEnds(block.lineEnds, static_cast<unsigned>(base), ends, count);
         return true;

@@ -48,33 +48,33 @@ class TextReader {
     std::string_view readLine(std::size_t limit) {
         // Most lines: their CR is listed and the byte after it is here too.
         if (pos_ >= pieceStart_ && limit <= maxLimit) {
-            std::string_view text;
-            do {
-                if (takeListedLine(pos_, nextEnd_, limit, text)) return text;
-            } while (nextEnd_ == endCount_ && markMore());
+            for (;;) {
+                ListedLines at = listed();
+                std::string_view text;
+                const bool taken = at.take(limit, text);
+                keep(at);
+                if (taken) return text;
+                if (at.next != at.count || !markMore()) break;
+            }
         }
         return readLineSlow(limit);
     }
 
     // Calls visit(text) for every line left, each text as readLine(limit) would give it, to the
-    // end of the file. The scan of a whole file: its loop keeps its place in registers, where
-    // readLine must store it back for every line. visit must not read from this reader.
+    // end of the file. The scan of a whole file: its loop keeps its place and the list in
+    // registers, where readLine must store them back for every line. visit must not read from
+    // this reader.
     template <class Visit>
     void forEachLine(std::size_t limit, Visit&& visit) {
         for (;;) {
             if (pos_ >= pieceStart_ && limit <= maxLimit) {
-                const char* pos = pos_;
-                std::size_t next = nextEnd_;
-                std::string_view text;
                 for (;;) {
-                    while (takeListedLine(pos, next, limit, text)) visit(text);
-                    if (next != endCount_) break;
-                    pos_ = pos;
-                    if (!markMore()) break;
-                    next = 0;
+                    ListedLines at = listed();
+                    std::string_view text;
+                    while (at.take(limit, text)) visit(text);
+                    keep(at);
+                    if (at.next != at.count || !markMore()) break;
                 }
-                pos_ = pos;
-                nextEnd_ = next;
             }
             if (atEnd()) return;
             visit(readLineSlow(limit));
@@ -84,20 +84,37 @@ class TextReader {
     const std::string& location() const { return location_; }
 
   private:
-    // The next line whose CR is listed and is not the last byte looked at so far; false when
-    // there is none. Each line end comes from the list, not from a search starting at pos, so
-    // finding the next line waits for no load of this one's bytes and the processor works on
-    // several lines at once.
-    bool takeListedLine(const char*& pos, std::size_t& next, std::size_t limit,
-                        std::string_view& text) const {
-        if (next == endCount_) return false;
-        const char* cr = pieceStart_ + lineEnds_[next];
-        if (cr + 1 >= end_) return false;  // whether an LF follows is not known yet
-        ++next;
-        const std::size_t length = static_cast<std::size_t>(cr - pos);
-        text = std::string_view(pos, length < limit ? length : limit);
-        pos = cr + 1 + (cr[1] == '\n' ? 1 : 0);
-        return true;
+    // Where a scan stands in the list of the piece's line ends, as a copy that a loop can keep
+    // in registers.
+    struct ListedLines {
+        const char* pos;
+        std::size_t next;
+        std::size_t count;
+        const char* pieceStart;
+        const std::uint16_t* ends;
+        const char* end;
+
+        // The next line whose CR is listed and is not the last byte looked at so far; false when
+        // there is none. Each line end comes from the list, not from a search starting at pos,
+        // so finding the next line waits for no load of this one's bytes and the processor
+        // works on several lines at once.
+        bool take(std::size_t limit, std::string_view& text) {
+            if (next == count) return false;
+            const char* cr = pieceStart + ends[next];
+            if (cr + 1 >= end) return false;  // whether an LF follows is not known yet
+            ++next;
+            const std::size_t length = static_cast<std::size_t>(cr - pos);
+            text = std::string_view(pos, length < limit ? length : limit);
+            pos = cr + 1 + (cr[1] == '\n' ? 1 : 0);
+            return true;
+        }
+    };
+    ListedLines listed() const {
+        return {pos_, nextEnd_, endCount_, pieceStart_, lineEnds_.get(), end_};
+    }
+    void keep(const ListedLines& at) {
+        pos_ = at.pos;
+        nextEnd_ = at.next;
     }
 
     // Makes more bytes available: first by marking the next piece of the last read, else by

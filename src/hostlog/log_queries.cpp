@@ -234,23 +234,32 @@ void listDated(const RunContext& context, QueryState& state, TextReader& hostLog
         state.matchCount = 0;
         state.foundState = 0;
     }
-    forEachHostLogLine(hostLog, logQueryLineLimit, [&](const HostLogLine& line) __attribute__((always_inline)) {
-        // DATE and DATEC head their answer as soon as the log has yielded a line, matching or not.
-        if (!today && state.dateHeaderPending) {
-            printDatedHeader(command, context, texts, out);
-            state.dateHeaderPending = false;
-        }
-        // The date decides most lines, so the call field is derived only behind a matching date.
-        if (!sameDate(dateField(line.lineText), wantedDate)) return;
-        if (byCall && !callFieldIs(line.lineText, wantedCall)) return;
+    // What a line of the wanted date does, apart from the loop: the loop then has few values to
+    // keep, and keeps them all in registers, the wanted date a copy of its own.
+    const auto onWantedDate = [&](std::string_view lineText) __attribute__((noinline)) {
+        if (byCall && !callFieldIs(lineText, wantedCall)) return;
         if (today) {
             if (state.firstMatchPending) printDatedHeader(command, context, texts, out);
             state.firstMatchPending = false;
         }
         state.foundState = 1;
         ++state.matchCount;
-        out.logLine(line.lineText);
-    });
+        out.logLine(lineText);
+    };
+    const auto headAnswer = [&]() __attribute__((noinline)) {
+        printDatedHeader(command, context, texts, out);
+        state.dateHeaderPending = false;
+    };
+    forEachHostLogLine(
+        hostLog, logQueryLineLimit,
+        [&, today, wantedDate ](std::string_view lineText) __attribute__((always_inline)) {
+            // DATE and DATEC head their answer as soon as the log has yielded a line, matching
+            // or not.
+            if (!today && state.dateHeaderPending) headAnswer();
+            // The date decides most lines, so the call field is derived only behind a matching
+            // date.
+            if (sameDate(dateField(lineText), wantedDate)) onWantedDate(lineText);
+        });
     out.finish();
 }
 
@@ -269,35 +278,44 @@ void listCallHistory(RunContext& context, QueryState& state, TextReader& hostLog
     // The steps run in this order for every line; COUNT's replacement of the command word after
     // the first line steers the rest of the loop (COUNT ALL lists the log, COUNT COUNT heads every
     // line), and a line can be counted both as the call sign's and as one of ALL's.
-    forEachHostLogLine(hostLog, logQueryLineLimit, [&](const HostLogLine& line) __attribute__((always_inline)) {
-        if (is.count) {
-            state.countOnly = true;
-            context.commandWord = context.argument1;
-            out.line(texts.countHeader, context.rawArgument1, texts.countHeaderEnd);
-            is = testsOf(context.commandWord);
-        }
-        const bool callMatches = callFieldIs(line.lineText, wantedCall);
-        if (callMatches && is.call && state.firstMatchPending && !state.countOnly) {
+    // What happens to a few lines only is apart from the loop, which then keeps its values in
+    // registers, the call sign and the tests copies of its own. ALL's lines are counted there
+    // too, and added when the log is through.
+    const auto countInstead = [&]() __attribute__((noinline)) {
+        state.countOnly = true;
+        context.commandWord = context.argument1;
+        out.line(texts.countHeader, context.rawArgument1, texts.countHeaderEnd);
+        return testsOf(context.commandWord);
+    };
+    const auto onCallMatch = [&](std::string_view lineText, bool call) __attribute__((noinline)) {
+        if (call && state.firstMatchPending && !state.countOnly) {
             out.line(texts.callHeader, context.rawArgument1, ":");
             out.endLine();
         }
-        if (callMatches) {
-            state.firstMatchPending = false;
-            state.foundState = 1;
-            ++state.matchCount;
-            if (!state.countOnly) out.logLine(line.lineText);
-        }
-        if (is.all && state.allHeaderPending) {
-            out.line(texts.allHeader);
-            out.endLine();
-        }
-        if (is.all) {
-            state.allHeaderPending = false;
-            state.foundState = 1;
-            ++state.matchCount;
-            out.logLine(line.lineText);
-        }
-    });
+        state.firstMatchPending = false;
+        state.foundState = 1;
+        ++state.matchCount;
+        if (!state.countOnly) out.logLine(lineText);
+    };
+    const auto headAll = [&]() __attribute__((noinline)) {
+        out.line(texts.allHeader);
+        out.endLine();
+        state.allHeaderPending = false;
+    };
+    std::int64_t allLines = 0;
+    forEachHostLogLine(
+        hostLog, logQueryLineLimit,
+        [&, wantedCall, is ](std::string_view lineText) mutable __attribute__((always_inline)) {
+            if (is.count) is = countInstead();
+            if (callFieldIs(lineText, wantedCall)) onCallMatch(lineText, is.call);
+            if (is.all) {
+                if (state.allHeaderPending) headAll();
+                ++allLines;
+                out.logLine(lineText);
+            }
+        });
+    if (allLines > 0) state.foundState = 1;
+    state.matchCount += allLines;
     out.finish();
 }
 
