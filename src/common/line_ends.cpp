@@ -6,6 +6,7 @@
 #include "common/cp437.h"
 
 #if defined(__x86_64__) || defined(__i386__)
+#include <cpuid.h>
 #include <immintrin.h>
 #elif defined(__aarch64__) && defined(__ARM_NEON)
 #include <arm_neon.h>
@@ -66,10 +67,10 @@ inline std::uint64_t gatherTopBits(std::uint64_t flagged) {
 
 #if defined(__x86_64__) || defined(__i386__)
 
-// x86: which compares a processor has is asked at run time, as each piece is searched (a load
-// and a test): SSE2 is part of every x86-64 processor but of not every 32-bit one NUMO runs on,
-// AVX2 of most made since 2013, AVX-512BW of the newer servers and desktops. Each form is
-// compiled for its own instruction set alone, whatever the rest of the program is built for.
+// x86: SSE2 is part of every x86-64 processor but not of every 32-bit one NUMO runs on, AVX2 of
+// most made since 2013, AVX-512BW of the newer servers and desktops. Each form is compiled for
+// its own instruction set alone, whatever the rest of the program is built for, and used only
+// where the processor says it has it.
 
 __attribute__((target("sse2"))) inline std::uint64_t sseMask(__m128i a, __m128i b, __m128i c,
                                                              __m128i d) {
@@ -247,29 +248,72 @@ std::size_t findWithNeon(const char* data, std::size_t size, std::uint16_t* ends
 }
 #endif
 
-}  // namespace
-
-std::size_t findLineEnds(const char* data, std::size_t size, std::uint16_t* ends,
-                         std::size_t& count) {
 #if defined(__x86_64__) || defined(__i386__)
-    if (__builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("bmi")) {
-        return findWithAvx512(data, size, ends, count);
-    }
-    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi")) {
-        return findWithAvx2(data, size, ends, count);
-    }
-    if (__builtin_cpu_supports("sse2")) return findWithSse2(data, size, ends, count);
-#elif defined(__aarch64__) && defined(__ARM_NEON)
-    return findWithNeon(data, size, ends, count);
-#endif
-    // 32-bit ARM as Debian builds it promises no NEON: the plain arithmetic serves it, and any
-    // processor without the compares above.
-    return findPortably(data, size, ends, count);
+
+// What the processor and the system offer, asked with CPUID and XGETBV directly: the compiler's
+// own check runs a long survey of the processor at every start of the program, which costs more
+// than many short runs ever gain (under a hypervisor each CPUID is a trip out of the guest).
+struct X86Compares {
+    bool sse2 = false;
+    bool avx2 = false;
+    bool avx512bw = false;
+};
+
+__attribute__((target("xsave"))) std::uint64_t enabledRegisterState() {
+    return _xgetbv(0);
 }
 
-std::size_t findLineEndsPortable(const char* data, std::size_t size, std::uint16_t* ends,
-                                 std::size_t& count) {
-    return findPortably(data, size, ends, count);
+X86Compares askTheProcessor() {
+    X86Compares have;
+    unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+    if (__get_cpuid(1, &eax, &ebx, &ecx, &edx) == 0) return have;
+    have.sse2 = (edx & bit_SSE2) != 0;
+    // The wide registers are only usable when the system saves them on a task switch.
+    const bool osSaves = (ecx & bit_OSXSAVE) != 0 && (ecx & bit_AVX) != 0;
+    if (!osSaves || __get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx) == 0) return have;
+    const std::uint64_t state = enabledRegisterState();
+    const bool bmi = (ebx & bit_BMI) != 0;
+    have.avx2 = bmi && (ebx & bit_AVX2) != 0 && (state & 0x6) == 0x6;
+    have.avx512bw = bmi && (ebx & bit_AVX512F) != 0 && (ebx & bit_AVX512BW) != 0 &&
+                    (state & 0xE6) == 0xE6;
+    return have;
+}
+
+#endif
+
+}  // namespace
+
+LineEndSearch firstLineEndSearch() {
+#if defined(__x86_64__)
+    return findWithSse2;
+#elif defined(__aarch64__) && defined(__ARM_NEON)
+    return findWithNeon;
+#else
+    return findPortably;
+#endif
+}
+
+LineEndSearch widestLineEndSearch() {
+#if defined(__x86_64__) || defined(__i386__)
+    static const X86Compares have = askTheProcessor();
+    if (have.avx512bw) return findWithAvx512;
+    if (have.avx2) return findWithAvx2;
+    if (have.sse2) return findWithSse2;
+#endif
+    return firstLineEndSearch();
+}
+
+std::vector<NamedLineEndSearch> lineEndSearches() {
+    std::vector<NamedLineEndSearch> searches{{"portable", findPortably}};
+#if defined(__x86_64__) || defined(__i386__)
+    const X86Compares have = askTheProcessor();
+    if (have.sse2) searches.push_back({"sse2", findWithSse2});
+    if (have.avx2) searches.push_back({"avx2", findWithAvx2});
+    if (have.avx512bw) searches.push_back({"avx512bw", findWithAvx512});
+#elif defined(__aarch64__) && defined(__ARM_NEON)
+    searches.push_back({"neon", findWithNeon});
+#endif
+    return searches;
 }
 
 }  // namespace numo

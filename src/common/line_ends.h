@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace numo {
 
@@ -25,16 +26,26 @@ constexpr std::size_t lineEndRoomFor(std::size_t size) {
     return size + 2;
 }
 
-// Lists the offsets of the CRs of data[0, size) (size <= lineEndPieceLimit) that come before
-// its first Ctrl-Z, in order, into ends[0, count). Returns the offset of that Ctrl-Z, or size when
-// there is none: the end of what was looked at. Uses the widest compares the processor is known
-// to have.
-std::size_t findLineEnds(const char* data, std::size_t size, std::uint16_t* ends,
-                         std::size_t& count);
+// A search lists the offsets of the CRs of data[0, size) (size <= lineEndPieceLimit) that come
+// before its first Ctrl-Z, in order, into ends[0, count), and returns the offset of that Ctrl-Z,
+// or size when there is none: the end of what was looked at. All forms give the same answer.
+using LineEndSearch = std::size_t (*)(const char* data, std::size_t size, std::uint16_t* ends,
+                                      std::size_t& count);
 
-// The same with plain 64-bit arithmetic, for processors without vector compares (and to check
-// the vector forms against).
-std::size_t findLineEndsPortable(const char* data, std::size_t size, std::uint16_t* ends,
-                                 std::size_t& count);
+// The widest compares every processor of the build's kind has (SSE2 on x86-64, NEON on 64-bit
+// ARM, plain 64-bit arithmetic elsewhere), without asking the processor: for the first bytes of
+// every file, most of which are small.
+LineEndSearch firstLineEndSearch();
+
+// The widest compares this processor has, asked once per run: for files that prove large.
+LineEndSearch widestLineEndSearch();
+
+// Every form this processor can run, the plain arithmetic ("portable") first, by name, to check
+// the forms against each other.
+struct NamedLineEndSearch {
+    const char* name;
+    LineEndSearch search;
+};
+std::vector<NamedLineEndSearch> lineEndSearches();
 
 }  // namespace numo

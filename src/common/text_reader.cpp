@@ -24,8 +24,7 @@ static_assert(TextReader::maxLimit + 2 <= pageSize, "the kept tail must fit the 
 TextReader::TextReader(std::unique_ptr<InputFile> file, std::string location, std::size_t chunkSize)
     : file_(std::move(file)),
       location_(std::move(location)),
-      chunkSize_(chunkSize),
-      lineEnds_(std::make_unique<std::uint16_t[]>(lineEndRoomFor(markedPiece))) {}
+      chunkSize_(chunkSize) {}
 
 TextReader::~TextReader() {
     if (block_ != nullptr) ::operator delete (block_, std::align_val_t{pageSize});
@@ -34,7 +33,7 @@ TextReader::~TextReader() {
 bool TextReader::markMore() {
     if (end_ == readEnd_) return false;
     const std::size_t size = std::min(markedPiece, static_cast<std::size_t>(readEnd_ - end_));
-    const std::size_t looked = findLineEnds(end_, size, lineEnds_.get(), endCount_);
+    const std::size_t looked = search_(end_, size, lineEnds_, endCount_);
     pieceStart_ = end_;
     end_ += looked;
     nextEnd_ = 0;
@@ -56,8 +55,11 @@ bool TextReader::refill() {
         // less found the end, and the read that confirms it needs no more room.
         const std::size_t size =
             block_ == nullptr ? std::min(chunkSize_, firstAreaSize) : chunkSize_;
-        char* fresh =
-            static_cast<char*>(::operator new (pageSize + size, std::align_val_t{pageSize}));
+        // One block: the margin page, the read area and the list of the line ends behind it.
+        const std::size_t listOffset = pageSize + (size + 63) / 64 * 64;
+        char* fresh = static_cast<char*>(::operator new (
+            listOffset + lineEndRoomFor(markedPiece) * sizeof(std::uint16_t),
+            std::align_val_t{pageSize}));
         char* freshArea = fresh + pageSize;
         if (kept > 0) std::memcpy(freshArea - kept, pos_, kept);
         if (block_ != nullptr) ::operator delete (block_, std::align_val_t{pageSize});
@@ -65,6 +67,10 @@ bool TextReader::refill() {
         readArea_ = freshArea;
         areaSize_ = size;
         pos_ = freshArea - kept;
+        lineEnds_ = reinterpret_cast<std::uint16_t*>(fresh + listOffset);
+        // A file that fills the small area is worth the question which compares the processor
+        // has (the first pieces of every file use those all processors of its kind have).
+        if (size == chunkSize_) search_ = widestLineEndSearch();
     }
     char* keptStart = readArea_ - kept;
     if (kept > 0 && keptStart != pos_) std::memmove(keptStart, pos_, kept);
@@ -82,7 +88,7 @@ bool TextReader::refill() {
 
 void TextReader::followPos() {
     if (pos_ < pieceStart_) return;  // searched until the piece is reached
-    const std::uint16_t* listed = lineEnds_.get();
+    const std::uint16_t* listed = lineEnds_;
     nextEnd_ = static_cast<std::size_t>(
         std::lower_bound(listed, listed + endCount_, static_cast<std::size_t>(pos_ - pieceStart_)) -
         listed);

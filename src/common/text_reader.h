@@ -110,7 +110,7 @@ class TextReader {
         }
     };
     ListedLines listed() const {
-        return {pos_, nextEnd_, endCount_, pieceStart_, lineEnds_.get(), end_};
+        return {pos_, nextEnd_, endCount_, pieceStart_, lineEnds_, end_};
     }
     void keep(const ListedLines& at) {
         pos_ = at.pos;
@@ -134,7 +134,7 @@ class TextReader {
     std::string location_;
     std::size_t chunkSize_;
     std::size_t areaSize_ = 0;  // size of the current read area, up to chunkSize_
-    char* block_ = nullptr;     // margin page followed by the read area
+    char* block_ = nullptr;     // margin page, read area, list of line ends
     char* readArea_ = nullptr;  // page-aligned start of each read
     const char* pos_ = nullptr;
     // The bytes of the last read are looked at a piece at a time, while they are still in the
@@ -145,7 +145,8 @@ class TextReader {
     const char* end_ = nullptr;
     const char* readEnd_ = nullptr;
     const char* pieceStart_ = nullptr;
-    std::unique_ptr<std::uint16_t[]> lineEnds_;
+    std::uint16_t* lineEnds_ = nullptr;  // in block_, behind the read area
+    LineEndSearch search_ = firstLineEndSearch();
     std::size_t endCount_ = 0;
     std::size_t nextEnd_ = 0;
     bool noMoreData_ = false;      // physical end reached or a Ctrl-Z seen

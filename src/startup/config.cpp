@@ -83,8 +83,11 @@ Config readConfig(TextReader& configFile, Platform& platform, const BuildProfile
         std::string(cutTo(directoryText(platform, config.systemDrive), directoryLimit));
     config.systemDiskText = std::string(cutTo(config.systemDirectory, diskTextLimit));
     config.uploadDrive = driveNumberOf(uploadLine);
-    config.uploadDiskText =
-        std::string(cutTo(directoryText(platform, config.uploadDrive), diskTextLimit));
+    // Most stations name one drive twice: its directory is asked for once.
+    config.uploadDiskText = std::string(cutTo(config.uploadDrive == config.systemDrive
+                                                  ? config.systemDirectory
+                                                  : directoryText(platform, config.uploadDrive),
+                                              diskTextLimit));
     config.gateEnabled = !gateLine.empty() && (gateLine[0] == 'Y' || gateLine[0] == 'y');
     config.answerLimit = answerLimitOf(limitLine);
     config.listingPrivacy = listingPrivacyLine == "Y" || listingPrivacyLine == "y";
