@@ -12,6 +12,8 @@
 namespace numo {
 namespace {
 
+// Reads every line one at a time with readLine, and again in one forEachLine scan; both must
+// give the same lines.
 std::vector<std::string> readAllLines(const std::string& bytes, std::size_t limit,
                                       std::size_t sourceChunk, std::size_t readerChunk) {
     TextReader reader(std::make_unique<testing::MemoryInputFile>(bytes, sourceChunk),
@@ -21,6 +23,13 @@ std::vector<std::string> readAllLines(const std::string& bytes, std::size_t limi
     // Past the end: empty texts, still at the end.
     EXPECT_EQ(reader.readLine(limit), "");
     EXPECT_TRUE(reader.atEnd());
+
+    TextReader scanned(std::make_unique<testing::MemoryInputFile>(bytes, sourceChunk),
+                       "PG\\TEST.TXT", readerChunk);
+    std::vector<std::string> scannedLines;
+    scanned.forEachLine(limit, [&](std::string_view text) { scannedLines.emplace_back(text); });
+    EXPECT_EQ(scannedLines, lines) << "forEachLine and readLine differ";
+    EXPECT_TRUE(scanned.atEnd());
     return lines;
 }
 
@@ -137,6 +146,20 @@ TEST(TextReader, StreamsALargeFileInOnePass) {
         }
         EXPECT_EQ(count, 100000);
         EXPECT_TRUE(inOrder) << "line " << count << ": " << line;
+
+        // The same in one scan, its first line taken with readLine before it.
+        TextReader scanned(std::make_unique<testing::MemoryInputFile>(bytes, 100000), "X",
+                           readerChunk);
+        EXPECT_EQ(scanned.readLine(79), "QQ0 01/03/1999");
+        int scannedCount = 1;
+        bool scannedInOrder = true;
+        scanned.forEachLine(79, [&](std::string_view text) {
+            scannedInOrder =
+                scannedInOrder && text == "QQ" + std::to_string(scannedCount) + " 01/03/1999";
+            ++scannedCount;
+        });
+        EXPECT_EQ(scannedCount, 100000);
+        EXPECT_TRUE(scannedInOrder);
     }
 }
 

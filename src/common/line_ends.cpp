@@ -274,8 +274,8 @@ X86Compares askTheProcessor() {
     const std::uint64_t state = enabledRegisterState();
     const bool bmi = (ebx & bit_BMI) != 0;
     have.avx2 = bmi && (ebx & bit_AVX2) != 0 && (state & 0x6) == 0x6;
-    have.avx512bw = bmi && (ebx & bit_AVX512F) != 0 && (ebx & bit_AVX512BW) != 0 &&
-                    (state & 0xE6) == 0xE6;
+    have.avx512bw =
+        bmi && (ebx & bit_AVX512F) != 0 && (ebx & bit_AVX512BW) != 0 && (state & 0xE6) == 0xE6;
     return have;
 }
 

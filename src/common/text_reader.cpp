@@ -22,9 +22,7 @@ static_assert(TextReader::maxLimit + 2 <= pageSize, "the kept tail must fit the 
 }  // namespace
 
 TextReader::TextReader(std::unique_ptr<InputFile> file, std::string location, std::size_t chunkSize)
-    : file_(std::move(file)),
-      location_(std::move(location)),
-      chunkSize_(chunkSize) {}
+    : file_(std::move(file)), location_(std::move(location)), chunkSize_(chunkSize) {}
 
 TextReader::~TextReader() {
     if (block_ != nullptr) ::operator delete (block_, std::align_val_t{pageSize});
@@ -57,9 +55,9 @@ bool TextReader::refill() {
             block_ == nullptr ? std::min(chunkSize_, firstAreaSize) : chunkSize_;
         // One block: the margin page, the read area and the list of the line ends behind it.
         const std::size_t listOffset = pageSize + (size + 63) / 64 * 64;
-        char* fresh = static_cast<char*>(::operator new (
-            listOffset + lineEndRoomFor(markedPiece) * sizeof(std::uint16_t),
-            std::align_val_t{pageSize}));
+        char* fresh = static_cast<char*>(
+            ::operator new (listOffset + lineEndRoomFor(markedPiece) * sizeof(std::uint16_t),
+                            std::align_val_t{pageSize}));
         char* freshArea = fresh + pageSize;
         if (kept > 0) std::memcpy(freshArea - kept, pos_, kept);
         if (block_ != nullptr) ::operator delete (block_, std::align_val_t{pageSize});

@@ -109,9 +109,7 @@ class TextReader {
             return true;
         }
     };
-    ListedLines listed() const {
-        return {pos_, nextEnd_, endCount_, pieceStart_, lineEnds_, end_};
-    }
+    ListedLines listed() const { return {pos_, nextEnd_, endCount_, pieceStart_, lineEnds_, end_}; }
     void keep(const ListedLines& at) {
         pos_ = at.pos;
         nextEnd_ = at.next;
