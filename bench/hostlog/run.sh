@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Times the connection-log queries of NUMO on generated stations with a 10 MB and a 1 GiB host
-# log, side by side with the yardstick (the least a C program can do for the same answer),
-# `grep -c -F` and awk, and reports the ratios and NUMO's peak resident memory. C and ALL are
+# log, side by side with `wc -l` over the same file (the floor for any program that must find
+# every line end), the yardstick (the least a C program can do for the same answer), `grep -c`
+# and awk, and reports the ratios and NUMO's peak resident memory, and at the end how that
+# memory grows from the smallest station to the largest. C and ALL are
 # timed again under an answer limit of 20 (NUMO.CFG line 10), in a copy of the station's PG folder
 # beside it, against the same queries without the limit.
 #
@@ -14,7 +16,7 @@
 #              NUMO_BENCH_RUNS (minimum runs per command, default 10), NUMO_BENCH_AWK_RUNS (3),
 #              NUMO_BENCH_EMULATOR (the command that runs the build's programs, e.g.
 #              cmake/qemu-aarch64 for build/arm64; the yardstick, grep and awk run natively).
-# Needs: cc, cmake, hyperfine, jq, GNU grep, mawk or gawk, /usr/bin/time.
+# Needs: cc, cmake, hyperfine, jq, GNU grep, mawk or gawk, wc, /usr/bin/time.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -29,7 +31,7 @@ read -r -a emulator <<< "${NUMO_BENCH_EMULATOR:-}"
 [ ${#emulator[@]} -eq 0 ] || emulator[0]=$(realpath "$(command -v "${emulator[0]}")")
 
 case "$data/" in "$repo"/*) echo "run.sh: DATA_DIR must lie outside the repository" >&2; exit 2 ;; esac
-for tool in cc cmake hyperfine jq grep awk /usr/bin/time; do
+for tool in cc cmake hyperfine jq grep awk wc /usr/bin/time; do
     command -v "$tool" > /dev/null || { echo "run.sh: $tool is missing" >&2; exit 2; }
 done
 
@@ -48,6 +50,7 @@ cc -O2 -Wall -Wextra -o "$data/bin/yardstick" "$here/yardstick.c"
 yardstick=$data/bin/yardstick
 
 today=$(date +%d/%m/%Y)  # NUMO's own date text; the generator gives it a share of the lines
+declare -A rss_of=()
 results=$data/results.md
 : > "$results"
 say() { printf '%s\n' "$*" | tee -a "$results"; }
@@ -60,8 +63,9 @@ ms() { awk -v a="$1" 'BEGIN { printf "%.1f", a }'; }
 
 say "# NUMO host log queries, $(date -u +%Y-%m-%dT%H:%MZ), $(nproc) cores, seed $seed"
 say ""
-say "NUMO: $numo. Medians of hyperfine runs; NUMO and the yardstick write to /dev/null,"
-say "grep and awk to a pipe (GNU grep stops at its first match on /dev/null)."
+say "NUMO: $numo, on $(lscpu | sed -n 's/^Model name: *//p' | head -n 1), $(uname -sr)."
+say "Medians of hyperfine runs; NUMO, wc -l and the yardstick (timed together, one run) write to"
+say "/dev/null, grep and awk to a pipe (GNU grep stops at its first match on /dev/null)."
 if [ ${#emulator[@]} -gt 0 ]; then
     say ""
     say "EMULATED: NUMO runs under '${emulator[*]}', the others natively. NUMO's figures are this"
@@ -88,6 +92,9 @@ for entry in $sizes; do
     past=${fact[date]}
     call=${fact[call]}
     log=SYSTEM/TSTHWIN.LOG
+    # DATEC asks for a call sign that connected on the past date: the first such line's.
+    past_call=$(awk -v d="$past" 'substr($0, 23, 10) == d { w = $1; sub(/-.*/, "", w); print w; exit }' \
+        RS='\r\n' "$station/$log")
     # The same station with an answer limit of 20: its own PG folder, the other files linked.
     limited=$data/station-$label-limit20
     rm -rf "$limited"
@@ -103,18 +110,22 @@ for entry in $sizes; do
     say ""
     say "## $label log: ${fact[bytes]} bytes, ${fact[lines]} lines; today $today (${fact[todayLines]} lines), DATE $past (${fact[dateLines]}), call $call (${fact[callLines]})"
     say ""
-    say "| query | NUMO ms | yardstick ms | NUMO/yardstick | grep -c ms | NUMO/grep | awk ms | NUMO/awk | NUMO peak RSS KiB |"
-    say "|---|---|---|---|---|---|---|---|---|"
+    say "| query | NUMO ms | wc -l ms | NUMO/wc -l | yardstick ms | NUMO/yardstick | grep -c ms | NUMO/grep | awk ms | NUMO/awk | NUMO peak RSS KiB |"
+    say "|---|---|---|---|---|---|---|---|---|---|---|"
 
     call_awk="{ w = \$1; sub(/-.*/, \"\", w); if (w == \"$call\") n++ } END { print n + 0 }"
-    for query in TODAY DATE COUNT C ALL C20 ALL20; do
+    for query in TODAY TODAYC DATE DATEC COUNT C ALL C20 ALL20; do
         cd "$station"
         label_of_query=""
         case $query in
             TODAY) words=(TODAY); yard=(date "$log" "$today")
                    grep_args=(-c -F "$today"); awk_prog="substr(\$0, 23, 10) == \"$today\" { n++ } END { print n + 0 }" ;;
+            TODAYC) words=(TODAYC "$call"); yard=(datecall "$log" "$today" "$call")
+                   grep_args=(-c -E "^$call[- ].{15,}$today"); awk_prog="substr(\$0, 23, 10) == \"$today\" { w = \$1; sub(/-.*/, \"\", w); if (w == \"$call\") n++ } END { print n + 0 }" ;;
             DATE)  words=(DATE "$past"); yard=(date "$log" "$past")
                    grep_args=(-c -F "$past"); awk_prog="substr(\$0, 23, 10) == \"$past\" { n++ } END { print n + 0 }" ;;
+            DATEC) words=(DATEC "$past" "$past_call"); yard=(datecall "$log" "$past" "$past_call")
+                   grep_args=(-c -E "^$past_call[- ].{15,}$past"); awk_prog="substr(\$0, 23, 10) == \"$past\" { w = \$1; sub(/-.*/, \"\", w); if (w == \"$past_call\") n++ } END { print n + 0 }" ;;
             COUNT) words=(COUNT "$call"); yard=(call "$log" "$call")
                    grep_args=(-c -E "^$call[- ]"); awk_prog=$call_awk ;;
             C)     words=(C "$call"); yard=(call "$log" "$call")
@@ -131,17 +142,19 @@ for entry in $sizes; do
         esac
         # The same count from NUMO's total line and from the yardstick, or the timing means nothing.
         numo_total=$("${numo_run[@]}" BENCH x "${words[@]}" | tail -n 1 | tr -dc '0-9')
+        numo_total=${numo_total:-0}  # nothing found: no total line
         yard_total=$("$yardstick" "${yard[@]}" | tail -n 1)
         if [ "$numo_total" != "$yard_total" ]; then
             echo "run.sh: $query: NUMO counted $numo_total, the yardstick $yard_total" >&2
             exit 1
         fi
         numo_cmd="${numo_run[*]} BENCH x ${words[*]}"
+        wc_cmd="wc -l $log"
         yard_cmd="$yardstick ${yard[*]}"
         grep_cmd="grep ${grep_args[*]@Q} $log"
         awk_cmd="awk ${awk_prog@Q} $log"
         hyperfine -N -w 2 -m "$runs" --output=null --export-json "$data/null.json" \
-            "$numo_cmd" "$yard_cmd" > /dev/null 2>&1
+            "$numo_cmd" "$wc_cmd" "$yard_cmd" > /dev/null 2>&1
         hyperfine -N -w 1 -m "$runs" --output=pipe --export-json "$data/pipe.json" \
             "$grep_cmd" > /dev/null 2>&1
         # awk is slower by far: a few runs tell enough.
@@ -151,13 +164,30 @@ for entry in $sizes; do
         mapfile -t pipe_ms < <(medians "$data/pipe.json" "$data/awk.json")
         rss=$( { /usr/bin/time -f %M "${numo_run[@]}" BENCH x "${words[@]}" > /dev/null; } 2>&1 | tail -n 1)
         numo_ms[$query]=${null_ms[0]}
-        say "| ${words[*]}$label_of_query | $(ms "${null_ms[0]}") | $(ms "${null_ms[1]}") | $(ratio "${null_ms[0]}" "${null_ms[1]}") | $(ms "${pipe_ms[0]}") | $(ratio "${null_ms[0]}" "${pipe_ms[0]}") | $(ms "${pipe_ms[1]}") | $(ratio "${null_ms[0]}" "${pipe_ms[1]}") | $rss |"
+        rss_of[$label:$query]=$rss
+        say "| ${words[*]}$label_of_query | $(ms "${null_ms[0]}") | $(ms "${null_ms[1]}") | $(ratio "${null_ms[0]}" "${null_ms[1]}") | $(ms "${null_ms[2]}") | $(ratio "${null_ms[0]}" "${null_ms[2]}") | $(ms "${pipe_ms[0]}") | $(ratio "${null_ms[0]}" "${pipe_ms[0]}") | $(ms "${pipe_ms[1]}") | $(ratio "${null_ms[0]}" "${pipe_ms[1]}") | $rss |"
     done
     say ""
     say "Under the limit against without it: C $(ratio "${numo_ms[C20]}" "${numo_ms[C]}"), ALL $(ratio "${numo_ms[ALL20]}" "${numo_ms[ALL]}") (NUMO ms over NUMO ms)."
     cd "$data"
     rm -rf "$limited"
 done
+# Peak memory from the smallest station to the largest: it should not grow with the log.
+read -r -a labels < <(for entry in $sizes; do printf '%s ' "${entry%%:*}"; done)
+if [ ${#labels[@]} -gt 1 ]; then
+    first=${labels[0]}
+    last=${labels[${#labels[@]} - 1]}
+    growth=0
+    highest=0
+    for query in TODAY TODAYC DATE DATEC COUNT C ALL C20 ALL20; do
+        grew=$(( ${rss_of[$last:$query]} - ${rss_of[$first:$query]} ))
+        [ "$grew" -gt "$growth" ] && growth=$grew
+        [ "${rss_of[$last:$query]}" -gt "$highest" ] && highest=${rss_of[$last:$query]}
+    done
+    say ""
+    say "Peak RSS from the $first to the $last station: grows by at most $growth KiB; the highest is $highest KiB."
+fi
 say ""
-say "grep for the call-sign queries: grep -c -E '^CALL[- ]'; for ALL: grep -c ''."
+say "grep for the call-sign queries: grep -c -E '^CALL[- ]'; with a date: '^CALL[- ].{15,}DATE'"
+say "(counts lines with the date anywhere after the call; only its time is compared); for ALL: grep -c ''."
 echo "results in $results" >&2

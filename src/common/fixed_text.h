@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,25 @@ inline std::string_view cutTo(std::string_view text, std::size_t limit) {
 inline std::string_view columns(std::string_view text, std::size_t first, std::size_t count) {
     if (text.size() < first) return {};
     return text.substr(first - 1, count);
+}
+
+// Copies a text of at most a line's length. A memcpy of a size the compiler cannot know is a
+// library call, and one it knows to be small becomes a string instruction slow to start, once
+// for every line of a log; pieces of fixed size, overlapping at the end, never read or write
+// beyond the text.
+inline void copyShortText(char* to, const char* from, std::size_t size) {
+    constexpr std::size_t piece = 16;
+    if (size >= piece) {
+        for (std::size_t done = 0; done + piece < size; done += piece) {
+            std::memcpy(to + done, from + done, piece);
+        }
+        std::memcpy(to + size - piece, from + size - piece, piece);
+    } else if (size >= 8) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + size - 8, from + size - 8, 8);
+    } else {
+        for (std::size_t i = 0; i < size; ++i) to[i] = from[i];
+    }
 }
 
 // Plain decimal, "-" for negative values, no filling.

@@ -13,6 +13,7 @@
 
 #include <string>
 
+#include "common/fixed_text.h"
 #include "common/run_records.h"
 #include "platform/platform.h"
 
@@ -50,6 +51,21 @@ class Output {
     template <class... Pieces>
     void line(const Pieces&... pieces) {
         (write(std::string_view(pieces)), ...);
+        endLine();
+    }
+    // A line of one text, such as each line of a log listing: one test of the room left, a copy
+    // without a library call, one update of the count.
+    void line(std::string_view text) {
+        constexpr std::size_t shortText = 255;
+        if (text.size() <= shortText && text.size() + 2 <= capacity_ - used_ && !failed_) {
+            char* to = buffer_.get() + used_;
+            copyShortText(to, text.data(), text.size());
+            to[text.size()] = '\r';
+            to[text.size() + 1] = '\n';
+            used_ += text.size() + 2;
+            return;
+        }
+        write(text);
         endLine();
     }
 

@@ -85,24 +85,6 @@ struct EveryLogLine {
     void finish() {}
 };
 
-// Copies a text of at most a line's length. A memcpy of a size the compiler knows to be small
-// becomes a string instruction that is slow to start, once for every line of the log; pieces of
-// fixed size, overlapping at the end, never read or write beyond the text.
-inline void copyShortText(char* to, const char* from, std::size_t size) {
-    constexpr std::size_t piece = 16;
-    if (size >= piece) {
-        for (std::size_t done = 0; done + piece < size; done += piece) {
-            std::memcpy(to + done, from + done, piece);
-        }
-        std::memcpy(to + size - piece, from + size - piece, piece);
-    } else if (size >= 8) {
-        std::memcpy(to, from, 8);
-        std::memcpy(to + size - 8, from + size - 8, 8);
-    } else {
-        for (std::size_t i = 0; i < size; ++i) to[i] = from[i];
-    }
-}
-
 // Where a query's lines go under an answer limit of N: of the log lines it writes (a line
 // written twice counts twice) only the last N come out, and a note with the number left out
 // stands in place of the first one left out; every other line comes out where it was written.
