@@ -1,10 +1,12 @@
 // Fuzz target for the shared text reader: for every limit the program reads with, the lines read
-// through any chunking of the file equal those of a plain byte-by-byte model of the rules.
+// through any chunking of the file, one at a time or in one scan, equal those of a plain
+// byte-by-byte model of the rules.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/text_reader.h"
@@ -55,6 +57,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             lines.emplace_back(reader.readLine(limitOf[lines.size() % limitOf.size()]));
         if (!reader.readLine(79).empty() || !reader.atEnd()) std::abort();
         if (lines != modelLines(bytes, limitOf)) std::abort();
+        if (limitOf.size() > 1) continue;
+
+        // The whole-file scan gives the same lines, also after a few read one at a time.
+        numo::TextReader scanned(std::make_unique<numo::testing::MemoryInputFile>(bytes, piece),
+                                 "FUZZ", readerChunk);
+        std::vector<std::string> scannedLines;
+        for (std::size_t first = data[0] % 4; first > 0 && !scanned.atEnd(); --first) {
+            scannedLines.emplace_back(scanned.readLine(limitOf[0]));
+        }
+        scanned.forEachLine(limitOf[0],
+                            [&](std::string_view text) { scannedLines.emplace_back(text); });
+        if (!scanned.atEnd() || scannedLines != lines) std::abort();
     }
     return 0;
 }

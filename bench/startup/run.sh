@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Start-up cost: times VER and "?" of each deliverable on the sample station against a static C
-# program that opens the same files and prints the same number of lines (medians of many runs).
+# program doing the same work as plainly as C allows (baseline.c: the clock, NUMO.CFG and the
+# current directory, the five files checked to be regular files, the log line appended under a
+# lock, the same number of lines printed), and against its bare form, which only opens and
+# reads the files, appends without a lock and prints (medians of many runs).
 #
 # usage: bench/startup/run.sh [BUILD_DIR] [RUNS_PER_BATCH]
 # Environment: NUMO_BENCH_EMULATOR, the command that runs the build's programs (e.g.
@@ -34,26 +37,31 @@ median() {  # command... -> median seconds of one batch
 
 # Batches of NUMO and of the yardstick alternate, so that a drift of the machine's speed meets
 # both alike; reported are the medians over the batches.
-compare() {  # LINES COMMAND... -> "numo_us yardstick_us ratio"
+compare() {  # LINES COMMAND... -> "numo_us yardstick_us ratio bare_us bare_ratio"
     local lines=$1
     shift
     for _ in 1 2 3 4 5 6 7; do
-        echo "$(median "${emulator[@]}" "$@") $(median "${emulator[@]}" "$work/baseline" "$lines")"
+        echo "$(median "${emulator[@]}" "$@") $(median "${emulator[@]}" "$work/baseline" "$lines")" \
+            "$(median "${emulator[@]}" "$work/baseline" "$lines" bare)"
     done > "$work/batches"
     middle() { sort -g | sed -n 4p; }
     numo=$(awk '{ print $1 * 1e6 }' "$work/batches" | middle)
     base=$(awk '{ print $2 * 1e6 }' "$work/batches" | middle)
     ratio=$(awk '{ print $1 / $2 }' "$work/batches" | middle)
-    printf '%.1f %.1f %.2f\n' "$numo" "$base" "$ratio"
+    bare=$(awk '{ print $3 * 1e6 }' "$work/batches" | middle)
+    bare_ratio=$(awk '{ print $1 / $3 }' "$work/batches" | middle)
+    printf '%.1f %.1f %.2f %.1f %.2f\n' "$numo" "$base" "$ratio" "$bare" "$bare_ratio"
 }
 
-printf '%-14s %-5s %12s %12s %7s\n' deliverable cmd "numo (us)" "yardstick" ratio
+printf '%-14s %-5s %12s %12s %7s %12s %7s\n' deliverable cmd "numo (us)" "yardstick" ratio \
+    "bare (us)" ratio
 for deliverable in numo-it-win numo-it-dos numo-en-win; do
     [ "$deliverable" = numo-it-dos ] && cp "$root/examples/station/TSTHOST."* .
     for pair in "VER:11" "?:24"; do
         word=${pair%%:*} lines=${pair##*:}
-        read -r numo base ratio < <(compare "$lines" "$build/$deliverable" QQ1XYZ x "$word")
-        printf '%-14s %-5s %12s %12s %7s\n' "$deliverable" "$word" "$numo" "$base" "$ratio"
+        read -r numo base ratio bare bare_ratio < <(compare "$lines" "$build/$deliverable" QQ1XYZ x "$word")
+        printf '%-14s %-5s %12s %12s %7s %12s %7s\n' "$deliverable" "$word" "$numo" "$base" "$ratio" \
+            "$bare" "$bare_ratio"
     done
 done
 [ ${#emulator[@]} -eq 0 ] || echo "(emulated under ${emulator[*]}: not a Raspberry Pi's times)"

@@ -73,12 +73,17 @@ inline CallField callField(std::string_view lineText) {
 // callField(lineText) == call, with most lines of a log decided by their first byte alone: unless
 // the line begins with a space or a "-" (whose removal brings later bytes to the front), the
 // call field is not empty and begins with the line's first byte.
+// The rest of the test is apart from the loop that makes it for every line, so that the loop
+// stays small.
+[[gnu::noinline]] inline bool callFieldEquals(std::string_view lineText, std::string_view call) {
+    return callField(lineText) == call;
+}
 inline bool callFieldIs(std::string_view lineText, std::string_view call) {
     if (!lineText.empty() && lineText[0] != ' ' && lineText[0] != '-' &&
         (call.empty() || call[0] != lineText[0])) {
         return false;
     }
-    return callField(lineText) == call;
+    return callFieldEquals(lineText, call);
 }
 
 inline constexpr std::size_t hostLogFieldColumn = 23;  // where the date and the stamp begin

@@ -261,8 +261,8 @@ void listCallHistory(RunContext& context, QueryState& state, TextReader& hostLog
     // the first line steers the rest of the loop (COUNT ALL lists the log, COUNT COUNT heads every
     // line), and a line can be counted both as the call sign's and as one of ALL's.
     // What happens to a few lines only is apart from the loop, which then keeps its values in
-    // registers, the call sign and the tests copies of its own. ALL's lines are counted there
-    // too, and added when the log is through.
+    // registers, the call sign a copy of its own. ALL's lines are counted in the loop too, and
+    // added when the log is through.
     const auto countInstead = [&]() __attribute__((noinline)) {
         state.countOnly = true;
         context.commandWord = context.argument1;
@@ -287,7 +287,7 @@ void listCallHistory(RunContext& context, QueryState& state, TextReader& hostLog
     std::int64_t allLines = 0;
     forEachHostLogLine(
         hostLog, logQueryLineLimit,
-        [&, wantedCall, is ](std::string_view lineText) mutable __attribute__((always_inline)) {
+        [&, wantedCall ](std::string_view lineText) __attribute__((always_inline)) {
             if (is.count) is = countInstead();
             if (callFieldIs(lineText, wantedCall)) onCallMatch(lineText, is.call);
             if (is.all) {
