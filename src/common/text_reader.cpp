@@ -13,10 +13,10 @@ namespace {
 // Reads land on a page boundary: a buffer a few bytes off one halves the speed of the copy.
 constexpr std::size_t pageSize = 4096;
 constexpr std::size_t firstAreaSize = std::size_t{16} * 1024;
-// How much of a read is marked at a time: small enough that the lines are still in the nearest
-// cache when they are read after their marks, large enough that the call is rare.
-constexpr std::size_t markedPiece = 4096;
-static_assert(markedPiece <= lineEndPieceLimit, "a piece's offsets must fit the list");
+// How much of a read is listed at a time: small enough that the lines are still in the nearest
+// cache when they are read after the search, large enough that the call is rare.
+constexpr std::size_t pieceSize = 4096;
+static_assert(pieceSize <= lineEndPieceLimit, "a piece's offsets must fit the list");
 static_assert(TextReader::maxLimit + 2 <= pageSize, "the kept tail must fit the margin page");
 
 }  // namespace
@@ -28,9 +28,9 @@ TextReader::~TextReader() {
     if (block_ != nullptr) ::operator delete (block_, std::align_val_t{pageSize});
 }
 
-bool TextReader::markMore() {
+bool TextReader::listNextPiece() {
     if (end_ == readEnd_) return false;
-    const std::size_t size = std::min(markedPiece, static_cast<std::size_t>(readEnd_ - end_));
+    const std::size_t size = std::min(pieceSize, static_cast<std::size_t>(readEnd_ - end_));
     const std::size_t looked = search_(end_, size, lineEnds_, endCount_);
     pieceStart_ = end_;
     end_ += looked;
@@ -44,7 +44,7 @@ bool TextReader::markMore() {
 }
 
 bool TextReader::refill() {
-    if (markMore()) return true;
+    if (listNextPiece()) return true;
     if (noMoreData_) return false;
     const std::size_t kept = static_cast<std::size_t>(end_ - pos_);
     if (block_ == nullptr || (areaSize_ < chunkSize_ && lastReadFilled_)) {
@@ -56,7 +56,7 @@ bool TextReader::refill() {
         // One block: the margin page, the read area and the list of the line ends behind it.
         const std::size_t listOffset = pageSize + (size + 63) / 64 * 64;
         char* fresh = static_cast<char*>(
-            ::operator new (listOffset + lineEndRoomFor(markedPiece) * sizeof(std::uint16_t),
+            ::operator new (listOffset + lineEndRoomFor(pieceSize) * sizeof(std::uint16_t),
                             std::align_val_t{pageSize}));
         char* freshArea = fresh + pageSize;
         if (kept > 0) std::memcpy(freshArea - kept, pos_, kept);
@@ -79,7 +79,7 @@ bool TextReader::refill() {
     readEnd_ = readArea_ + got;
     lastReadFilled_ = static_cast<std::size_t>(got) == areaSize_;
     if (got == 0) noMoreData_ = true;
-    const bool more = markMore();
+    const bool more = listNextPiece();
     followPos();
     return more;
 }

@@ -9,10 +9,11 @@
 //     so an over-long line never spills into the next field;
 //   - reading past the end gives an empty text and no error.
 //
-// It streams through a file of any size with constant memory: large page-aligned reads, every CR
-// of a read marked in one pass as it arrives (common/line_ends.h), each line end then taken from
-// the marks, and no copy of a line unless the line is longer than what is left of the buffer. A
-// read error of the system is a RunFailure (readFailed) naming the file.
+// It streams through a file of any size with constant memory: large page-aligned reads; the CRs of
+// each 4 KiB piece of a read listed in one pass with the processor's vector compares while the
+// piece is in its nearest cache (common/line_ends.h), each line end then taken from the list; and
+// no copy of a line unless the line is longer than what is left of the buffer. A read error of the
+// system is a RunFailure (readFailed) naming the file.
 #pragma once
 
 #include <cstddef>
@@ -54,7 +55,7 @@ class TextReader {
                 const bool taken = at.take(limit, text);
                 keep(at);
                 if (taken) return text;
-                if (at.next != at.count || !markMore()) break;
+                if (at.next != at.count || !listNextPiece()) break;
             }
         }
         return readLineSlow(limit);
@@ -73,7 +74,7 @@ class TextReader {
                     std::string_view text;
                     while (at.take(limit, text)) visit(text);
                     keep(at);
-                    if (at.next != at.count || !markMore()) break;
+                    if (at.next != at.count || !listNextPiece()) break;
                 }
             }
             if (atEnd()) return;
@@ -115,17 +116,17 @@ class TextReader {
         nextEnd_ = at.next;
     }
 
-    // Makes more bytes available: first by marking the next piece of the last read, else by
+    // Makes more bytes available: first by listing the next piece of the last read, else by
     // moving the unread bytes (at most maxLimit + 2 of them) just before the read area and
     // reading the next chunk behind them. Returns false when the file has nothing more to give.
     bool refill();
-    bool markMore();
+    bool listNextPiece();
     bool atEndAfterRefill();
     std::string_view readLineSlow(std::size_t limit);
     std::string_view readLineByScanning(std::size_t limit);
     void ensureAvailable(std::size_t wanted);
     void skipRestOfLine(std::string_view& taken);
-    // Points the cursor over the marks at pos_ after pos_ was moved by other means.
+    // Points nextEnd_ at the first listed line end after pos_, when pos_ was moved by a search.
     void followPos();
 
     std::unique_ptr<InputFile> file_;
