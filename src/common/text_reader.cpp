@@ -67,8 +67,12 @@ bool TextReader::refill() {
         pos_ = freshArea - kept;
         lineEnds_ = reinterpret_cast<std::uint16_t*>(fresh + listOffset);
         // A file that fills the small area is worth the question which compares the processor
-        // has (the first pieces of every file use those all processors of its kind have).
-        if (size == chunkSize_) search_ = widestLineEndSearch();
+        // has (the first pieces of every file use those all processors of its kind have), and
+        // a hint to the system that it is read to its end.
+        if (size == chunkSize_) {
+            search_ = widestLineEndSearch();
+            file_->willReadToTheEnd();
+        }
     }
     char* keptStart = readArea_ - kept;
     if (kept > 0 && keptStart != pos_) std::memmove(keptStart, pos_, kept);

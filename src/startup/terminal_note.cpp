@@ -25,6 +25,7 @@ class WatchedInput final : public InputFile {
         : inner_(std::move(inner)), watch_(watch), path_(std::move(path)) {}
     std::ptrdiff_t read(char* buffer, std::size_t capacity) override;
     bool refused() const override { return inner_->refused(); }
+    void willReadToTheEnd() override { inner_->willReadToTheEnd(); }
 
   private:
     std::unique_ptr<InputFile> inner_;
