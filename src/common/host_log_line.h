@@ -70,17 +70,20 @@ inline CallField callField(std::string_view lineText) {
     return {word.substr(0, dash), resume < word.size() ? word.substr(resume) : std::string_view()};
 }
 
-// callField(lineText) == call, with most lines of a log decided by their first byte alone: unless
-// the line begins with a space or a "-" (whose removal brings later bytes to the front), the
-// call field is not empty and begins with the line's first byte.
-// The rest of the test is apart from the loop that makes it for every line, so that the loop
-// stays small.
+// callField(lineText) == call, with most lines of a log decided by their first two bytes alone.
+// Unless the line begins with a space or a "-" (whose removal brings later bytes to the front),
+// the call field is not empty and begins with the line's first byte; when neither of the first
+// two bytes is a space or a "-", it begins with both. The rest of the test is apart from the
+// loop that makes it for every line, so that the loop stays small.
 [[gnu::noinline]] inline bool callFieldEquals(std::string_view lineText, std::string_view call) {
     return callField(lineText) == call;
 }
 inline bool callFieldIs(std::string_view lineText, std::string_view call) {
-    if (!lineText.empty() && lineText[0] != ' ' && lineText[0] != '-' &&
-        (call.empty() || call[0] != lineText[0])) {
+    const auto ordinary = [](char c) { return c != ' ' && c != '-'; };
+    if (lineText.size() >= 2 && ordinary(lineText[0]) && ordinary(lineText[1])) {
+        if (call.size() < 2 || lineText[0] != call[0] || lineText[1] != call[1]) return false;
+    } else if (!lineText.empty() && ordinary(lineText[0]) &&
+               (call.empty() || call[0] != lineText[0])) {
         return false;
     }
     return callFieldEquals(lineText, call);
