@@ -181,8 +181,8 @@ if [ ${#labels[@]} -gt 1 ]; then
     highest=0
     for query in TODAY TODAYC DATE DATEC COUNT C ALL C20 ALL20; do
         grew=$(( ${rss_of[$last:$query]} - ${rss_of[$first:$query]} ))
-        [ "$grew" -gt "$growth" ] && growth=$grew
-        [ "${rss_of[$last:$query]}" -gt "$highest" ] && highest=${rss_of[$last:$query]}
+        if [ "$grew" -gt "$growth" ]; then growth=$grew; fi
+        if [ "${rss_of[$last:$query]}" -gt "$highest" ]; then highest=${rss_of[$last:$query]}; fi
     done
     say ""
     say "Peak RSS from the $first to the $last station: grows by at most $growth KiB; the highest is $highest KiB."
