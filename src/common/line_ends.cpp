@@ -159,7 +159,9 @@ inline BlockMarks neonBlock(const char* block) {
 // Appends the offsets of the CRs of one block, `base` being the block's offset. Most blocks of a
 // log hold no, one or two line ends: two are written whatever the count, without a branch on it
 // that the processor would mostly guess wrong, and only more than two take the loop. The room
-// past the count takes the writes that count for nothing.
+// past the count takes the writes that count for nothing. Where the processor counts bits in
+// one instruction (every one with AVX2), the count is that.
+template <bool bitCountInstruction>
 [[gnu::always_inline]] inline void appendEnds(std::uint64_t crs, unsigned base, std::uint16_t* ends,
                                               std::size_t& count) {
     const auto offset = [base](std::uint64_t bits) {
@@ -169,33 +171,44 @@ inline BlockMarks neonBlock(const char* block) {
     const std::uint64_t more = second & (second - 1);
     ends[count] = offset(crs);
     ends[count + 1] = offset(second);
-    if (more == 0) {
-        count += static_cast<std::size_t>(crs != 0) + static_cast<std::size_t>(second != 0);
-        return;
+    if constexpr (bitCountInstruction) {
+        const auto found = static_cast<std::size_t>(std::popcount(crs));
+        if (found > 2) {
+            std::size_t next = count + 2;
+            for (std::uint64_t bits = more; bits != 0; bits &= bits - 1)
+                ends[next++] = offset(bits);
+        }
+        count += found;
+    } else {
+        if (more == 0) {
+            count += static_cast<std::size_t>(crs != 0) + static_cast<std::size_t>(second != 0);
+            return;
+        }
+        count += 2;
+        for (std::uint64_t bits = more; bits != 0; bits &= bits - 1) ends[count++] = offset(bits);
     }
-    count += 2;
-    for (std::uint64_t bits = more; bits != 0; bits &= bits - 1) ends[count++] = offset(bits);
 }
 
 // Appends the CRs of `block` at offset `base`; false when the block holds a Ctrl-Z, whose offset
 // then goes to `end`, and only the CRs before it are kept.
+template <bool bitCountInstruction>
 [[gnu::always_inline]] inline bool takeBlock(const BlockMarks& block, std::size_t base,
                                              std::uint16_t* ends, std::size_t& count,
                                              std::size_t& end) {
     if (block.ctrlZs == 0) {
-        appendEnds(block.lineEnds, static_cast<unsigned>(base), ends, count);
+        appendEnds<bitCountInstruction>(block.lineEnds, static_cast<unsigned>(base), ends, count);
         return true;
     }
     const unsigned first = static_cast<unsigned>(std::countr_zero(block.ctrlZs));
     end = base + first;
-    appendEnds(block.lineEnds & ((std::uint64_t{1} << first) - 1), static_cast<unsigned>(base),
-               ends, count);
+    appendEnds<bitCountInstruction>(block.lineEnds & ((std::uint64_t{1} << first) - 1),
+                                    static_cast<unsigned>(base), ends, count);
     return false;
 }
 
 // The search with one form of block. Inlined into each form's own function below, so that it is
 // compiled with that form's instruction set and the block's compares are inlined into its loop.
-template <BlockMarks (*blockMarks)(const char*)>
+template <BlockMarks (*blockMarks)(const char*), bool bitCountInstruction = false>
 [[gnu::always_inline]] inline std::size_t findWith(const char* data, std::size_t size,
                                                    std::uint16_t* ends, std::size_t& count) {
     const std::size_t wholeBlocks = size / lineEndBlockBytes;
@@ -203,7 +216,7 @@ template <BlockMarks (*blockMarks)(const char*)>
     std::size_t found = 0;  // not `count`, which the compiler would store back for every block
     for (std::size_t block = 0; block < wholeBlocks; ++block) {
         const std::size_t base = block * lineEndBlockBytes;
-        if (!takeBlock(blockMarks(data + base), base, ends, found, end)) {
+        if (!takeBlock<bitCountInstruction>(blockMarks(data + base), base, ends, found, end)) {
             count = found;
             return end;
         }
@@ -214,7 +227,7 @@ template <BlockMarks (*blockMarks)(const char*)>
     if (size > base) {
         char last[lineEndBlockBytes] = {};
         std::memcpy(last, data + base, size - base);
-        takeBlock(blockMarks(last), base, ends, found, end);
+        takeBlock<bitCountInstruction>(blockMarks(last), base, ends, found, end);
     }
     count = found;
     return end;
@@ -230,16 +243,17 @@ __attribute__((target("sse2"))) std::size_t findWithSse2(const char* data, std::
                                                          std::uint16_t* ends, std::size_t& count) {
     return findWith<sseBlock>(data, size, ends, count);
 }
-__attribute__((target("avx2,bmi"))) std::size_t findWithAvx2(const char* data, std::size_t size,
-                                                             std::uint16_t* ends,
-                                                             std::size_t& count) {
-    return findWith<avx2Block>(data, size, ends, count);
+__attribute__((target("avx2,bmi,popcnt"))) std::size_t findWithAvx2(const char* data,
+                                                                    std::size_t size,
+                                                                    std::uint16_t* ends,
+                                                                    std::size_t& count) {
+    return findWith<avx2Block, true>(data, size, ends, count);
 }
-__attribute__((target("avx512bw,bmi"))) std::size_t findWithAvx512(const char* data,
-                                                                   std::size_t size,
-                                                                   std::uint16_t* ends,
-                                                                   std::size_t& count) {
-    return findWith<avx512Block>(data, size, ends, count);
+__attribute__((target("avx512bw,bmi,popcnt"))) std::size_t findWithAvx512(const char* data,
+                                                                          std::size_t size,
+                                                                          std::uint16_t* ends,
+                                                                          std::size_t& count) {
+    return findWith<avx512Block, true>(data, size, ends, count);
 }
 #elif defined(__aarch64__) && defined(__ARM_NEON)
 std::size_t findWithNeon(const char* data, std::size_t size, std::uint16_t* ends,
@@ -268,14 +282,15 @@ X86Compares askTheProcessor() {
     unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
     if (__get_cpuid(1, &eax, &ebx, &ecx, &edx) == 0) return have;
     have.sse2 = (edx & bit_SSE2) != 0;
+    const bool popcnt = (ecx & bit_POPCNT) != 0;
     // The wide registers are only usable when the system saves them on a task switch.
     const bool osSaves = (ecx & bit_OSXSAVE) != 0 && (ecx & bit_AVX) != 0;
     if (!osSaves || __get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx) == 0) return have;
     const std::uint64_t state = enabledRegisterState();
-    const bool bmi = (ebx & bit_BMI) != 0;
-    have.avx2 = bmi && (ebx & bit_AVX2) != 0 && (state & 0x6) == 0x6;
-    have.avx512bw =
-        bmi && (ebx & bit_AVX512F) != 0 && (ebx & bit_AVX512BW) != 0 && (state & 0xE6) == 0xE6;
+    const bool bitInstructions = popcnt && (ebx & bit_BMI) != 0;
+    have.avx2 = bitInstructions && (ebx & bit_AVX2) != 0 && (state & 0x6) == 0x6;
+    have.avx512bw = bitInstructions && (ebx & bit_AVX512F) != 0 && (ebx & bit_AVX512BW) != 0 &&
+                    (state & 0xE6) == 0xE6;
     return have;
 }
 
