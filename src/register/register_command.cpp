@@ -14,6 +14,8 @@ namespace {
 constexpr std::size_t hostLogLineLimit = 68;  // the record lookups read less than the queries
 constexpr std::size_t lookupCallLimit = 8;
 constexpr std::size_t spaceRunDropped = 5;
+constexpr std::size_t firstLine = 0;  // a record's lines counted from 0
+constexpr std::size_t callSignLine = 1;
 
 void printConnections(const ConnectionSpan& span, const RegisterTexts& texts, Output& out) {
     // A matching line too short for a stamp is still a connection: its stamp is empty.
@@ -97,7 +99,29 @@ void runRegCommand(const RunContext& context, const Config& config, QueryState& 
 
     state.foundState = 0;
     RegisterRecord record;
-    while (readRegisterRecord(registerFile, record)) {
+    // What the lines of the record being read tell, taken as they are read: the answers that its
+    // call-sign line gives and whether its search line holds the search value. A line is copied
+    // into the record only while the record may still be printed, so a search copies little
+    // more than the call sign of a record that it does not find.
+    bool ownRecord = false;
+    bool privileged = false;
+    bool byCallSign = false;
+    bool found = false;
+    const std::size_t searchLine = search ? search->line : 0;
+    auto keep = [&](std::size_t line, std::string_view text) {
+        if (line == callSignLine) {
+            ownRecord = ownRecordForm && sameText(text, context.callerCall);
+            privileged = privilegedForm && sameText(text, context.argument2);
+            byCallSign = sameText(text, form);
+            found = false;
+        } else if (line == firstLine) {
+            return false;  // never printed
+        }
+        if (search && line == searchLine) found = sameText(text, context.argument2);
+        return listingForm || ownRecord || privileged || byCallSign || found ||
+               (search && line < searchLine);
+    };
+    while (readRegisterRecordKeeping(registerFile, record, keep)) {
         // Refused at the first record: an empty register answers nothing at all. No step before
         // it writes anything for P, and a refused listing or search writes nothing of its own.
         if (refused) {
@@ -105,17 +129,18 @@ void runRegCommand(const RunContext& context, const Config& config, QueryState& 
             return;
         }
         if (search) {
-            searchStep(*search, record, context.argument2, limit, context.language, state, out);
+            searchStep(*search, record, found, context.argument2, limit, context.language, state,
+                       out);
         }
-        if (ownRecordForm && record.callSign == context.callerCall) {
+        if (ownRecord) {
             answerOwnRecord(context, record, hostLog, out);
             return;
         }
-        if (privilegedForm && record.callSign == context.argument2) {
+        if (privileged) {
             answerPrivileged(context, record, hostLog, out);
             return;
         }
-        if (record.callSign == form) {
+        if (byCallSign) {
             noteRecordsNotShown(state, limit, context.language, out);
             answerCallSign(context, record, out);
             return;

@@ -9,6 +9,7 @@
 #include "common/cp437.h"
 #include "common/fixed_text.h"
 #include "common/text_reader.h"
+#include "register/register_record.h"
 #include "startup/station_files.h"
 
 namespace numo {
@@ -31,12 +32,6 @@ constexpr std::size_t recordLines = 8;
 constexpr std::size_t callSignLine = 1;  // counted from 0
 constexpr std::size_t shortKeyLength = 5;
 constexpr std::size_t longKeyLength = 6;
-
-// Call signs mostly share their first characters: their last one tells most of them apart
-// before the bytes are compared.
-bool sameText(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && (a.empty() || (a.back() == b.back() && a == b));
-}
 
 }  // namespace
 
