@@ -16,6 +16,7 @@ constexpr std::size_t lookupCallLimit = 8;
 constexpr std::size_t spaceRunDropped = 5;
 constexpr std::size_t firstLine = 0;  // a record's lines counted from 0
 constexpr std::size_t callSignLine = 1;
+constexpr unsigned allLinesButFirst = 0xFE;  // line 1 is never printed
 
 void printConnections(const ConnectionSpan& span, const RegisterTexts& texts, Output& out) {
     // A matching line too short for a stamp is still a connection: its stamp is empty.
@@ -107,45 +108,62 @@ void runRegCommand(const RunContext& context, const Config& config, QueryState& 
     bool privileged = false;
     bool byCallSign = false;
     bool found = false;
-    const std::size_t searchLine = search ? search->line : 0;
-    auto keep = [&](std::size_t line, std::string_view text) {
+    const std::size_t searchLine = search ? search->line : callSignLine;
+    // The lines copied of every record, by line bit: all but the first for the listing; for a
+    // search, the printed lines before the search line. The others only once the call-sign
+    // line or the search line has picked the record.
+    const unsigned everyRecord = listingForm ? allLinesButFirst
+                                 : search    ? allLinesButFirst & ((1u << searchLine) - 1)
+                                             : 0;
+    unsigned copied = everyRecord;
+    auto keep = [&, everyRecord, searchLine](std::size_t line, std::string_view text) {
         if (line == callSignLine) {
             ownRecord = ownRecordForm && sameText(text, context.callerCall);
             privileged = privilegedForm && sameText(text, context.argument2);
             byCallSign = sameText(text, form);
             found = false;
-        } else if (line == firstLine) {
-            return false;  // never printed
+            copied = everyRecord;
+            if (ownRecord || privileged || byCallSign) copied = allLinesButFirst;
         }
-        if (search && line == searchLine) found = sameText(text, context.argument2);
-        return listingForm || ownRecord || privileged || byCallSign || found ||
-               (search && line < searchLine);
+        if (line == searchLine && search) {
+            found = sameText(text, context.argument2);
+            if (found) copied = allLinesButFirst;
+        }
+        return ((copied >> line) & 1) != 0;
     };
-    while (readRegisterRecordKeeping(registerFile, record, keep)) {
+    // A step that answers ends the scan, as it ends the run, at once: no further record is
+    // read.
+    struct Answered {};
+    auto steps = [&](const RegisterRecord& read) {
         // Refused at the first record: an empty register answers nothing at all. No step before
         // it writes anything for P, and a refused listing or search writes nothing of its own.
         if (refused) {
             refusePrivilegedForm(context, out);
-            return;
+            throw Answered{};
         }
         if (search) {
-            searchStep(*search, record, found, context.argument2, limit, context.language, state,
+            searchStep(*search, read, found, context.argument2, limit, context.language, state,
                        out);
         }
         if (ownRecord) {
-            answerOwnRecord(context, record, hostLog, out);
-            return;
+            answerOwnRecord(context, read, hostLog, out);
+            throw Answered{};
         }
         if (privileged) {
-            answerPrivileged(context, record, hostLog, out);
-            return;
+            answerPrivileged(context, read, hostLog, out);
+            throw Answered{};
         }
         if (byCallSign) {
             noteRecordsNotShown(state, limit, context.language, out);
-            answerCallSign(context, record, out);
-            return;
+            answerCallSign(context, read, out);
+            throw Answered{};
         }
-        if (listingForm) listingStep(record, limit, context.language, state, out);
+        if (listingForm) listingStep(read, limit, context.language, state, out);
+    };
+    try {
+        forEachRegisterRecord(registerFile, record, keep, steps);
+    } catch (const Answered&) {
+        return;
     }
     closeListing(state, limit, context.language, out);
 }

@@ -46,6 +46,7 @@ inline bool sameText(std::string_view a, std::string_view b) {
 }
 
 // Characters kept of each of a record's eight lines.
+inline constexpr std::size_t widestLineLimit = 79;
 using RecordLineLimits = std::size_t[8];
 
 // The field of each line of a record, in line order.
@@ -80,6 +81,27 @@ bool readRegisterRecordKeeping(TextReader& registerFile, RegisterRecord& record,
     }
     (std::make_index_sequence<8>{});
     return true;
+}
+
+// Calls visit(record) for every record left, to the end of the register, each read as
+// readRegisterRecordKeeping reads it with `keep`: the whole-register loop, on the reader's
+// whole-file loop. A record cut short by the end of the file gets its missing lines empty.
+// visit must not read from the register; it ends the scan only by throwing.
+template <class Keep, class Visit>
+void forEachRegisterRecord(TextReader& registerFile, RegisterRecord& record, Keep&& keep,
+                           Visit&& visit) {
+    std::size_t line = 0;
+    auto take = [&](std::string_view text) {
+        // Read at the widest limit and cut to the line's: the same text as read at its own.
+        text = text.substr(0, RegisterRecord::lineLimits[line]);
+        if (keep(line, text)) (record.*recordFields[line]).assign(text);
+        if (++line == 8) {
+            line = 0;
+            visit(record);
+        }
+    };
+    registerFile.forEachLine(widestLineLimit, take);
+    while (line != 0) take({});
 }
 
 // Call sign, name, surname, city, post code, home BBS and locator, one labelled line each, then
