@@ -116,20 +116,18 @@ void runRegCommand(const RunContext& context, const Config& config, QueryState& 
                                  : search    ? allLinesButFirst & ((1u << searchLine) - 1)
                                              : 0;
     unsigned copied = everyRecord;
-    auto keep = [&, everyRecord, searchLine](std::size_t line, std::string_view text) {
+    const unsigned looked = (1u << callSignLine) | (search ? 1u << searchLine : 0);
+    auto look = [&, everyRecord](std::size_t line, std::string_view text) {
         if (line == callSignLine) {
             ownRecord = ownRecordForm && sameText(text, context.callerCall);
             privileged = privilegedForm && sameText(text, context.argument2);
             byCallSign = sameText(text, form);
             found = false;
-            copied = everyRecord;
-            if (ownRecord || privileged || byCallSign) copied = allLinesButFirst;
-        }
-        if (line == searchLine && search) {
+            copied = ownRecord || privileged || byCallSign ? allLinesButFirst : everyRecord;
+        } else {
             found = sameText(text, context.argument2);
             if (found) copied = allLinesButFirst;
         }
-        return ((copied >> line) & 1) != 0;
     };
     // A step that answers ends the scan, as it ends the run, at once: no further record is
     // read.
@@ -161,7 +159,7 @@ void runRegCommand(const RunContext& context, const Config& config, QueryState& 
         if (listingForm) listingStep(read, limit, context.language, state, out);
     };
     try {
-        forEachRegisterRecord(registerFile, record, keep, steps);
+        forEachRegisterRecord(registerFile, record, looked, copied, look, steps);
     } catch (const Answered&) {
         return;
     }

@@ -83,18 +83,25 @@ bool readRegisterRecordKeeping(TextReader& registerFile, RegisterRecord& record,
     return true;
 }
 
-// Calls visit(record) for every record left, to the end of the register, each read as
-// readRegisterRecordKeeping reads it with `keep`: the whole-register loop, on the reader's
-// whole-file loop. A record cut short by the end of the file gets its missing lines empty.
-// visit must not read from the register; it ends the scan only by throwing.
-template <class Keep, class Visit>
-void forEachRegisterRecord(TextReader& registerFile, RegisterRecord& record, Keep&& keep,
-                           Visit&& visit) {
+// Calls visit(record) for every record left, to the end of the register: the whole-register
+// loop, on the reader's whole-file loop, for scans that look at few of a record's lines. Of each
+// record's lines (bit i of a set for line i, counted from 0), those in `looked` are handed to
+// look(line, text) and then those in `copied` are copied into their fields, each text as
+// readRegisterRecord would read it; a field not copied holds an older value. look may change
+// `copied` for the rest of the record. A record cut short by the end of the file gets its
+// missing lines empty. visit must not read from the register; it ends the scan only by throwing.
+template <class Look, class Visit>
+void forEachRegisterRecord(TextReader& registerFile, RegisterRecord& record, unsigned looked,
+                           unsigned& copied, Look&& look, Visit&& visit) {
     std::size_t line = 0;
     auto take = [&](std::string_view text) {
-        // Read at the widest limit and cut to the line's: the same text as read at its own.
-        text = text.substr(0, RegisterRecord::lineLimits[line]);
-        if (keep(line, text)) (record.*recordFields[line]).assign(text);
+        const unsigned bit = 1u << line;
+        if (((looked | copied) & bit) != 0) {
+            // Read at the widest limit and cut to the line's: the same text as read at its own.
+            text = text.substr(0, RegisterRecord::lineLimits[line]);
+            if ((looked & bit) != 0) look(line, text);
+            if ((copied & bit) != 0) (record.*recordFields[line]).assign(text);
+        }
         if (++line == 8) {
             line = 0;
             visit(record);
