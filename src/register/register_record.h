@@ -6,11 +6,10 @@
 // field's width and the rest of it is skipped.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <type_traits>
-#include <utility>
 
 #include "build/build_profile.h"
 #include "common/cp437.h"
@@ -46,8 +45,11 @@ inline bool sameText(std::string_view a, std::string_view b) {
 }
 
 // Characters kept of each of a record's eight lines.
-inline constexpr std::size_t widestLineLimit = 79;
 using RecordLineLimits = std::size_t[8];
+
+// The widest of RegisterRecord::lineLimits.
+inline constexpr std::size_t widestLineLimit = 79;
+static_assert(widestLineLimit == std::ranges::max(RegisterRecord::lineLimits));
 
 // The field of each line of a record, in line order.
 inline constexpr std::string RegisterRecord::*recordFields[8] = {
@@ -58,30 +60,9 @@ inline constexpr std::string RegisterRecord::*recordFields[8] = {
 // False, reading nothing, when the register is at its end. Otherwise reads the next eight lines
 // into `record`, overwriting every field; lines the file no longer has read as empty, so a
 // record cut short by the end of the file is still a record. The strings are reused: reading
-// record after record allocates nothing once they have grown. The REG commands read with
-// RegisterRecord::lineLimits.
+// record after record allocates nothing once they have grown.
 bool readRegisterRecord(TextReader& registerFile, RegisterRecord& record,
                         const RecordLineLimits& limits = RegisterRecord::lineLimits);
-
-// Reads the next record like readRegisterRecord with RegisterRecord::lineLimits, but copies a
-// line into its field only when keep(line, text) gives true (line counted from 0, text as read
-// and cut), asked for each line in order. A scan that can tell from a record's first lines that
-// it will not print the rest copies only what it looks at; a field not kept holds an older value.
-template <class Keep>
-bool readRegisterRecordKeeping(TextReader& registerFile, RegisterRecord& record, Keep&& keep) {
-    // The end is tested before a record only: a short last record is completed with empty lines.
-    if (registerFile.atEnd()) return false;
-    // Unrolled, so that each line's limit and keep's tests of the line number are constants.
-    [&]<std::size_t... lines>(std::index_sequence<lines...>) {
-        auto readOne = [&](auto line) {
-            const std::string_view text = registerFile.readLine(RegisterRecord::lineLimits[line]);
-            if (keep(line, text)) (record.*recordFields[line]).assign(text);
-        };
-        (readOne(std::integral_constant<std::size_t, lines>{}), ...);
-    }
-    (std::make_index_sequence<8>{});
-    return true;
-}
 
 // Calls visit(record) for every record left, to the end of the register: the whole-register
 // loop, on the reader's whole-file loop, for scans that look at few of a record's lines. Of each
