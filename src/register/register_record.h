@@ -89,7 +89,9 @@ void forEachRegisterRecord(TextReader& registerFile, RegisterRecord& record, uns
         }
     };
     registerFile.forEachLine(widestLineLimit, take);
-    while (line != 0) take({});
+    // The lines that a record cut short no longer has read as empty.
+    const std::size_t missing = line == 0 ? 0 : 8 - line;
+    for (std::size_t i = 0; i < missing; ++i) take({});
 }
 
 // Call sign, name, surname, city, post code, home BBS and locator, one labelled line each, then
