@@ -14,8 +14,7 @@ namespace {
 constexpr std::size_t hostLogLineLimit = 68;  // the record lookups read less than the queries
 constexpr std::size_t lookupCallLimit = 8;
 constexpr std::size_t spaceRunDropped = 5;
-constexpr std::size_t firstLine = 0;  // a record's lines counted from 0
-constexpr std::size_t callSignLine = 1;
+constexpr std::size_t callSignLine = 1;      // a record's lines counted from 0
 constexpr unsigned allLinesButFirst = 0xFE;  // line 1 is never printed
 
 void printConnections(const ConnectionSpan& span, const RegisterTexts& texts, Output& out) {
