@@ -28,7 +28,7 @@ namespace {
 
 struct RecordLine {
     const char* RegisterTexts::*label;
-    std::string RegisterRecord::*field;
+    FieldText RegisterRecord::*field;
 };
 
 constexpr RecordLine longLayout[] = {

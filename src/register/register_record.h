@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,18 +19,36 @@
 
 namespace numo {
 
+// One field's text, held in the record itself: no field is longer than a line's widest limit,
+// so copying a line into it is one small copy, with no allocation and no string to grow.
+class FieldText {
+  public:
+    static constexpr std::size_t capacity = 79;
+
+    // Keeps at most `capacity` characters of `text`.
+    void assign(std::string_view text) {
+        size_ = static_cast<std::uint8_t>(text.size() < capacity ? text.size() : capacity);
+        std::copy_n(text.data(), size_, bytes_);
+    }
+    operator std::string_view() const { return {bytes_, size_}; }
+
+  private:
+    char bytes_[capacity] = {};
+    std::uint8_t size_ = 0;
+};
+
 struct RegisterRecord {
     // Characters kept of each line, in line order.
     static constexpr std::size_t lineLimits[8] = {79, 79, 79, 30, 79, 30, 79, 79};
 
-    std::string line1;  // never printed
-    std::string callSign;
-    std::string name;
-    std::string surname;
-    std::string city;
-    std::string postCode;
-    std::string homeBbs;
-    std::string locator;
+    FieldText line1;  // never printed
+    FieldText callSign;
+    FieldText name;
+    FieldText surname;
+    FieldText city;
+    FieldText postCode;
+    FieldText homeBbs;
+    FieldText locator;
 };
 
 // The lines framing a single record or a search (short, 77 characters) and the whole listing
@@ -50,9 +69,10 @@ using RecordLineLimits = std::size_t[8];
 // The widest of RegisterRecord::lineLimits.
 inline constexpr std::size_t widestLineLimit = 79;
 static_assert(widestLineLimit == std::ranges::max(RegisterRecord::lineLimits));
+static_assert(widestLineLimit <= FieldText::capacity);
 
 // The field of each line of a record, in line order.
-inline constexpr std::string RegisterRecord::*recordFields[8] = {
+inline constexpr FieldText RegisterRecord::*recordFields[8] = {
     &RegisterRecord::line1,   &RegisterRecord::callSign, &RegisterRecord::name,
     &RegisterRecord::surname, &RegisterRecord::city,     &RegisterRecord::postCode,
     &RegisterRecord::homeBbs, &RegisterRecord::locator};
@@ -60,7 +80,7 @@ inline constexpr std::string RegisterRecord::*recordFields[8] = {
 // False, reading nothing, when the register is at its end. Otherwise reads the next eight lines
 // into `record`, overwriting every field; lines the file no longer has read as empty, so a
 // record cut short by the end of the file is still a record. The strings are reused: reading
-// record after record allocates nothing once they have grown.
+// record after record allocates nothing.
 bool readRegisterRecord(TextReader& registerFile, RegisterRecord& record,
                         const RecordLineLimits& limits = RegisterRecord::lineLimits);
 
