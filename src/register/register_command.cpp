@@ -114,19 +114,17 @@ void runRegCommand(const RunContext& context, const Config& config, QueryState& 
     const unsigned everyRecord = listingForm ? allLinesButFirst
                                  : search    ? allLinesButFirst & ((1u << searchLine) - 1)
                                              : 0;
-    unsigned copied = everyRecord;
     const unsigned looked = (1u << callSignLine) | (search ? 1u << searchLine : 0);
-    auto look = [&, everyRecord](std::size_t line, std::string_view text) {
+    auto look = [&](std::size_t line, std::string_view text) {
         if (line == callSignLine) {
             ownRecord = ownRecordForm && sameText(text, context.callerCall);
             privileged = privilegedForm && sameText(text, context.argument2);
             byCallSign = sameText(text, form);
             found = false;
-            copied = ownRecord || privileged || byCallSign ? allLinesButFirst : everyRecord;
-        } else {
-            found = sameText(text, context.argument2);
-            if (found) copied = allLinesButFirst;
+            return ownRecord || privileged || byCallSign ? allLinesButFirst : 0u;
         }
+        found = sameText(text, context.argument2);
+        return found ? allLinesButFirst : 0u;
     };
     // A step that answers ends the scan, as it ends the run, at once: no further record is
     // read.
@@ -158,7 +156,7 @@ void runRegCommand(const RunContext& context, const Config& config, QueryState& 
         if (listingForm) listingStep(read, limit, context.language, state, out);
     };
     try {
-        forEachRegisterRecord(registerFile, record, looked, copied, look, steps);
+        forEachRegisterRecord(registerFile, record, looked, everyRecord, look, steps);
     } catch (const Answered&) {
         return;
     }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -87,31 +88,38 @@ bool readRegisterRecord(TextReader& registerFile, RegisterRecord& record,
 // Calls visit(record) for every record left, to the end of the register: the whole-register
 // loop, on the reader's whole-file loop, for scans that look at few of a record's lines. Of each
 // record's lines (bit i of a set for line i, counted from 0), those in `looked` are handed to
-// look(line, text) and then those in `copied` are copied into their fields, each text as
-// readRegisterRecord would read it; a field not copied holds an older value. look may change
-// `copied` for the rest of the record. A record cut short by the end of the file gets its
-// missing lines empty. visit must not read from the register; it ends the scan only by throwing.
+// look(line, text), which gives the lines to copy from then on besides `copiedOfEvery` (a bit
+// set, 0 for none); the lines to copy are copied into their fields, each text as
+// readRegisterRecord would read it. A field not copied holds an older value. A record cut short
+// by the end of the file gets its missing lines empty. visit must not read from the register;
+// it ends the scan only by throwing.
 template <class Look, class Visit>
 void forEachRegisterRecord(TextReader& registerFile, RegisterRecord& record, unsigned looked,
-                           unsigned& copied, Look&& look, Visit&& visit) {
-    std::size_t line = 0;
+                           unsigned copiedOfEvery, Look&& look, Visit&& visit) {
+    constexpr unsigned afterLastLine = 1u << 8;
+    unsigned lineBit = 1;  // the line being read, as its bit
+    unsigned copied = copiedOfEvery;
     auto take = [&](std::string_view text) {
-        const unsigned bit = 1u << line;
-        if (((looked | copied) & bit) != 0) {
+        // Most lines are neither looked at nor copied: two tests in registers.
+        if (((looked | copied) & lineBit) != 0) {
+            const auto line = static_cast<std::size_t>(std::countr_zero(lineBit));
             // Read at the widest limit and cut to the line's: the same text as read at its own.
             text = text.substr(0, RegisterRecord::lineLimits[line]);
-            if ((looked & bit) != 0) look(line, text);
-            if ((copied & bit) != 0) (record.*recordFields[line]).assign(text);
+            if ((looked & lineBit) != 0) copied |= look(line, text);
+            if ((copied & lineBit) != 0) (record.*recordFields[line]).assign(text);
         }
-        if (++line == 8) {
-            line = 0;
+        lineBit <<= 1;
+        if (lineBit == afterLastLine) {
+            lineBit = 1;
+            copied = copiedOfEvery;
             visit(record);
         }
     };
     registerFile.forEachLine(widestLineLimit, take);
     // The lines that a record cut short no longer has read as empty.
-    const std::size_t missing = line == 0 ? 0 : 8 - line;
-    for (std::size_t i = 0; i < missing; ++i) take({});
+    const unsigned missing =
+        lineBit == 1 ? 0 : 8 - static_cast<unsigned>(std::countr_zero(lineBit));
+    for (unsigned i = 0; i < missing; ++i) take({});
 }
 
 // Call sign, name, surname, city, post code, home BBS and locator, one labelled line each, then
