@@ -92,6 +92,16 @@ const std::vector<EndToEndCase> gateCases = {
     passing("EmptyCallerPassesOnAnEmptyCallLine", "", gateOn(threeRecords + "\r\n")),
     passing("RecordCutShortStillHasItsCallLine", "QQ2ABC",
             gateOn(recordWithCall("QQ1XYZ") + crlfLines({"2", "QQ2ABC"}))),
+    // A record cut short after its first line has an empty call line, with or without the
+    // first line's end.
+    passing("EmptyCallerPassesOnARecordCutShortBeforeItsCallLine", "",
+            gateOn(threeRecords + "4\r\n")),
+    passing("EmptyCallerPassesOnAnUnendedFirstLineAtTheEnd", "", gateOn(threeRecords + "4")),
+    refused("RecordCutShortBeforeItsCallLineMatchesNoCall", "QQ7NOP", "QQ7NOP",
+            gateOn(threeRecords + "QQ7NOP\r\n")),
+    refused("CallInAnotherLineOfTheRecordIsNoKey", "QQ7NOP", "QQ7NOP",
+            gateOn(crlfLines(
+                {"QQ7NOP", "QQ1XYZ", "QQ7NOP", "QQ7NOP", "QQ7NOP", "QQ7NOP", "QQ7NOP", "QQ7NOP"}))),
     refused("LfOnlyRegisterHasNoCallLine", "QQ1XYZ", "QQ1XYZ",
             gateOn("1\nQQ1XYZ\nMARIO\nROSSI\nROMA\n00100\nQQ0BBS\nJN61FW\n")),
     passing("OverLongLinesDoNotShiftTheRecords", "QQ2ABC",

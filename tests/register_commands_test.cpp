@@ -482,6 +482,11 @@ std::vector<EndToEndCase> readErrorCases() {
     };
     for (EndToEndCase& c : cases) c.exitCode = 100;
     cases.back().itDos = Lines{"Runtime error 100 at TSTHOST.LOG."};
+    // The record that answers ends the reading: an error further on is never met.
+    cases.push_back(
+        regCase("RegisterNotReadPastTheAnswer", {"QQ1XYZ", "x", "REG", "QQ1XYZ"},
+                failingRead(rossiThenLongLine, registerPath, recordOf(rossi).size() + 200),
+                [](const Texts& t) { return framed(t, rossi); }));
     return cases;
 }
 

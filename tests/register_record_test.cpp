@@ -15,6 +15,12 @@ namespace {
 
 using Fields = std::array<std::string, 8>;
 
+Fields fieldsOf(const RegisterRecord& r) {
+    return {std::string(r.line1),   std::string(r.callSign), std::string(r.name),
+            std::string(r.surname), std::string(r.city),     std::string(r.postCode),
+            std::string(r.homeBbs), std::string(r.locator)};
+}
+
 std::vector<Fields> readAllRecords(const std::string& bytes) {
     // Five bytes at a time, so that records also fall across refills.
     TextReader reader(std::make_unique<testing::MemoryInputFile>(bytes, 5),
@@ -22,16 +28,13 @@ std::vector<Fields> readAllRecords(const std::string& bytes) {
     std::vector<Fields> records;
     RegisterRecord record;
     while (readRegisterRecord(reader, record)) {
-        records.push_back({record.line1, record.callSign, record.name, record.surname, record.city,
-                           record.postCode, record.homeBbs, record.locator});
+        records.push_back(fieldsOf(record));
     }
     // At the end it keeps giving false and leaves the last record as it was.
-    const Fields last = {record.line1, record.callSign, record.name,    record.surname,
-                         record.city,  record.postCode, record.homeBbs, record.locator};
+    const Fields last = fieldsOf(record);
     EXPECT_FALSE(readRegisterRecord(reader, record));
     EXPECT_FALSE(readRegisterRecord(reader, record));
-    const Fields after = {record.line1, record.callSign, record.name,    record.surname,
-                          record.city,  record.postCode, record.homeBbs, record.locator};
+    const Fields after = fieldsOf(record);
     EXPECT_EQ(after, last);
     if (!records.empty()) {
         EXPECT_EQ(after, records.back());

@@ -14,6 +14,8 @@ namespace {
 constexpr std::size_t hostLogLineLimit = 68;  // the record lookups read less than the queries
 constexpr std::size_t lookupCallLimit = 8;
 constexpr std::size_t spaceRunDropped = 5;
+constexpr std::size_t callSignLine = 1;      // a record's lines counted from 0
+constexpr unsigned allLinesButFirst = 0xFE;  // line 1 is never printed
 
 void printConnections(const ConnectionSpan& span, const RegisterTexts& texts, Output& out) {
     // A matching line too short for a stamp is still a connection: its stamp is empty.
@@ -97,30 +99,66 @@ void runRegCommand(const RunContext& context, const Config& config, QueryState& 
 
     state.foundState = 0;
     RegisterRecord record;
-    while (readRegisterRecord(registerFile, record)) {
+    // What the lines of the record being read tell, taken as they are read: the answers that its
+    // call-sign line gives and whether its search line holds the search value. A line is copied
+    // into the record only while the record may still be printed, so a search copies little
+    // more than the call sign of a record that it does not find.
+    bool ownRecord = false;
+    bool privileged = false;
+    bool byCallSign = false;
+    bool found = false;
+    const std::size_t searchLine = search ? search->line : callSignLine;
+    // The lines copied of every record, by line bit: all but the first for the listing; for a
+    // search, the printed lines before the search line. The others only once the call-sign
+    // line or the search line has picked the record.
+    const unsigned everyRecord = listingForm ? allLinesButFirst
+                                 : search    ? allLinesButFirst & ((1u << searchLine) - 1)
+                                             : 0;
+    const unsigned looked = (1u << callSignLine) | (search ? 1u << searchLine : 0);
+    auto look = [&](std::size_t line, std::string_view text) {
+        if (line == callSignLine) {
+            ownRecord = ownRecordForm && sameText(text, context.callerCall);
+            privileged = privilegedForm && sameText(text, context.argument2);
+            byCallSign = sameText(text, form);
+            found = false;
+            return ownRecord || privileged || byCallSign ? allLinesButFirst : 0u;
+        }
+        found = sameText(text, context.argument2);
+        return found ? allLinesButFirst : 0u;
+    };
+    // A step that answers ends the scan, as it ends the run, at once: no further record is
+    // read.
+    struct Answered {};
+    auto steps = [&](const RegisterRecord& read) {
         // Refused at the first record: an empty register answers nothing at all. No step before
         // it writes anything for P, and a refused listing or search writes nothing of its own.
         if (refused) {
             refusePrivilegedForm(context, out);
-            return;
+            throw Answered{};
         }
         if (search) {
-            searchStep(*search, record, context.argument2, limit, context.language, state, out);
+            searchStep(*search, read, found, context.argument2, limit, context.language, state,
+                       out);
         }
-        if (ownRecordForm && record.callSign == context.callerCall) {
-            answerOwnRecord(context, record, hostLog, out);
-            return;
+        if (ownRecord) {
+            answerOwnRecord(context, read, hostLog, out);
+            throw Answered{};
         }
-        if (privilegedForm && record.callSign == context.argument2) {
-            answerPrivileged(context, record, hostLog, out);
-            return;
+        if (privileged) {
+            answerPrivileged(context, read, hostLog, out);
+            throw Answered{};
         }
-        if (record.callSign == form) {
+        if (byCallSign) {
             noteRecordsNotShown(state, limit, context.language, out);
-            answerCallSign(context, record, out);
-            return;
+            answerCallSign(context, read, out);
+            throw Answered{};
         }
-        if (listingForm) listingStep(record, limit, context.language, state, out);
+        if (listingForm) listingStep(read, limit, context.language, state, out);
+    };
+    try {
+        forEachRegisterRecord(registerFile, record, looked, everyRecord, look, steps);
+    } catch (const Answered&) {
+        return;
     }
     closeListing(state, limit, context.language, out);
 }

@@ -8,20 +8,27 @@ namespace {
 constexpr std::int16_t searchUnderWay = 1;
 constexpr std::int16_t listingUnderWay = 2;
 
-constexpr FieldSearch nameSearch{&RegisterTexts::nameSearchHeading, &RegisterRecord::name,
+// The lines of the searched fields, counted from 0: name, home BBS, locator, city.
+constexpr FieldSearch nameSearch{&RegisterTexts::nameSearchHeading, 2,
                                  &QueryState::nameHeaderPending};
-constexpr FieldSearch bbsSearch{&RegisterTexts::bbsSearchHeading, &RegisterRecord::homeBbs,
+constexpr FieldSearch bbsSearch{&RegisterTexts::bbsSearchHeading, 6,
                                 &QueryState::bbsLocHeaderPending};
-constexpr FieldSearch locatorSearch{&RegisterTexts::locatorSearchHeading, &RegisterRecord::locator,
+constexpr FieldSearch locatorSearch{&RegisterTexts::locatorSearchHeading, 7,
                                     &QueryState::bbsLocHeaderPending};
-constexpr FieldSearch citySearch{&RegisterTexts::citySearchHeading, &RegisterRecord::city,
+constexpr FieldSearch citySearch{&RegisterTexts::citySearchHeading, 4,
                                  &QueryState::cityHeaderPending};
+static_assert(recordFields[nameSearch.line] == &RegisterRecord::name &&
+                  recordFields[bbsSearch.line] == &RegisterRecord::homeBbs &&
+                  recordFields[locatorSearch.line] == &RegisterRecord::locator &&
+                  recordFields[citySearch.line] == &RegisterRecord::city,
+              "each search compares the line of its field");
 
 void printTotal(const QueryState& state, const RegisterTexts& texts, Output& out) {
     out.line(texts.totalBeforeCount, decimalText(state.matchCount), texts.totalAfterCount);
 }
 
-// Counts a record found and prints it unless the answer limit has been reached.
+}  // namespace
+
 void listFound(const RegisterRecord& record, std::size_t answerLimit, Language language,
                QueryState& state, Output& out) {
     ++state.matchCount;
@@ -29,8 +36,6 @@ void listFound(const RegisterRecord& record, std::size_t answerLimit, Language l
         printRecordShort(record, language, out);
     }
 }
-
-}  // namespace
 
 const FieldSearch* fieldSearchFor(std::string_view argument1) {
     if (argument1 == "NAME") return &nameSearch;
@@ -40,16 +45,13 @@ const FieldSearch* fieldSearchFor(std::string_view argument1) {
     return nullptr;
 }
 
-void searchStep(const FieldSearch& search, const RegisterRecord& record, std::string_view value,
-                std::size_t answerLimit, Language language, QueryState& state, Output& out) {
-    if (state.*search.headerPending) {
-        out.line(registerTexts(language).*search.heading, value, ":");
-        out.endLine();
-        out.line(shortSeparator());
-        state.*search.headerPending = false;
-        state.foundState = searchUnderWay;
-    }
-    if (record.*search.field == value) listFound(record, answerLimit, language, state, out);
+void openSearch(const FieldSearch& search, std::string_view value, Language language,
+                QueryState& state, Output& out) {
+    out.line(registerTexts(language).*search.heading, value, ":");
+    out.endLine();
+    out.line(shortSeparator());
+    state.*search.headerPending = false;
+    state.foundState = searchUnderWay;
 }
 
 void listingStep(const RegisterRecord& record, std::size_t answerLimit, Language language,

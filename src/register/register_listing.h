@@ -20,21 +20,35 @@
 
 namespace numo {
 
-// One search form: its heading, the record field compared with the search value, and the
-// one-shot flag of its heading (BBS and LOC share one).
+// One search form: its heading, the record line (counted from 0) whose field is compared with
+// the search value, and the one-shot flag of its heading (BBS and LOC share one).
 struct FieldSearch {
     const char* RegisterTexts::*heading;
-    std::string RegisterRecord::*field;
+    std::size_t line;
     bool QueryState::*headerPending;
 };
 
 // The search form that the first argument word names, or nullptr when it names none.
 const FieldSearch* fieldSearchFor(std::string_view argument1);
 
+// The search's heading, an empty line and the short separator; the heading is written once.
+void openSearch(const FieldSearch& search, std::string_view value, Language language,
+                QueryState& state, Output& out);
+
+// Counts a record found and prints it unless the answer limit has been reached.
+void listFound(const RegisterRecord& record, std::size_t answerLimit, Language language,
+               QueryState& state, Output& out);
+
 // Writes the heading before the first record is compared, so a search without a match still
-// has its heading; then counts and prints the record when its field equals `value` exactly.
-void searchStep(const FieldSearch& search, const RegisterRecord& record, std::string_view value,
-                std::size_t answerLimit, Language language, QueryState& state, Output& out);
+// has its heading; then counts and prints the record when `found`: when the text of its search
+// line equals `value` exactly (same length, same bytes), which the scan tells as it reads it.
+// Inline, as most records neither open the search nor are found.
+inline void searchStep(const FieldSearch& search, const RegisterRecord& record, bool found,
+                       std::string_view value, std::size_t answerLimit, Language language,
+                       QueryState& state, Output& out) {
+    if (state.*search.headerPending) openSearch(search, value, language, state, out);
+    if (found) listFound(record, answerLimit, language, state, out);
+}
 
 // Opens the listing with the long separator at its first record, then counts and prints every
 // record.

@@ -18,11 +18,8 @@ bool readRegisterRecord(TextReader& registerFile, RegisterRecord& record,
                         const RecordLineLimits& limits) {
     // The end is tested before a record only: a short last record is completed with empty lines.
     if (registerFile.atEnd()) return false;
-    std::string* const fields[8] = {&record.line1,   &record.callSign, &record.name,
-                                    &record.surname, &record.city,     &record.postCode,
-                                    &record.homeBbs, &record.locator};
     for (std::size_t line = 0; line < 8; ++line) {
-        fields[line]->assign(registerFile.readLine(limits[line]));
+        (record.*recordFields[line]).assign(registerFile.readLine(limits[line]));
     }
     return true;
 }
@@ -31,7 +28,7 @@ namespace {
 
 struct RecordLine {
     const char* RegisterTexts::*label;
-    std::string RegisterRecord::*field;
+    FieldText RegisterRecord::*field;
 };
 
 constexpr RecordLine longLayout[] = {
@@ -56,7 +53,10 @@ template <std::size_t lines>
 void printLayout(const RecordLine (&layout)[lines], const RegisterRecord& record, Language language,
                  Output& out) {
     const RegisterTexts& texts = registerTexts(language);
-    for (const RecordLine& line : layout) out.line(texts.*line.label, record.*line.field);
+    // Every label is recordLabelWidth characters: no need to measure it.
+    for (const RecordLine& line : layout) {
+        out.line(std::string_view(texts.*line.label, recordLabelWidth), record.*line.field);
+    }
     out.endLine();
 }
 

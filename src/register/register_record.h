@@ -6,8 +6,12 @@
 // field's width and the rest of it is skipped.
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "build/build_profile.h"
 #include "common/cp437.h"
@@ -16,18 +20,36 @@
 
 namespace numo {
 
+// One field's text, held in the record itself: no field is longer than a line's widest limit,
+// so copying a line into it is one small copy, with no allocation and no string to grow.
+class FieldText {
+  public:
+    static constexpr std::size_t capacity = 79;
+
+    // Keeps at most `capacity` characters of `text`.
+    void assign(std::string_view text) {
+        size_ = static_cast<std::uint8_t>(text.size() < capacity ? text.size() : capacity);
+        std::copy_n(text.data(), size_, bytes_);
+    }
+    operator std::string_view() const { return {bytes_, size_}; }
+
+  private:
+    char bytes_[capacity] = {};
+    std::uint8_t size_ = 0;
+};
+
 struct RegisterRecord {
     // Characters kept of each line, in line order.
     static constexpr std::size_t lineLimits[8] = {79, 79, 79, 30, 79, 30, 79, 79};
 
-    std::string line1;  // never printed
-    std::string callSign;
-    std::string name;
-    std::string surname;
-    std::string city;
-    std::string postCode;
-    std::string homeBbs;
-    std::string locator;
+    FieldText line1;  // never printed
+    FieldText callSign;
+    FieldText name;
+    FieldText surname;
+    FieldText city;
+    FieldText postCode;
+    FieldText homeBbs;
+    FieldText locator;
 };
 
 // The lines framing a single record or a search (short, 77 characters) and the whole listing
@@ -35,16 +57,70 @@ struct RegisterRecord {
 const std::string& shortSeparator();
 const std::string& longSeparator();
 
+// Whether two field values are the same text (same length, same bytes). Call signs and names
+// mostly share their first characters: their last one tells most of them apart before the
+// bytes are compared.
+inline bool sameText(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && (a.empty() || (a.back() == b.back() && a == b));
+}
+
 // Characters kept of each of a record's eight lines.
 using RecordLineLimits = std::size_t[8];
+
+// The widest of RegisterRecord::lineLimits.
+inline constexpr std::size_t widestLineLimit = 79;
+static_assert(widestLineLimit == std::ranges::max(RegisterRecord::lineLimits));
+static_assert(widestLineLimit <= FieldText::capacity);
+
+// The field of each line of a record, in line order.
+inline constexpr FieldText RegisterRecord::*recordFields[8] = {
+    &RegisterRecord::line1,   &RegisterRecord::callSign, &RegisterRecord::name,
+    &RegisterRecord::surname, &RegisterRecord::city,     &RegisterRecord::postCode,
+    &RegisterRecord::homeBbs, &RegisterRecord::locator};
 
 // False, reading nothing, when the register is at its end. Otherwise reads the next eight lines
 // into `record`, overwriting every field; lines the file no longer has read as empty, so a
 // record cut short by the end of the file is still a record. The strings are reused: reading
-// record after record allocates nothing once they have grown. The REG commands read with
-// RegisterRecord::lineLimits; the registered-caller gate reads the same file with its own.
+// record after record allocates nothing.
 bool readRegisterRecord(TextReader& registerFile, RegisterRecord& record,
                         const RecordLineLimits& limits = RegisterRecord::lineLimits);
+
+// Calls visit(record) for every record left, to the end of the register: the whole-register
+// loop, on the reader's whole-file loop, for scans that look at few of a record's lines. Of each
+// record's lines (bit i of a set for line i, counted from 0), those in `looked` are handed to
+// look(line, text), which gives the lines to copy from then on besides `copiedOfEvery` (a bit
+// set, 0 for none); the lines to copy are copied into their fields, each text as
+// readRegisterRecord would read it. A field not copied holds an older value. A record cut short
+// by the end of the file gets its missing lines empty. visit must not read from the register;
+// it ends the scan only by throwing.
+template <class Look, class Visit>
+void forEachRegisterRecord(TextReader& registerFile, RegisterRecord& record, unsigned looked,
+                           unsigned copiedOfEvery, Look&& look, Visit&& visit) {
+    constexpr unsigned afterLastLine = 1u << 8;
+    unsigned lineBit = 1;  // the line being read, as its bit
+    unsigned copied = copiedOfEvery;
+    auto take = [&](std::string_view text) {
+        // Most lines are neither looked at nor copied: two tests in registers.
+        if (((looked | copied) & lineBit) != 0) {
+            const auto line = static_cast<std::size_t>(std::countr_zero(lineBit));
+            // Read at the widest limit and cut to the line's: the same text as read at its own.
+            text = text.substr(0, RegisterRecord::lineLimits[line]);
+            if ((looked & lineBit) != 0) copied |= look(line, text);
+            if ((copied & lineBit) != 0) (record.*recordFields[line]).assign(text);
+        }
+        lineBit <<= 1;
+        if (lineBit == afterLastLine) {
+            lineBit = 1;
+            copied = copiedOfEvery;
+            visit(record);
+        }
+    };
+    registerFile.forEachLine(widestLineLimit, take);
+    // The lines that a record cut short no longer has read as empty.
+    const unsigned missing =
+        lineBit == 1 ? 0 : 8 - static_cast<unsigned>(std::countr_zero(lineBit));
+    for (unsigned i = 0; i < missing; ++i) take({});
+}
 
 // Call sign, name, surname, city, post code, home BBS and locator, one labelled line each, then
 // an empty line.

@@ -1,10 +1,14 @@
 #include "startup/gate.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "common/cp437.h"
 #include "common/fixed_text.h"
+#include "common/text_reader.h"
 #include "register/register_record.h"
 #include "startup/station_files.h"
 
@@ -22,8 +26,10 @@ constexpr GateTexts gateTexts[2] = {
     {" sorry, not available for YOU.  ", "Ask to the SysOp or please REGISTER with command REG."},
 };
 
-// The gate reads each record with limits of its own, narrower than those of REG.
-constexpr RecordLineLimits gateLineLimits = {79, 68, 30, 30, 30, 30, 30, 30};
+// The gate keys a record by the first characters of its call-sign line (line 2); its other
+// lines are only counted. Of line 2 the gate keeps 68 characters, of which the keys use six.
+constexpr std::size_t recordLines = 8;
+constexpr std::size_t callSignLine = 1;  // counted from 0
 constexpr std::size_t shortKeyLength = 5;
 constexpr std::size_t longKeyLength = 6;
 
@@ -38,19 +44,23 @@ bool passesGate(const RunContext& context, const Config& config, const PathTable
         printNotFound("REGISTER.DBU", context.language, out);
         return false;
     }
+    const std::string_view caller = context.callerCall;
     bool matched = false;
-    RegisterRecord record;
-    std::string lastLongKey;  // stays empty when the register has no record
-    while (readRegisterRecord(*registerFile, record, gateLineLimits)) {
-        lastLongKey.assign(cutTo(record.callSign, longKeyLength));
-        // Every record is read: a match does not end the scan.
-        if (context.callerCall == cutTo(lastLongKey, shortKeyLength) ||
-            context.callerCall == lastLongKey) {
+    std::uint64_t lines = 0;
+    // Every line is read: a match does not end the scan. Only the long key is taken of each
+    // line; the short key is its first five characters.
+    registerFile->forEachLine(longKeyLength, [&](std::string_view longKey) {
+        if (lines % recordLines == callSignLine &&
+            (sameText(longKey, caller) || sameText(cutTo(longKey, shortKeyLength), caller))) {
             matched = true;
         }
-    }
-    // The second test only matters for an empty register, whose last key is empty.
-    if (matched || context.callerCall == lastLongKey) return true;
+        ++lines;
+    });
+    // The keys of a call-sign line that the file no longer has are empty: that of a record cut
+    // short after its first line, and the last key of an empty register, which the caller is
+    // also compared with. Only an empty caller equals them.
+    const bool emptyLastKey = lines == 0 || lines % recordLines == callSignLine;
+    if (matched || (emptyLastKey && caller.empty())) return true;
     const GateTexts& texts = byLanguage(gateTexts, context.language);
     out.line(context.callerCall, texts.refusalAfterCaller);
     out.line(texts.refusalAdvice);
