@@ -111,6 +111,30 @@ TEST(TextReader, EachReadHasItsOwnLimit) {
     EXPECT_EQ(reader.readLine(79), "");
 }
 
+TEST(TextReader, AScanStopsAfterTheLineItStoppedAt) {
+    // Stopped at the third line, in the middle of a piece and at a read's last line: the next
+    // readLine gives the fourth, and the rest of the file is still there.
+    for (std::size_t sourceChunk : {std::size_t{1}, std::size_t{12}, std::size_t{4096}}) {
+        SCOPED_TRACE("source chunk " + std::to_string(sourceChunk));
+        TextReader reader(std::make_unique<testing::MemoryInputFile>(
+                              "ONE\r\nTWO\r\nTHREE\r\nFOUR\r\nFIVE", sourceChunk),
+                          "REGISTER\\REGISTER.DBU", 64);
+        std::vector<std::string> seen;
+        EXPECT_FALSE(reader.forEachLineWhile(79, [&](std::string_view text) {
+            seen.emplace_back(text);
+            return seen.size() < 3;
+        }));
+        EXPECT_EQ(seen, (std::vector<std::string>{"ONE", "TWO", "THREE"}));
+        EXPECT_EQ(reader.readLine(79), "FOUR");
+        EXPECT_TRUE(reader.forEachLineWhile(79, [&](std::string_view text) {
+            seen.emplace_back(text);
+            return true;
+        }));
+        EXPECT_EQ(seen.back(), "FIVE");
+        EXPECT_TRUE(reader.atEnd());
+    }
+}
+
 TEST(TextReader, ReadErrorIsARunFailureNamingTheFile) {
     TextReader reader(
         std::make_unique<testing::MemoryInputFile>("LINE1\r\nLINE2\r\nLINE3\r\n", 2, 9),

@@ -61,25 +61,41 @@ class TextReader {
         return readLineSlow(limit);
     }
 
-    // Calls visit(text) for every line left, each text as readLine(limit) would give it, to the
-    // end of the file. The scan of a whole file: its loop keeps its place and the list in
-    // registers, where readLine must store them back for every line. visit must not read from
-    // this reader.
+    // Calls visit(text) for every line left, each text as readLine(limit) would give it, until
+    // visit returns false or the file ends; true when it ended. The scan of a whole file: its
+    // loop keeps its place and the list in registers, where readLine must store them back for
+    // every line. After a stop the reader stands after the line visit stopped at. visit must not
+    // read from this reader.
     template <class Visit>
-    void forEachLine(std::size_t limit, Visit&& visit) {
+    bool forEachLineWhile(std::size_t limit, Visit&& visit) {
         for (;;) {
             if (pos_ >= pieceStart_ && limit <= maxLimit) {
                 for (;;) {
                     ListedLines at = listed();
                     std::string_view text;
-                    while (at.take(limit, text)) visit(text);
+                    while (at.take(limit, text)) {
+                        if (!visit(text)) {
+                            keep(at);
+                            return false;
+                        }
+                    }
                     keep(at);
                     if (at.next != at.count || !listNextPiece()) break;
                 }
             }
-            if (atEnd()) return;
-            visit(readLineSlow(limit));
+            if (atEnd()) return true;
+            if (!visit(readLineSlow(limit))) return false;
         }
+    }
+
+    // The same for a visit that reads to the end.
+    template <class Visit>
+    void forEachLine(std::size_t limit, Visit&& visit) {
+        forEachLineWhile(
+            limit, [&](std::string_view text) __attribute__((always_inline)) {
+                visit(text);
+                return true;
+            });
     }
 
     const std::string& location() const { return location_; }

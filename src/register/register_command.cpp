@@ -127,14 +127,15 @@ void runRegCommand(const RunContext& context, const Config& config, QueryState& 
         return found ? allLinesButFirst : 0u;
     };
     // A step that answers ends the scan, as it ends the run, at once: no further record is
-    // read.
-    struct Answered {};
+    // read. The steps give whether the scan goes on.
+    bool answered = false;
     auto steps = [&](const RegisterRecord& read) {
         // Refused at the first record: an empty register answers nothing at all. No step before
         // it writes anything for P, and a refused listing or search writes nothing of its own.
         if (refused) {
             refusePrivilegedForm(context, out);
-            throw Answered{};
+            answered = true;
+            return false;
         }
         if (search) {
             searchStep(*search, read, found, context.argument2, limit, context.language, state,
@@ -142,24 +143,25 @@ void runRegCommand(const RunContext& context, const Config& config, QueryState& 
         }
         if (ownRecord) {
             answerOwnRecord(context, read, hostLog, out);
-            throw Answered{};
+            answered = true;
+            return false;
         }
         if (privileged) {
             answerPrivileged(context, read, hostLog, out);
-            throw Answered{};
+            answered = true;
+            return false;
         }
         if (byCallSign) {
             noteRecordsNotShown(state, limit, context.language, out);
             answerCallSign(context, read, out);
-            throw Answered{};
+            answered = true;
+            return false;
         }
         if (listingForm) listingStep(read, limit, context.language, state, out);
+        return true;
     };
-    try {
-        forEachRegisterRecord(registerFile, record, looked, everyRecord, look, steps);
-    } catch (const Answered&) {
-        return;
-    }
+    forEachRegisterRecord(registerFile, record, looked, everyRecord, look, steps);
+    if (answered) return;
     closeListing(state, limit, context.language, out);
 }
 

@@ -85,14 +85,14 @@ inline constexpr FieldText RegisterRecord::*recordFields[8] = {
 bool readRegisterRecord(TextReader& registerFile, RegisterRecord& record,
                         const RecordLineLimits& limits = RegisterRecord::lineLimits);
 
-// Calls visit(record) for every record left, to the end of the register: the whole-register
-// loop, on the reader's whole-file loop, for scans that look at few of a record's lines. Of each
-// record's lines (bit i of a set for line i, counted from 0), those in `looked` are handed to
-// look(line, text), which gives the lines to copy from then on besides `copiedOfEvery` (a bit
-// set, 0 for none); the lines to copy are copied into their fields, each text as
-// readRegisterRecord would read it. A field not copied holds an older value. A record cut short
-// by the end of the file gets its missing lines empty. visit must not read from the register;
-// it ends the scan only by throwing.
+// Calls visit(record) for every record left, to the end of the register or until visit returns
+// false: the whole-register loop, on the reader's whole-file loop, for scans that look at few of
+// a record's lines. Of each record's lines (bit i of a set for line i, counted from 0), those in
+// `looked` are handed to look(line, text), which gives the lines to copy from then on besides
+// `copiedOfEvery` (a bit set, 0 for none); the lines to copy are copied into their fields, each
+// text as readRegisterRecord would read it. A field not copied holds an older value. A record
+// cut short by the end of the file gets its missing lines empty. After a stop nothing further
+// of the register is read. visit must not read from the register.
 template <class Look, class Visit>
 void forEachRegisterRecord(TextReader& registerFile, RegisterRecord& record, unsigned looked,
                            unsigned copiedOfEvery, Look&& look, Visit&& visit) {
@@ -109,13 +109,12 @@ void forEachRegisterRecord(TextReader& registerFile, RegisterRecord& record, uns
             if ((copied & lineBit) != 0) (record.*recordFields[line]).assign(text);
         }
         lineBit <<= 1;
-        if (lineBit == afterLastLine) {
-            lineBit = 1;
-            copied = copiedOfEvery;
-            visit(record);
-        }
+        if (lineBit != afterLastLine) return true;
+        lineBit = 1;
+        copied = copiedOfEvery;
+        return static_cast<bool>(visit(record));
     };
-    registerFile.forEachLine(widestLineLimit, take);
+    if (!registerFile.forEachLineWhile(widestLineLimit, take)) return;
     // The lines that a record cut short no longer has read as empty.
     const unsigned missing =
         lineBit == 1 ? 0 : 8 - static_cast<unsigned>(std::countr_zero(lineBit));
