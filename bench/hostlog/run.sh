@@ -173,7 +173,7 @@ for entry in $sizes; do
     rm -rf "$limited"
 done
 # Peak memory from the smallest station to the largest: it should not grow with the log.
-read -r -a labels < <(for entry in $sizes; do printf '%s ' "${entry%%:*}"; done)
+read -r -a labels <<< "$(for entry in $sizes; do printf '%s ' "${entry%%:*}"; done)"
 if [ ${#labels[@]} -gt 1 ]; then
     first=${labels[0]}
     last=${labels[${#labels[@]} - 1]}
