@@ -27,7 +27,16 @@ inline std::string_view columns(std::string_view text, std::size_t first, std::s
 // beyond the text.
 inline void copyShortText(char* to, const char* from, std::size_t size) {
     constexpr std::size_t piece = 16;
-    if (size >= piece) {
+    constexpr std::size_t pieces = 5;  // a log query's line, 79 characters, in five
+    if (size >= piece && size <= pieces * piece) {
+        // Five pieces whatever the size, the k-th at min(16 k, size - 16): no branch on a size
+        // that varies from line to line and would be guessed wrong for one line in three.
+        const std::size_t last = size - piece;
+        for (std::size_t k = 0; k < pieces; ++k) {
+            const std::size_t at = k * piece < last ? k * piece : last;
+            std::memcpy(to + at, from + at, piece);
+        }
+    } else if (size >= piece) {
         for (std::size_t done = 0; done + piece < size; done += piece) {
             std::memcpy(to + done, from + done, piece);
         }

@@ -11,6 +11,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -80,10 +82,21 @@ inline CallField callField(std::string_view lineText) {
 }
 inline bool callFieldIs(std::string_view lineText, std::string_view call) {
     const auto ordinary = [](char c) { return c != ' ' && c != '-'; };
-    if (lineText.size() >= 2 && ordinary(lineText[0]) && ordinary(lineText[1])) {
-        if (call.size() < 2 || lineText[0] != call[0] || lineText[1] != call[1]) return false;
-    } else if (!lineText.empty() && ordinary(lineText[0]) &&
-               (call.empty() || call[0] != lineText[0])) {
+    if (lineText.size() >= 2) {
+        const bool ordinaryStart = ordinary(lineText[0]) && ordinary(lineText[1]);
+        if (call.size() >= 2) {
+            // Both bytes in one comparison: a line that shares only the first byte with the call
+            // sign costs no wrongly guessed branch.
+            std::uint16_t lineStart = 0;
+            std::uint16_t callStart = 0;
+            std::memcpy(&lineStart, lineText.data(), 2);
+            std::memcpy(&callStart, call.data(), 2);
+            if (lineStart != callStart && ordinaryStart) return false;
+        } else if (ordinaryStart) {
+            return false;
+        }
+    }
+    if (!lineText.empty() && ordinary(lineText[0]) && (call.empty() || call[0] != lineText[0])) {
         return false;
     }
     return callFieldEquals(lineText, call);
