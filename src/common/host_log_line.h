@@ -65,9 +65,14 @@ void forEachHostLogLine(TextReader& hostLog, std::size_t limit, Visit&& visit) {
 // with a space), then the first "-" removed together with at most the seven characters after it.
 inline CallField callField(std::string_view lineText) {
     constexpr std::size_t ssidRemoved = 8;  // the "-" and at most seven characters after it
-    const std::string_view word = lineText.substr(0, lineText.find(' '));
-    const std::size_t dash = word.find('-');
-    if (dash == std::string_view::npos) return {word, {}};
+    // A call sign is a few characters long: plain loops find its end and its "-" sooner than a
+    // library search, whose call is a jump through a table that is often guessed wrong.
+    std::size_t wordEnd = 0;
+    while (wordEnd < lineText.size() && lineText[wordEnd] != ' ') ++wordEnd;
+    const std::string_view word = lineText.substr(0, wordEnd);
+    std::size_t dash = 0;
+    while (dash < word.size() && word[dash] != '-') ++dash;
+    if (dash == word.size()) return {word, {}};
     const std::size_t resume = dash + ssidRemoved;
     return {word.substr(0, dash), resume < word.size() ? word.substr(resume) : std::string_view()};
 }
