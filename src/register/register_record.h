@@ -99,7 +99,8 @@ void forEachRegisterRecord(TextReader& registerFile, RegisterRecord& record, uns
     constexpr unsigned afterLastLine = 1u << 8;
     unsigned lineBit = 1;  // the line being read, as its bit
     unsigned copied = copiedOfEvery;
-    auto take = [&](std::string_view text) {
+    // Inlined into the reader's loop, which then keeps the line bits in registers.
+    auto take = [&](std::string_view text) __attribute__((always_inline)) {
         // Most lines are neither looked at nor copied: two tests in registers.
         if (((looked | copied) & lineBit) != 0) {
             const auto line = static_cast<std::size_t>(std::countr_zero(lineBit));
