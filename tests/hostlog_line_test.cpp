@@ -1,5 +1,5 @@
 // A host log line and its fields: the call field's SSID rule, the fixed columns of the date and
-// the connection stamp, and how readHostLogLine hands over lines of every shape.
+// the connection stamp, and how forEachHostLogLine hands over lines of every shape.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -156,22 +156,22 @@ const ReadCase readCases[] = {
     {"HighBytesKept", "QQ1XYZ citt" CP437_A_GRAVE "\r\n", 79, {"QQ1XYZ citt" CP437_A_GRAVE}},
 };
 
-class ReadHostLogLineTest : public ::testing::TestWithParam<ReadCase> {};
+class ForEachHostLogLineTest : public ::testing::TestWithParam<ReadCase> {};
 
-TEST_P(ReadHostLogLineTest, HandsOverEveryLineThenFalse) {
+TEST_P(ForEachHostLogLineTest, HandsOverEveryLineOnce) {
     TextReader reader(std::make_unique<testing::MemoryInputFile>(GetParam().bytes),
                       "SYSTEM\\TSTHWIN.LOG");
     std::vector<std::string> lines;
-    HostLogLine line;
-    while (readHostLogLine(reader, GetParam().limit, line)) lines.emplace_back(line.lineText);
+    forEachHostLogLine(reader, GetParam().limit,
+                       [&](std::string_view lineText) { lines.emplace_back(lineText); });
     EXPECT_EQ(lines, GetParam().lines);
-    // At the end it keeps giving false and leaves the line alone.
-    line.lineText = "kept";
-    EXPECT_FALSE(readHostLogLine(reader, GetParam().limit, line));
-    EXPECT_EQ(line.lineText, "kept");
+    // At the end a second scan finds no line.
+    forEachHostLogLine(reader, GetParam().limit,
+                       [&](std::string_view lineText) { lines.emplace_back(lineText); });
+    EXPECT_EQ(lines, GetParam().lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(Logs, ReadHostLogLineTest, ::testing::ValuesIn(readCases),
+INSTANTIATE_TEST_SUITE_P(Logs, ForEachHostLogLineTest, ::testing::ValuesIn(readCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

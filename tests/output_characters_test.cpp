@@ -78,6 +78,30 @@ TEST(OutputCharacters, SinkConvertsBufferedAndLongPieces) {
     }
 }
 
+TEST(OutputCharacters, SinkHandsOverOnlyFullBuffers) {
+    // The buffer starts smaller than its capacity and grows: the channel still gets the bytes in
+    // pieces of the whole capacity, the rest at the flush.
+    class SizesChannel final : public OutputChannel {
+      public:
+        bool write(const char* data, std::size_t size) override {
+            bytes.append(data, size);
+            sizes.push_back(size);
+            return true;
+        }
+        std::string bytes;
+        std::vector<std::size_t> sizes;
+    };
+    SizesChannel channel;
+    Output out(channel, 10000);
+    const std::string text(38, 'A');
+    for (int i = 0; i < 300; ++i) out.line(text);
+    out.flush();
+    EXPECT_EQ(channel.sizes, (std::vector<std::size_t>{10000, 2000}));
+    std::string expected;
+    for (int i = 0; i < 300; ++i) expected += text + "\r\n";
+    EXPECT_BYTES_EQ(expected, channel.bytes);
+}
+
 TEST(OutputCharacters, SettingAppliesToWhatIsStillBuffered) {
     CapturedOutput channel;
     Output out(channel);

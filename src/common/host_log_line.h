@@ -37,25 +37,12 @@ struct CallField {
     }
 };
 
-// The line itself; its fields are derived from lineText by the functions below, so that a query
-// pays only for the fields it compares.
-struct HostLogLine {
-    std::string_view lineText;  // as read, without its line end, cut to the read's limit
-};
-
 // The limit of the log queries; the personal record lookup reads with 68.
 inline constexpr std::size_t logQueryLineLimit = 79;
 
-// False, reading nothing, when the log is at its end (no byte left or a Ctrl-Z next); otherwise
-// reads the next line, at most `limit` characters of it, into line.lineText and gives true.
-inline bool readHostLogLine(TextReader& hostLog, std::size_t limit, HostLogLine& line) {
-    if (hostLog.atEnd()) return false;
-    line.lineText = hostLog.readLine(limit);
-    return true;
-}
-
-// Calls visit(lineText) for every line left in the log, each read as readHostLogLine reads it:
-// the loop of a query that goes through the whole log.
+// Calls visit(lineText) for every line left in the log, each its text without the line end, cut
+// to `limit` characters: the loop of every scan of the log. The fields below are derived from
+// lineText, so that a scan pays only for the fields it compares.
 template <class Visit>
 void forEachHostLogLine(TextReader& hostLog, std::size_t limit, Visit&& visit) {
     hostLog.forEachLine(limit, visit);

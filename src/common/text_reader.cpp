@@ -100,7 +100,6 @@ bool TextReader::atEndAfterRefill() {
     while (pos_ == end_) {
         if (!refill()) return true;
     }
-    followPos();
     return false;
 }
 

@@ -75,13 +75,12 @@ std::string lookupCallOf(std::string_view logLine) {
 
 ConnectionSpan findConnectionSpan(TextReader& hostLog, std::string_view wantedCall) {
     ConnectionSpan span;
-    HostLogLine line;
-    while (readHostLogLine(hostLog, hostLogLineLimit, line)) {
-        if (lookupCallOf(line.lineText) != wantedCall) continue;
-        span.last.assign(connectionStamp(line.lineText));
+    forEachHostLogLine(hostLog, hostLogLineLimit, [&](std::string_view lineText) {
+        if (lookupCallOf(lineText) != wantedCall) return;
+        span.last.assign(connectionStamp(lineText));
         if (!span.found) span.first = span.last;
         span.found = true;
-    }
+    });
     return span;
 }
 

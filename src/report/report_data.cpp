@@ -205,29 +205,28 @@ HostLogFigures gatherHostLog(TextReader& hostLog, const ReportPeriod& period) {
     const int lastDay = orderedOf(period.lastDay, 99999999);
     FlatTable<CallSlot> calls;
     std::string joined;  // a long call field whose SSID was cut from the middle of the word
-    HostLogLine line;
-    while (readHostLogLine(hostLog, logQueryLineLimit, line)) {
+    forEachHostLogLine(hostLog, logQueryLineLimit, [&](std::string_view lineText) {
         const std::int64_t lineNumber = ++figures.linesRead;
-        const std::string_view date = dateField(line.lineText);
+        const std::string_view date = dateField(lineText);
         if (date.size() < 10) {
             figures.tooShort.add(lineNumber);
-            continue;
+            return;
         }
         // The caller's slot is asked for early, so it is in the cache when it is counted.
-        const CallField call = callField(line.lineText);
-        const CallSlot callKey = callKeyOf(call, line.lineText);
+        const CallField call = callField(lineText);
+        const CallSlot callKey = callKeyOf(call, lineText);
         if (call.size() <= CallSlot::packedSize) calls.prefetch(callKey);
         CivilDate day;
         if (!civilDateOfText(date, day)) {
             figures.withoutDate.add(lineNumber);
-            continue;
+            return;
         }
         if (orderedDate(day) < firstDay || orderedDate(day) > lastDay) {
             ++figures.outsidePeriod;
-            continue;
+            return;
         }
         days.add(day);
-        if (const std::optional<int> hour = hourOf(line.lineText)) {
+        if (const std::optional<int> hour = hourOf(lineText)) {
             ++figures.perHour[static_cast<std::size_t>(*hour)];
         } else {
             ++figures.withoutHour;
@@ -240,7 +239,7 @@ HostLogFigures gatherHostLog(TextReader& hostLog, const ReportPeriod& period) {
             joined.append(call.tail);
             countCaller(figures.perCaller, joined, 1);
         }
-    }
+    });
     // Days, weekdays and callers from the tables.
     figures.perDay = days.byDay();
     for (const auto& [day, connections] : figures.perDay) {
