@@ -29,13 +29,13 @@ class MemoryPlatform final : public Platform {
     }
     std::int64_t freeMemoryBytes() override { return 300000; }
     std::unique_ptr<InputFile> openForReading(const std::string& stationPath) override;
-    std::string logPath(const std::string& stationPath) override { return stationPath; }
-    LogOpenResult openLogForAppending(const std::string& path,
+    LogOpenResult openLogForAppending(const std::string& stationPath, LogOpening how,
                                       std::unique_ptr<LogFile>& file) override;
-    LogCreateResult createLogFile(const std::string& path, std::unique_ptr<LogFile>& file) override;
-    LogMoveResult moveLogFile(const std::string& from, const std::string& to) override;
-    bool removeLogFile(const std::string& path) override { return files.erase(path) == 1; }
-    std::uint64_t uniqueNumber() override { return 1; }
+    bool canCreateFile(const std::string& /*stationPath*/) override {
+        return logFailure != LogFault::cannotOpen;
+    }
+    std::int64_t steadyMilliseconds() override { return 0; }
+    void pauseMilliseconds(int /*milliseconds*/) override {}
     OutputChannel& standardOutput() override { return output; }
 
     ClockReading clock{1999, 3, 1, 1, 9, 7, 30, 0};

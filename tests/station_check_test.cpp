@@ -6,6 +6,10 @@
 #include <functional>
 #include <ostream>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include "platform/forwarding_platform.h"
 #include "startup/station_check.h"
 #include "startup/sysop_options.h"
@@ -332,9 +336,31 @@ INSTANTIATE_TEST_SUITE_P(
                  "numo-it-win: cannot read PG/NUMO.CFG in /srv/station: Reason\n", 100},
         NoteCase{"LogNotOpened", [](TestPlatform& p) { p.logFaults = {{testing::LogStep::open}}; },
                  "numo-it-win: cannot open PG/NUMO.LOG for appending in /srv/station: Reason\n", 5},
-        NoteCase{"LogNotCreated",
-                 [](TestPlatform& p) { p.logFaults = {{testing::LogStep::create}}; },
-                 "numo-it-win: cannot create PG/NUMO.LOG in /srv/station: Reason\n", 5},
+        NoteCase{"LogLockedElsewhere",
+                 [](TestPlatform& p) {
+                     p.logFaults = {{testing::LogStep::lock, testing::LogFaultKind::busy}};
+                 },
+                 "numo-it-win: cannot lock PG/NUMO.LOG in /srv/station: another program held it "
+                 "for 2 seconds\n",
+                 5},
+        NoteCase{"LogNotLocked", [](TestPlatform& p) { p.logFaults = {{testing::LogStep::lock}}; },
+                 "numo-it-win: cannot lock PG/NUMO.LOG in /srv/station: Reason\n", 5},
+        NoteCase{"FolderAsConfig",
+                 [](TestPlatform& p) {
+                     p.removeFile("PG\\NUMO.CFG");
+                     p.makeDirectory("PG\\NUMO.CFG");
+                 },
+                 "numo-it-win: cannot read PG/NUMO.CFG in /srv/station: it is a folder\n", 100},
+#ifndef _WIN32
+        NoteCase{"FifoAsHostLog",
+                 [](TestPlatform& p) {
+                     p.removeFile("SYSTEM\\TSTHWIN.LOG");
+                     ::mkfifo(p.nativePath("SYSTEM\\TSTHWIN.LOG").c_str(), 0600);
+                 },
+                 "numo-it-win: cannot read SYSTEM/TSTHWIN.LOG in /srv/station: it is not a "
+                 "regular file\n",
+                 100},
+#endif
         NoteCase{"LogNotWritten",
                  [](TestPlatform& p) { p.logFaults = {{testing::LogStep::write}}; },
                  "numo-it-win: cannot write PG/NUMO.LOG in /srv/station: Reason\n", 101},

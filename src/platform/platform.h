@@ -52,15 +52,22 @@ class OutputChannel {
     virtual bool write(const char* data, std::size_t size) = 0;
 };
 
-// The activity log, or a file that is to become it, open for writing. The rules that span several
-// calls (header once, line whole or not at all) are the caller's; these are single system calls.
+enum class LockResult {
+    locked,
+    busy,         // another process holds a lock on the file
+    unsupported,  // the file system offers no locks at all
+    failed,
+};
+
+// The activity log open for appending. The rules that span several calls (the header when the
+// file is empty, a line whole or not at all, a bounded wait for the lock) are the caller's; these
+// are single system calls.
 class LogFile {
   public:
     virtual ~LogFile() = default;
 
-    // Takes the file for this run alone, waiting while another run holds it; false when the file
-    // cannot be locked. unlock() gives it back.
-    virtual bool lock() = 0;
+    // Tries once to take the file for this run alone, never waiting. unlock() gives it back.
+    virtual LockResult tryLock() = 0;
     virtual void unlock() = 0;
 
     // The size in bytes, -1 when it cannot be read.
@@ -77,23 +84,15 @@ class LogFile {
     virtual bool close() = 0;
 };
 
+enum class LogOpening {
+    createWhenMissing,  // a run: a missing log is created empty
+    existingOnly,       // a look at the log (the station check): nothing is created
+};
+
 enum class LogOpenResult {
     opened,   // open for appending
-    missing,  // no such file
-    failed,   // it exists but cannot be opened for appending at once
-};
-
-enum class LogCreateResult {
-    created,  // a new, empty file
-    exists,   // the name is taken
-    failed,
-};
-
-enum class LogMoveResult {
-    moved,        // the file now has the new name, and the old name is gone
-    exists,       // the new name is taken; nothing was changed
-    unsupported,  // the file system can move a file only by replacing what is there
-    failed,
+    missing,  // no such file, and it was not to be created
+    failed,   // it cannot be opened for appending at once, or not be created
 };
 
 class Platform {
@@ -123,23 +122,22 @@ class Platform {
     // permission); a file whose refused() is true when the name leads to no file with an end.
     virtual std::unique_ptr<InputFile> openForReading(const std::string& stationPath) = 0;
 
-    // The activity log's primitives. They name files by native path: logPath() gives the path
-    // of a station file with symbolic links followed to the name that is (or would be) the file
-    // itself, so that a file made beside it lies in the same directory.
-    virtual std::string logPath(const std::string& stationPath) = 0;
-    // Opens an existing file for appending, shared with other runs, without ever waiting (a FIFO
-    // without a reader fails). A device such as /dev/null opens like a file.
-    virtual LogOpenResult openLogForAppending(const std::string& path,
+    // Opens the activity log (or another file by its "\" path) for appending, shared with other
+    // runs, following symbolic links (a link whose target is missing gets the target created),
+    // without ever waiting: a FIFO without a reader fails. A device such as /dev/null opens like
+    // a file.
+    virtual LogOpenResult openLogForAppending(const std::string& stationPath, LogOpening how,
                                               std::unique_ptr<LogFile>& file) = 0;
-    // Creates a new file exclusively: never opens one that exists.
-    virtual LogCreateResult createLogFile(const std::string& path,
-                                          std::unique_ptr<LogFile>& file) = 0;
-    // Gives the closed file `from` the name `to`, never replacing a file that has it.
-    virtual LogMoveResult moveLogFile(const std::string& from, const std::string& to) = 0;
-    virtual bool removeLogFile(const std::string& path) = 0;
-    // A number no other run is given at the same time (it joins the process and the moment),
-    // which private file names are made from.
-    virtual std::uint64_t uniqueNumber() = 0;
+
+    // Whether a run could create the file at `stationPath` now (links followed to the name that
+    // would be created): the folder is there and this user may create a file in it. Creates
+    // nothing that a run could see.
+    virtual bool canCreateFile(const std::string& stationPath) = 0;
+
+    // A clock that never goes back, in milliseconds from any start, and a pause: for waits with
+    // an end.
+    virtual std::int64_t steadyMilliseconds() = 0;
+    virtual void pauseMilliseconds(int milliseconds) = 0;
 
     virtual OutputChannel& standardOutput() = 0;
 

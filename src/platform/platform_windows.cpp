@@ -77,9 +77,25 @@ class WindowsLogFile final : public LogFile {
     WindowsLogFile& operator=(const WindowsLogFile&) = delete;
 
     // One byte far beyond any data: Windows locks are mandatory, and this one blocks no reader.
-    bool lock() override {
+    // LOCKFILE_FAIL_IMMEDIATELY: the caller decides how long to try.
+    LockResult tryLock() override {
         OVERLAPPED place = lockPlace();
-        return LockFileEx(handle_, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &place) != 0;
+        if (LockFileEx(handle_, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
+                       &place)) {
+            return LockResult::locked;
+        }
+        switch (GetLastError()) {
+            case ERROR_LOCK_VIOLATION:
+            case ERROR_IO_PENDING:
+                return LockResult::busy;
+            // A device (NUL) or a file system without byte-range locks.
+            case ERROR_NOT_SUPPORTED:
+            case ERROR_INVALID_FUNCTION:
+            case ERROR_INVALID_PARAMETER:
+                return LockResult::unsupported;
+            default:
+                return LockResult::failed;
+        }
     }
     void unlock() override {
         OVERLAPPED place = lockPlace();
@@ -276,65 +292,48 @@ class WindowsPlatform final : public Platform {
         return nullptr;
     }
 
-    // The system follows links itself when it opens a file.
-    std::string logPath(const std::string& stationPath) override { return nativePath(stationPath); }
-
-    LogOpenResult openLogForAppending(const std::string& path,
+    // The system follows links itself when it opens a file, and creates a missing target.
+    LogOpenResult openLogForAppending(const std::string& stationPath, LogOpening how,
                                       std::unique_ptr<LogFile>& file) override {
-        HANDLE handle = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, shareWithOtherRuns,
-                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        const DWORD disposition =
+            how == LogOpening::createWhenMissing ? OPEN_ALWAYS : OPEN_EXISTING;
+        HANDLE handle =
+            CreateFileA(nativePath(stationPath).c_str(), GENERIC_READ | GENERIC_WRITE,
+                        shareWithOtherRuns, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle == INVALID_HANDLE_VALUE) {
             const DWORD error = GetLastError();
-            // A missing folder: the file is missing too, and creating it will fail.
-            return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND
-                       ? LogOpenResult::missing
-                       : LogOpenResult::failed;
+            const bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+            return missing && how == LogOpening::existingOnly ? LogOpenResult::missing
+                                                              : LogOpenResult::failed;
         }
         file = std::make_unique<WindowsLogFile>(handle);
         return LogOpenResult::opened;
     }
 
-    LogCreateResult createLogFile(const std::string& path,
-                                  std::unique_ptr<LogFile>& file) override {
-        HANDLE handle = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, shareWithOtherRuns,
-                                    nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (handle == INVALID_HANDLE_VALUE) {
-            const DWORD error = GetLastError();
-            return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS
-                       ? LogCreateResult::exists
-                       : LogCreateResult::failed;
-        }
-        file = std::make_unique<WindowsLogFile>(handle);
-        return LogCreateResult::created;
+    // Windows has no access check that answers for a folder as a file creation would, so a file
+    // of a private name is made there and deleted as it closes: no run looks for such a name.
+    bool canCreateFile(const std::string& stationPath) override {
+        std::string probe = nativePath(stationPath);
+        const std::size_t slash = probe.find_last_of("\\/");
+        probe.resize(slash == std::string::npos ? 0 : slash + 1);
+        probe += "NUMO" + std::to_string(GetCurrentProcessId()) + ".CHK";
+        HANDLE handle = CreateFileA(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+        if (handle == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_FILE_EXISTS;
+        CloseHandle(handle);
+        return true;
     }
 
-    LogMoveResult moveLogFile(const std::string& from, const std::string& to) override {
-        // A hard link first: the one way that never replaces under every emulation of Windows
-        // too (Wine's rename checks and then replaces).
-        if (CreateHardLinkA(to.c_str(), from.c_str(), nullptr)) {
-            DeleteFileA(from.c_str());
-            return LogMoveResult::moved;
-        }
-        if (isNameTaken(GetLastError())) return LogMoveResult::exists;
-        // No hard links here (FAT): a move without MOVEFILE_REPLACE_EXISTING never replaces.
-        if (MoveFileExA(from.c_str(), to.c_str(), 0)) return LogMoveResult::moved;
-        return isNameTaken(GetLastError()) ? LogMoveResult::exists : LogMoveResult::failed;
+    // GetTickCount64 is missing before Vista: the 32-bit count, carried over its wrap (every 49
+    // days) by the last value seen.
+    std::int64_t steadyMilliseconds() override {
+        const DWORD now = GetTickCount();
+        if (now < lastTick_) tickWraps_ += std::int64_t{1} << 32;
+        lastTick_ = now;
+        return tickWraps_ + now;
     }
 
-    bool removeLogFile(const std::string& path) override { return DeleteFileA(path.c_str()) != 0; }
-
-    std::uint64_t uniqueNumber() override {
-        SYSTEMTIME now{};
-        GetLocalTime(&now);
-        const std::uint64_t moment =
-            ((((static_cast<std::uint64_t>(now.wYear) * 13 + now.wMonth) * 32 + now.wDay) * 24 +
-              now.wHour) *
-                 60 +
-             now.wMinute) *
-                60000u +
-            now.wSecond * 1000u + now.wMilliseconds;
-        return (static_cast<std::uint64_t>(GetCurrentProcessId()) << 40) ^ moment;
-    }
+    void pauseMilliseconds(int milliseconds) override { Sleep(static_cast<DWORD>(milliseconds)); }
 
     OutputChannel& standardOutput() override { return stdout_; }
 
@@ -480,12 +479,10 @@ class WindowsPlatform final : public Platform {
         return root_.empty() ? stationPath : root_ + "\\" + stationPath;
     }
 
-    static bool isNameTaken(DWORD error) {
-        return error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS;
-    }
-
     std::string root_;
     WindowsStandardOutput stdout_;
+    DWORD lastTick_ = 0;
+    std::int64_t tickWraps_ = 0;
 };
 
 }  // namespace

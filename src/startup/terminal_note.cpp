@@ -5,6 +5,7 @@
 
 #include "common/fixed_text.h"
 #include "platform/forwarding_platform.h"
+#include "startup/activity_log.h"
 #include "startup/run_numo.h"
 
 namespace numo {
@@ -38,7 +39,7 @@ class WatchedLogFile final : public LogFile {
   public:
     WatchedLogFile(std::unique_ptr<LogFile> inner, WatchingPlatform& watch, std::string path)
         : inner_(std::move(inner)), watch_(watch), path_(std::move(path)) {}
-    bool lock() override { return inner_->lock(); }
+    LockResult tryLock() override;
     void unlock() override { inner_->unlock(); }
     std::int64_t size() override { return inner_->size(); }
     std::ptrdiff_t write(std::string_view bytes) override;
@@ -73,60 +74,60 @@ class WatchingPlatform final : public ForwardingPlatform {
             see("cannot open " + inner_.nativeFilePath(stationPath), true);
             return nullptr;
         }
+        // The run refuses such a file without a system call failing: the reason is the run's.
+        if (file->refused()) {
+            see("cannot read " + inner_.nativeFilePath(stationPath), true,
+                "it is not a regular file");
+        }
         return std::make_unique<WatchedInput>(std::move(file), *this, stationPath);
     }
 
-    // The log's primitives name files by native path; the notes name the log as the SysOp
-    // knows it.
-    std::string logPath(const std::string& stationPath) override {
-        logName_ = inner_.nativeFilePath(stationPath);
-        return inner_.logPath(stationPath);
-    }
-    LogOpenResult openLogForAppending(const std::string& path,
+    LogOpenResult openLogForAppending(const std::string& stationPath, LogOpening how,
                                       std::unique_ptr<LogFile>& file) override {
+        const std::string name = inner_.nativeFilePath(stationPath);
         std::unique_ptr<LogFile> inner;
-        const LogOpenResult result = inner_.openLogForAppending(path, inner);
-        if (result == LogOpenResult::failed)
-            see("cannot open " + logName_ + " for appending", true);
-        if (inner) file = std::make_unique<WatchedLogFile>(std::move(inner), *this, logName_);
-        return result;
-    }
-    LogCreateResult createLogFile(const std::string& path,
-                                  std::unique_ptr<LogFile>& file) override {
-        std::unique_ptr<LogFile> inner;
-        const LogCreateResult result = inner_.createLogFile(path, inner);
-        if (result == LogCreateResult::failed) see("cannot create " + logName_, true);
-        if (inner) file = std::make_unique<WatchedLogFile>(std::move(inner), *this, logName_);
-        return result;
-    }
-    LogMoveResult moveLogFile(const std::string& from, const std::string& to) override {
-        const LogMoveResult result = inner_.moveLogFile(from, to);
-        if (result == LogMoveResult::failed) see("cannot create " + logName_, true);
+        const LogOpenResult result = inner_.openLogForAppending(stationPath, how, inner);
+        if (result == LogOpenResult::failed) see("cannot open " + name + " for appending", true);
+        if (inner) file = std::make_unique<WatchedLogFile>(std::move(inner), *this, name);
         return result;
     }
     OutputChannel& standardOutput() override { return output_; }
 
-    // The reason is asked for before anything else can call the system.
-    void see(std::string action, bool inStation) {
+    // The system's reason is asked for before anything else can call the system.
+    void see(std::string action, bool inStation, std::string reason = std::string()) {
         if (seen_) return;
-        seen_ = SeenFailure{std::move(action), inStation, inner_.systemErrorText()};
+        if (reason.empty()) reason = inner_.systemErrorText();
+        seen_ = SeenFailure{std::move(action), inStation, std::move(reason)};
     }
     void seeRead(const std::string& stationPath) {
-        see("cannot read " + inner_.nativeFilePath(stationPath), true);
+        // A folder opens but cannot be read: said as such, whatever the system calls it.
+        const std::string reason = inner_.systemErrorText();
+        see("cannot read " + inner_.nativeFilePath(stationPath), true,
+            inner_.directoryExists(stationPath) ? "it is a folder" : reason);
     }
+    // The last try at the log's lock found it held by another; a later lock clears it.
+    void seeLockBusy(const std::string& name, bool busy) { lockHeld_ = busy ? name : ""; }
 
     const std::optional<SeenFailure>& seen() const { return seen_; }
+    const std::string& lockHeld() const { return lockHeld_; }
 
   private:
     WatchedOutput output_;
     std::optional<SeenFailure> seen_;
-    std::string logName_;
+    std::string lockHeld_;
 };
 
 std::ptrdiff_t WatchedInput::read(char* buffer, std::size_t capacity) {
     const std::ptrdiff_t got = inner_->read(buffer, capacity);
     if (got < 0) watch_.seeRead(path_);
     return got;
+}
+
+LockResult WatchedLogFile::tryLock() {
+    const LockResult result = inner_->tryLock();
+    watch_.seeLockBusy(path_, result == LockResult::busy);
+    if (result == LockResult::failed) watch_.see("cannot lock " + path_, true);
+    return result;
 }
 
 std::ptrdiff_t WatchedLogFile::write(std::string_view bytes) {
@@ -158,8 +159,14 @@ std::string runAndNote(const BuildProfile& profile, Platform& platform,
         note += seen->action;
         if (seen->inStation) note += " in " + platform.stationDirectoryText();
         if (!seen->reason.empty()) note += ": " + seen->reason;
+    } else if (!watch.lockHeld().empty() && exitCode == 5) {
+        note += "cannot lock " + watch.lockHeld() + " in " + platform.stationDirectoryText() +
+                ": another program held it for " + decimalText(lockWaitMilliseconds / 1000) +
+                " seconds";
+    } else if (exitCode == 203) {
+        note += "runtime error 203: out of memory";
     } else if (exitCode != 0) {
-        // Failures that no system call reported (memory, the unexpected).
+        // Failures that no system call reported (the unexpected).
         note += "runtime error " + decimalText(exitCode);
     } else {
         return std::string();
