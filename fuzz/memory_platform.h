@@ -34,6 +34,9 @@ class MemoryPlatform final : public Platform {
     bool canCreateFile(const std::string& /*stationPath*/) override {
         return logFailure != LogFault::cannotOpen;
     }
+    std::string nameInAnotherCase(const std::string& /*stationPath*/) override {
+        return std::string();
+    }
     std::int64_t steadyMilliseconds() override { return 0; }
     void pauseMilliseconds(int /*milliseconds*/) override {}
     OutputChannel& standardOutput() override { return output; }

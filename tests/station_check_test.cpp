@@ -164,86 +164,198 @@ class StationProblems : public StationCheckTest, public ::testing::WithParamInte
 
 TEST_P(StationProblems, AreReported) {
     GetParam().prepare(files);
+    const bool logThere = files.exists("PG\\NUMO.LOG");
+    // A FIFO as the log is only looked at: reading it here would wait for a writer.
+    const bool logRegular = std::filesystem::is_regular_file(files.nativePath("PG\\NUMO.LOG"));
+    const std::string log = logRegular ? files.readFile("PG\\NUMO.LOG") : "";
     const StationCheck result = check();
     EXPECT_EQ(findingsOf(result.report), GetParam().findings);
     EXPECT_EQ(result.exitCode, GetParam().exitCode);
-    EXPECT_FALSE(files.exists("PG\\NUMO.LOG")) << "the check wrote the activity log";
+    EXPECT_EQ(files.exists("PG\\NUMO.LOG"), logThere) << "the check made the activity log";
+    if (logRegular) {
+        EXPECT_EQ(files.readFile("PG\\NUMO.LOG"), log) << "the check wrote to the log";
+    }
 }
 
 const std::string nine = crlfLines({"QQ9ZZZ", "3", "3", "UPLOAD", "N", "QQ9SYS", "N", "-", ""});
 
-INSTANTIATE_TEST_SUITE_P(
-    Findings, StationProblems,
-    ::testing::Values(
-        CheckCase{"NoLineNine", [](TestPlatform&) {},
-                  "Findings:\n"
-                  "  warning: no line 9: QQ0AAA may read personal records (REG P); end the file "
-                  "with an empty line 9\n\nResult: 1 warning.\n",
-                  1},
-        CheckCase{"EmptyLineNine", [](TestPlatform& p) { p.writeFile("PG\\NUMO.CFG", nine); },
-                  "Findings:\n  none\n\nResult: all well.\n", 0},
-        CheckCase{"LineFeedsOnly",
-                  [](TestPlatform& p) {
-                      p.writeFile("PG\\NUMO.CFG", nine);
-                      p.writeFile("PG\\INFO.TXT", "QQ9ZZZ\nStation name\n");
-                  },
-                  "Findings:\n"
-                  "  warning: PG/INFO.TXT has LF line ends: NUMO reads it as one long line; "
-                  "convert it to CR LF\n\nResult: 1 warning.\n",
-                  1},
-        CheckCase{"MissingFolder",
-                  [](TestPlatform& p) {
-                      p.writeFile("PG\\NUMO.CFG", nine);
-                      p.removeFile("SYSTEM");
-                  },
-                  "Findings:\n"
-                  "  error:   SYSTEM/TSTHWIN.LOG not found: the folder SYSTEM is missing\n"
-                  "  error:   SYSTEM/TSTHWIN.PGS not found: the folder SYSTEM is missing\n"
-                  "\nResult: 2 errors, 0 warnings.\n",
-                  2},
-        CheckCase{"MissingFile",
-                  [](TestPlatform& p) {
-                      p.writeFile("PG\\NUMO.CFG", nine);
-                      p.removeFile("PG\\NUMO.SRV");
-                  },
-                  "Findings:\n"
-                  "  error:   PG/NUMO.SRV not found (Reason): every run stops with its message\n"
-                  "\nResult: 1 error, 0 warnings.\n",
-                  2},
-        CheckCase{"FolderInPlaceOfAFile",
-                  [](TestPlatform& p) {
-                      p.writeFile("PG\\NUMO.CFG", nine);
-                      p.removeFile("PG\\INFO.TXT");
-                      p.makeDirectory("PG\\INFO.TXT");
-                  },
-                  "Findings:\n"
-                  "  error:   PG/INFO.TXT cannot be read (a folder, or a read error): runs end "
-                  "with runtime error 100\n\nResult: 1 error, 0 warnings.\n",
-                  2},
-        CheckCase{"GateOnEmptyRegister",
-                  [](TestPlatform& p) {
-                      p.writeFile("PG\\NUMO.CFG", crlfLines({"QQ9ZZZ", "3", "3", "UP", "y",
-                                                             "QQ9SYS", "N", "-", ""}));
-                      p.writeFile("REGISTER\\REGISTER.DBU", "");
-                  },
-                  "Findings:\n"
-                  "  warning: gate on with an empty register: every caller is refused\n"
-                  "\nResult: 1 warning.\n",
-                  1},
-        CheckCase{
-            "ShortLogLinesAndNoSuchDrive",
-            [](TestPlatform& p) {
-                p.writeFile("PG\\NUMO.CFG",
-                            crlfLines({"QQ9ZZZ", "3", "7", "UP", "N", "QQ9SYS", "N", "-", ""}));
-                testing::setHostLog(p, crlfLines({"QQ1XYZ", "", "QQ2ABC    10:00:00    28/0"}));
-            },
-            "Findings:\n"
-            "  warning: line 3: drive 7 (G:) does not exist on this computer: SYS shows it "
-            "with -1 bytes\n"
-            "  warning: SYSTEM/TSTHWIN.LOG: 3 lines are too short to carry a date in columns "
-            "23-32: no date query finds them\n\nResult: 2 warnings.\n",
-            1}),
-    [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
+const CheckCase checkCases[] = {
+    CheckCase{"NoLineNine", [](TestPlatform&) {},
+              "Findings:\n"
+              "  warning: no line 9: QQ0AAA may read personal records (REG P); end the file "
+              "with an empty line 9\n\nResult: 1 warning.\n",
+              1},
+    CheckCase{"EmptyLineNine", [](TestPlatform& p) { p.writeFile("PG\\NUMO.CFG", nine); },
+              "Findings:\n  none\n\nResult: all well.\n", 0},
+    CheckCase{"LineFeedsOnly",
+              [](TestPlatform& p) {
+                  p.writeFile("PG\\NUMO.CFG", nine);
+                  p.writeFile("PG\\INFO.TXT", "QQ9ZZZ\nStation name\n");
+              },
+              "Findings:\n"
+              "  warning: PG/INFO.TXT has LF line ends: NUMO reads it as one long line; "
+              "convert it to CR LF\n\nResult: 1 warning.\n",
+              1},
+    CheckCase{"MissingFolder",
+              [](TestPlatform& p) {
+                  p.writeFile("PG\\NUMO.CFG", nine);
+                  p.removeFile("SYSTEM");
+              },
+              "Findings:\n"
+              "  error:   SYSTEM/TSTHWIN.LOG not found: the folder SYSTEM is missing\n"
+              "  error:   SYSTEM/TSTHWIN.PGS not found: the folder SYSTEM is missing\n"
+              "\nResult: 2 errors, 0 warnings.\n",
+              2},
+    CheckCase{"MissingFile",
+              [](TestPlatform& p) {
+                  p.writeFile("PG\\NUMO.CFG", nine);
+                  p.removeFile("PG\\NUMO.SRV");
+              },
+              "Findings:\n"
+              "  error:   PG/NUMO.SRV not found (Reason): every run stops with its message\n"
+              "\nResult: 1 error, 0 warnings.\n",
+              2},
+    CheckCase{"FolderInPlaceOfAFile",
+              [](TestPlatform& p) {
+                  p.writeFile("PG\\NUMO.CFG", nine);
+                  p.removeFile("PG\\INFO.TXT");
+                  p.makeDirectory("PG\\INFO.TXT");
+              },
+              "Findings:\n"
+              "  error:   PG/INFO.TXT cannot be read (a folder, or a read error): runs end "
+              "with runtime error 100\n\nResult: 1 error, 0 warnings.\n",
+              2},
+    CheckCase{"GateOnEmptyRegister",
+              [](TestPlatform& p) {
+                  p.writeFile("PG\\NUMO.CFG",
+                              crlfLines({"QQ9ZZZ", "3", "3", "UP", "y", "QQ9SYS", "N", "-", ""}));
+                  p.writeFile("REGISTER\\REGISTER.DBU", "");
+              },
+              "Findings:\n"
+              "  warning: gate on with an empty register: every caller is refused\n"
+              "\nResult: 1 warning.\n",
+              1},
+    CheckCase{"ShortLogLinesAndNoSuchDrive",
+              [](TestPlatform& p) {
+                  p.writeFile("PG\\NUMO.CFG",
+                              crlfLines({"QQ9ZZZ", "3", "7", "UP", "N", "QQ9SYS", "N", "-", ""}));
+                  testing::setHostLog(p, crlfLines({"QQ1XYZ", "", "QQ2ABC    10:00:00    28/0"}));
+              },
+              "Findings:\n"
+              "  warning: line 3: drive 7 (G:) does not exist on this computer: SYS shows it "
+              "with -1 bytes\n"
+              "  warning: SYSTEM/TSTHWIN.LOG: 3 lines are too short to carry a date in columns "
+              "23-32: no date query finds them\n\nResult: 2 warnings.\n",
+              1},
+    CheckCase{"DoubledReturns",
+              [](TestPlatform& p) {
+                  p.writeFile("PG\\NUMO.CFG", nine);
+                  p.writeFile("PG\\NUMO.SRV", "QQ0BBS\r\r\nBBS\r\r\n");
+              },
+              "Findings:\n"
+              "  warning: PG/NUMO.SRV has CR CR LF line ends: NUMO reads an empty line after "
+              "each line, which shifts every field; convert them to CR LF\n"
+              "\nResult: 1 warning.\n",
+              1},
+    CheckCase{"ConfigWithLineFeeds",
+              [](TestPlatform& p) {
+                  p.writeFile("PG\\NUMO.CFG", "QQ9ZZZ\n3\n3\nUP\nN\nQQ9SYS\nN\n-\n\n");
+              },
+              "Findings:\n"
+              "  error:   PG/NUMO.CFG has LF line ends: NUMO reads it as one line and every "
+              "setting is wrong; convert it to CR LF: sed -i 's/\\r*$/\\r/' PG/NUMO.CFG\n"
+              "  warning: no line 9: QQ0AAA may read personal records (REG P); end the file "
+              "with an empty line 9\n"
+              "\nResult: 1 error, 1 warning.\n",
+              2},
+    CheckCase{
+        "NotesAfterLineEight",
+        [](TestPlatform& p) {
+            p.writeFile("PG\\NUMO.CFG", nine + crlfLines({"limit?", "maybe", "x", "old note"}));
+        },
+        "Findings:\n"
+        "  warning: PG/NUMO.CFG line 10 \"limit?\" does not read as a setting: no answer "
+        "limit; if it is an old note, move it out of the file\n"
+        "  warning: PG/NUMO.CFG line 11 \"maybe\" does not read as a setting: listing "
+        "privacy off; if it is an old note, move it out of the file\n"
+        "  warning: PG/NUMO.CFG line 12 \"x\" does not read as a setting: output in "
+        "CP437; if it is an old note, move it out of the file\n"
+        "  warning: PG/NUMO.CFG has 1 line after line 12, which no setting reads; if "
+        "they are old notes, move them out of the file\n"
+        "\nResult: 4 warnings.\n",
+        1},
+    CheckCase{"SettingsAfterLineEight",
+              [](TestPlatform& p) {
+                  p.writeFile("PG\\NUMO.CFG", nine + crlfLines({"20 lines", "n", "Utf-8"}));
+              },
+              "Findings:\n  none\n\nResult: all well.\n", 0},
+    CheckCase{"LogCannotBeOpened",
+              [](TestPlatform& p) {
+                  p.writeFile("PG\\NUMO.CFG", nine);
+                  p.writeFile("PG\\NUMO.LOG", "kept\r\n");
+                  p.logFaults = {{testing::LogStep::open}};
+              },
+              "Findings:\n"
+              "  error:   PG/NUMO.LOG cannot be opened for appending (Reason): every run that "
+              "reaches a command ends with runtime error 005\n"
+              "\nResult: 1 error, 0 warnings.\n",
+              2},
+    CheckCase{"LogCannotBeCreated",
+              [](TestPlatform& p) {
+                  p.writeFile("PG\\NUMO.CFG", nine);
+                  p.filesCannotBeCreated = true;
+              },
+              "Findings:\n"
+              "  error:   PG/NUMO.LOG cannot be created (Reason): every run that reaches a "
+              "command ends with runtime error 005\n"
+              "\nResult: 1 error, 0 warnings.\n",
+              2},
+    CheckCase{"LogLockedAtThisMoment",
+              [](TestPlatform& p) {
+                  p.writeFile("PG\\NUMO.CFG", nine);
+                  p.writeFile("PG\\NUMO.LOG", "kept\r\n");
+                  p.logFaults = {{testing::LogStep::lock, testing::LogFaultKind::busy}};
+              },
+              "Findings:\n"
+              "  warning: PG/NUMO.LOG is locked by another program at this moment: a run "
+              "waits up to 2 seconds for it, then ends with runtime error 005\n"
+              "\nResult: 1 warning.\n",
+              1},
+#ifndef _WIN32
+    // Names are case-sensitive here, and FIFOs are files of their own kind.
+    CheckCase{"FolderInAnotherCase",
+              [](TestPlatform& p) {
+                  p.writeFile("PG\\NUMO.CFG", nine);
+                  std::filesystem::rename(p.nativePath("SYSTEM"), p.nativePath("System"));
+              },
+              "Findings:\n"
+              "  error:   SYSTEM/TSTHWIN.LOG not found: the folder SYSTEM is missing, but "
+              "there is \"System\"; names are case-sensitive here: rename it SYSTEM\n"
+              "  error:   SYSTEM/TSTHWIN.PGS not found: the folder SYSTEM is missing, but "
+              "there is \"System\"; names are case-sensitive here: rename it SYSTEM\n"
+              "\nResult: 2 errors, 0 warnings.\n",
+              2},
+    CheckCase{"NotRegularFiles",
+              [](TestPlatform& p) {
+                  p.writeFile("PG\\NUMO.CFG", nine);
+                  p.removeFile("PG\\INFO.TXT");
+                  ::mkfifo(p.nativePath("PG\\INFO.TXT").c_str(), 0600);
+                  ::mkfifo(p.nativePath("PG\\NUMO.LOG").c_str(), 0600);
+              },
+              "Findings:\n"
+              "  error:   PG/INFO.TXT is not a regular file (a FIFO, a device or a socket): "
+              "every run ends with runtime error 100\n"
+              "  error:   PG/NUMO.LOG cannot be opened for appending (Reason): every run that "
+              "reaches a command ends with runtime error 005\n"
+              "\nResult: 2 errors, 0 warnings.\n",
+              2},
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Findings, StationProblems, ::testing::ValuesIn(checkCases),
+                         [](const ::testing::TestParamInfo<CheckCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(StationCheckTest, DosHostFilesAndAnEmptyStation) {
     for (const char* path : {"PG", "REGISTER", "SYSTEM", "TSTHOST.LOG", "TSTHOST.PGS"}) {
@@ -260,8 +372,7 @@ TEST_F(StationCheckTest, DosHostFilesAndAnEmptyStation) {
               "  missing PG/INFO.TXT             station card\n"
               "  missing TSTHOST.PGS             host PG list\n"
               "  missing PG/NUMO.SRV             server list\n"
-              "  new     PG/NUMO.LOG             activity log, created by the first run that "
-              "reaches a command\n"
+              "  missing PG/NUMO.LOG             activity log\n"
               "\n"
               "Findings:\n"
               "  error:   PG/NUMO.CFG not found: the folder PG is missing\n"
@@ -324,49 +435,51 @@ TEST_P(TerminalNotes, NameTheFileTheDirectoryAndTheReason) {
     EXPECT_BYTES_EQ(plain.output, files.output.bytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Failures, TerminalNotes,
-    ::testing::Values(
-        NoteCase{"None", [](TestPlatform&) {}, "", 0},
-        NoteCase{"MissingConfig", [](TestPlatform& p) { p.removeFile("PG\\NUMO.CFG"); },
-                 "numo-it-win: cannot open PG/NUMO.CFG in /srv/station: Reason\n", 0},
-        NoteCase{"MissingHostList", [](TestPlatform& p) { p.removeFile("SYSTEM\\TSTHWIN.PGS"); },
-                 "numo-it-win: cannot open SYSTEM/TSTHWIN.PGS in /srv/station: Reason\n", 0},
-        NoteCase{"UnreadableConfig", [](TestPlatform& p) { p.readFailsAfter["PG\\NUMO.CFG"] = 3; },
-                 "numo-it-win: cannot read PG/NUMO.CFG in /srv/station: Reason\n", 100},
-        NoteCase{"LogNotOpened", [](TestPlatform& p) { p.logFaults = {{testing::LogStep::open}}; },
-                 "numo-it-win: cannot open PG/NUMO.LOG for appending in /srv/station: Reason\n", 5},
-        NoteCase{"LogLockedElsewhere",
-                 [](TestPlatform& p) {
-                     p.logFaults = {{testing::LogStep::lock, testing::LogFaultKind::busy}};
-                 },
-                 "numo-it-win: cannot lock PG/NUMO.LOG in /srv/station: another program held it "
-                 "for 2 seconds\n",
-                 5},
-        NoteCase{"LogNotLocked", [](TestPlatform& p) { p.logFaults = {{testing::LogStep::lock}}; },
-                 "numo-it-win: cannot lock PG/NUMO.LOG in /srv/station: Reason\n", 5},
-        NoteCase{"FolderAsConfig",
-                 [](TestPlatform& p) {
-                     p.removeFile("PG\\NUMO.CFG");
-                     p.makeDirectory("PG\\NUMO.CFG");
-                 },
-                 "numo-it-win: cannot read PG/NUMO.CFG in /srv/station: it is a folder\n", 100},
+const NoteCase noteCases[] = {
+    NoteCase{"None", [](TestPlatform&) {}, "", 0},
+    NoteCase{"MissingConfig", [](TestPlatform& p) { p.removeFile("PG\\NUMO.CFG"); },
+             "numo-it-win: cannot open PG/NUMO.CFG in /srv/station: Reason\n", 0},
+    NoteCase{"MissingHostList", [](TestPlatform& p) { p.removeFile("SYSTEM\\TSTHWIN.PGS"); },
+             "numo-it-win: cannot open SYSTEM/TSTHWIN.PGS in /srv/station: Reason\n", 0},
+    NoteCase{"UnreadableConfig", [](TestPlatform& p) { p.readFailsAfter["PG\\NUMO.CFG"] = 3; },
+             "numo-it-win: cannot read PG/NUMO.CFG in /srv/station: Reason\n", 100},
+    NoteCase{"LogNotOpened", [](TestPlatform& p) { p.logFaults = {{testing::LogStep::open}}; },
+             "numo-it-win: cannot open PG/NUMO.LOG for appending in /srv/station: Reason\n", 5},
+    NoteCase{"LogLockedElsewhere",
+             [](TestPlatform& p) {
+                 p.logFaults = {{testing::LogStep::lock, testing::LogFaultKind::busy}};
+             },
+             "numo-it-win: cannot lock PG/NUMO.LOG in /srv/station: another program held it "
+             "for 2 seconds\n",
+             5},
+    NoteCase{"LogNotLocked", [](TestPlatform& p) { p.logFaults = {{testing::LogStep::lock}}; },
+             "numo-it-win: cannot lock PG/NUMO.LOG in /srv/station: Reason\n", 5},
+    NoteCase{"FolderAsConfig",
+             [](TestPlatform& p) {
+                 p.removeFile("PG\\NUMO.CFG");
+                 p.makeDirectory("PG\\NUMO.CFG");
+             },
+             "numo-it-win: cannot read PG/NUMO.CFG in /srv/station: it is a folder\n", 100},
 #ifndef _WIN32
-        NoteCase{"FifoAsHostLog",
-                 [](TestPlatform& p) {
-                     p.removeFile("SYSTEM\\TSTHWIN.LOG");
-                     ::mkfifo(p.nativePath("SYSTEM\\TSTHWIN.LOG").c_str(), 0600);
-                 },
-                 "numo-it-win: cannot read SYSTEM/TSTHWIN.LOG in /srv/station: it is not a "
-                 "regular file\n",
-                 100},
+    NoteCase{"FifoAsHostLog",
+             [](TestPlatform& p) {
+                 p.removeFile("SYSTEM\\TSTHWIN.LOG");
+                 ::mkfifo(p.nativePath("SYSTEM\\TSTHWIN.LOG").c_str(), 0600);
+             },
+             "numo-it-win: cannot read SYSTEM/TSTHWIN.LOG in /srv/station: it is not a "
+             "regular file\n",
+             100},
 #endif
-        NoteCase{"LogNotWritten",
-                 [](TestPlatform& p) { p.logFaults = {{testing::LogStep::write}}; },
-                 "numo-it-win: cannot write PG/NUMO.LOG in /srv/station: Reason\n", 101},
-        NoteCase{"StandardOutputFailed", [](TestPlatform& p) { p.output.failAfter = 10; },
-                 "numo-it-win: cannot write to standard output: Reason\n", 101}),
-    [](const ::testing::TestParamInfo<NoteCase>& info) { return std::string(info.param.name); });
+    NoteCase{"LogNotWritten", [](TestPlatform& p) { p.logFaults = {{testing::LogStep::write}}; },
+             "numo-it-win: cannot write PG/NUMO.LOG in /srv/station: Reason\n", 101},
+    NoteCase{"StandardOutputFailed", [](TestPlatform& p) { p.output.failAfter = 10; },
+             "numo-it-win: cannot write to standard output: Reason\n", 101},
+};
+
+INSTANTIATE_TEST_SUITE_P(Failures, TerminalNotes, ::testing::ValuesIn(noteCases),
+                         [](const ::testing::TestParamInfo<NoteCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace numo

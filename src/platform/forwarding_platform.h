@@ -45,6 +45,9 @@ class ForwardingPlatform : public Platform {
     bool directoryExists(const std::string& stationPath) override {
         return inner_.directoryExists(stationPath);
     }
+    std::string nameInAnotherCase(const std::string& stationPath) override {
+        return inner_.nameInAnotherCase(stationPath);
+    }
     bool writeWholeFile(const std::string& path, std::string_view bytes) override {
         return inner_.writeWholeFile(path, bytes);
     }

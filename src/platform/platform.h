@@ -168,6 +168,10 @@ class Platform {
     // True when a station path names an existing folder.
     virtual bool directoryExists(const std::string& /*stationPath*/) { return true; }
 
+    // The name of an entry beside `stationPath` that differs from its last part only in letter
+    // case ("pg" for "PG"), empty when there is none or names are not case-sensitive here.
+    virtual std::string nameInAnotherCase(const std::string& stationPath) = 0;
+
     // Creates the file at `path` (a native path as the user gave it, relative to the current
     // directory), or empties it when it exists, and writes `bytes` into it. False when any step
     // fails. For the programs beside the PG (a report to a file); a run never calls it.
@@ -181,5 +185,9 @@ class Platform {
 // SIGXFSZ ignored, binary standard output) are made by prepareProcess(), called once by main.
 std::unique_ptr<Platform> makeNativePlatform(const std::string& stationRoot = std::string());
 void prepareProcess();
+
+// The platform of the current directory, made without allocating: a program's main has it even
+// when memory runs out before anything else is made.
+Platform& currentDirectoryPlatform();
 
 }  // namespace numo

@@ -1,6 +1,8 @@
 // POSIX platform: one drive, C:, standing for the file system of the current directory.
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -320,6 +322,24 @@ class PosixPlatform final : public Platform {
         return ::stat(nativePath(stationPath).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
     }
 
+    std::string nameInAnotherCase(const std::string& stationPath) override {
+        const std::string path = nativePath(stationPath);
+        const std::size_t slash = path.rfind('/');
+        const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+        const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+        DIR* entries = ::opendir(folder.c_str());
+        if (entries == nullptr) return std::string();
+        std::string found;
+        while (const dirent* entry = ::readdir(entries)) {
+            if (name != entry->d_name && ::strcasecmp(name.c_str(), entry->d_name) == 0) {
+                found = entry->d_name;
+                break;
+            }
+        }
+        ::closedir(entries);
+        return found;
+    }
+
   private:
     static std::string noDriveText(int drive) {
         // Drive numbers come from one digit, so 1 to 9 name A to I.
@@ -391,6 +411,11 @@ class PosixPlatform final : public Platform {
 
 std::unique_ptr<Platform> makeNativePlatform(const std::string& stationRoot) {
     return std::make_unique<PosixPlatform>(stationRoot);
+}
+
+Platform& currentDirectoryPlatform() {
+    static PosixPlatform platform{std::string()};
+    return platform;
 }
 
 void prepareProcess() {

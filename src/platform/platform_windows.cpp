@@ -422,6 +422,11 @@ class WindowsPlatform final : public Platform {
         return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
     }
 
+    // Windows finds a name whatever its letter case.
+    std::string nameInAnotherCase(const std::string& /*stationPath*/) override {
+        return std::string();
+    }
+
   private:
     static std::wstring wideText(const std::string& text, UINT codePage) {
         if (text.empty()) return std::wstring();
@@ -489,6 +494,11 @@ class WindowsPlatform final : public Platform {
 
 std::unique_ptr<Platform> makeNativePlatform(const std::string& stationRoot) {
     return std::make_unique<WindowsPlatform>(stationRoot);
+}
+
+Platform& currentDirectoryPlatform() {
+    static WindowsPlatform platform{std::string()};
+    return platform;
 }
 
 void prepareProcess() {

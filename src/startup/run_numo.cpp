@@ -76,8 +76,11 @@ int runNumo(const BuildProfile& profile, Platform& platform,
     reportFailure(number, programLocation, out);
     return static_cast<int>(number);
 } catch (...) {
-    // Only the output buffer's allocation can fail out here: nothing was buffered yet, and the
-    // report goes out alone.
+    // Only the output buffer's allocation can fail out here: nothing was buffered yet.
+    return endOutOfMemory(platform);
+}
+
+int endOutOfMemory(Platform& platform) {
     static constexpr char report[] = "Runtime error 203 at NUMO.\r\n";
     try {
         platform.standardOutput().write(report, sizeof report - 1);

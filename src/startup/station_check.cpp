@@ -12,6 +12,7 @@
 #include "common/run_records.h"
 #include "common/text_reader.h"
 #include "register/register_record.h"
+#include "startup/activity_log.h"
 #include "startup/config.h"
 #include "startup/station_files.h"
 
@@ -29,8 +30,17 @@ struct Finding {
 struct LineScan {
     bool opened = false;
     bool readable = true;
-    bool loneLineFeed = false;  // an LF without a CR before it: the file has LF line ends
+    bool regular = true;  // false: a FIFO, a device or a socket, never read
     std::size_t lineCount = 0;
+    std::vector<std::string> firstLines;  // NUMO.CFG only: its lines as read, up to line 13
+};
+
+// The line ends of a file as bytes, up to its first Ctrl-Z: what the reader takes as ordinary
+// characters (a lone LF) or as an extra empty line (the CR of CR CR LF) cannot be seen in the
+// lines it gives.
+struct LineEndCensus {
+    std::size_t loneLineFeeds = 0;
+    std::size_t doubledReturns = 0;  // CR CR LF
 };
 
 struct HostLogSummary {
@@ -44,7 +54,10 @@ struct CheckedFile {
     std::string path;  // "\" form
     const char* what;
     LineScan scan;
+    LineEndCensus lineEnds;
 };
+
+constexpr std::size_t configLinesKept = 13;
 
 // A value from a station file (CP437) as UTF-8, control bytes shown as "?".
 std::string shown(std::string_view cp437) {
@@ -81,15 +94,16 @@ class Checker {
 
         std::vector<CheckedFile> files;
         for (const StationFileText& file : stationFileTexts(paths_)) {
-            files.push_back({file.path, file.what, {}});
+            files.push_back({file.path, file.what, {}, {}});
         }
         line("Files, in the order a run opens them:");
         for (CheckedFile& file : files) {
             // The host log's dates come from the same pass: the log may be large.
             file.scan = scanLines(file.path, file.path == paths_.hostLogPath ? &hostLog_ : nullptr);
+            if (file.scan.opened && file.scan.readable) file.lineEnds = countLineEnds(file.path);
             listFile(file);
         }
-        listActivityLog();
+        checkActivityLog();
         line("");
 
         const LineScan& configScan = files[0].scan;
@@ -98,12 +112,8 @@ class Checker {
             describeHostLog(files[1].scan.lineCount);
         if (files[2].scan.opened && files[2].scan.readable) describeRegister();
 
-        for (const CheckedFile& file : files) {
-            if (file.scan.loneLineFeed) {
-                warn(native(file.path) +
-                     " has LF line ends: NUMO reads it as one long line; convert it to CR LF");
-            }
-        }
+        if (configScan.opened && configScan.readable) checkLaterLines(configScan);
+        for (const CheckedFile& file : files) checkLineEnds(file);
         return finish();
     }
 
@@ -124,17 +134,29 @@ class Checker {
     // date field of each line (columns 23-32, the same at any read limit past them).
     LineScan scanLines(const std::string& path, HostLogSummary* dates) {
         LineScan scan;
-        std::unique_ptr<TextReader> reader = open(path);
-        if (!reader) {
+        std::unique_ptr<InputFile> file = platform_.openForReading(path);
+        if (!file) {
             reportUnopened(path, platform_.systemErrorText());
             return scan;
         }
         scan.opened = true;
+        if (file->refused()) {
+            scan.readable = false;
+            scan.regular = false;
+            fail(native(path) +
+                 " is not a regular file (a FIFO, a device or a socket): every run ends with "
+                 "runtime error 100");
+            return scan;
+        }
+        const bool keepLines = path == paths_.configPath;
         try {
-            while (!reader->atEnd()) {
-                const std::string_view text = reader->readLine(TextReader::maxLimit);
-                if (text.find('\n') != std::string_view::npos) scan.loneLineFeed = true;
+            TextReader reader(std::move(file), path);
+            while (!reader.atEnd()) {
+                const std::string_view text = reader.readLine(TextReader::maxLimit);
                 ++scan.lineCount;
+                if (keepLines && scan.firstLines.size() < configLinesKept) {
+                    scan.firstLines.emplace_back(text);
+                }
                 if (dates != nullptr) noteDate(dateField(text), *dates);
             }
         } catch (const RunFailure&) {
@@ -143,6 +165,86 @@ class Checker {
                  "runtime error 100");
         }
         return scan;
+    }
+
+    LineEndCensus countLineEnds(const std::string& path) {
+        LineEndCensus census;
+        std::unique_ptr<InputFile> file = platform_.openForReading(path);
+        if (!file || file->refused()) return census;
+        std::string buffer(64 * 1024, '\0');
+        char before = '\0';  // the two bytes before the one looked at
+        char last = '\0';
+        for (;;) {
+            const std::ptrdiff_t got = file->read(buffer.data(), buffer.size());
+            if (got <= 0) return census;  // a read error was reported by the pass before
+            for (std::ptrdiff_t i = 0; i < got; ++i) {
+                const char c = buffer[static_cast<std::size_t>(i)];
+                if (c == '\x1A') return census;
+                if (c == '\n') {
+                    if (last != '\r') ++census.loneLineFeeds;
+                    if (last == '\r' && before == '\r') ++census.doubledReturns;
+                }
+                before = last;
+                last = c;
+            }
+        }
+    }
+
+    void checkLineEnds(const CheckedFile& file) {
+        if (file.lineEnds.loneLineFeeds > 0 && file.path == paths_.configPath) {
+            // One long line: line 1 takes every setting and the other lines are empty.
+            fail(native(file.path) +
+                 " has LF line ends: NUMO reads it as one line and every setting is wrong; "
+                 "convert it to CR LF: " +
+                 conversionCommand(native(file.path)));
+        } else if (file.lineEnds.loneLineFeeds > 0) {
+            warn(native(file.path) +
+                 " has LF line ends: NUMO reads it as one long line; convert it to CR LF");
+        }
+        if (file.lineEnds.doubledReturns > 0) {
+            warn(native(file.path) +
+                 " has CR CR LF line ends: NUMO reads an empty line after each line, which "
+                 "shifts every field; convert them to CR LF");
+        }
+    }
+
+    // A command the SysOp can type where the path is written this way.
+    static std::string conversionCommand(const std::string& path) {
+        if (path.find('\\') != std::string::npos) {
+            return "type " + path + " | more /p > NUMO.NEW && move /y NUMO.NEW " + path;
+        }
+        return "sed -i 's/\\r*$/\\r/' " + path;
+    }
+
+    // Lines 9 to 12 take effect when they are there; an older file may keep notes after line 8.
+    void checkLaterLines(const LineScan& scan) {
+        const auto text = [&scan](std::size_t number) -> std::string_view {
+            return number <= scan.firstLines.size() ? scan.firstLines[number - 1] : "";
+        };
+        const auto noted = [this](std::size_t number, std::string_view value, const char* means) {
+            warn(native(paths_.configPath) + " line " + decimalText(number) + " \"" + shown(value) +
+                 "\" does not read as a setting: " + means +
+                 "; if it is an old note, move it out of the file");
+        };
+        const std::string_view limit = text(10);
+        if (!limit.empty() && (limit[0] < '0' || limit[0] > '9')) {
+            noted(10, limit, "no answer limit");
+        }
+        const std::string_view privacy = text(11);
+        if (!privacy.empty() && std::string_view("YyNn").find(privacy[0]) == std::string::npos) {
+            noted(11, privacy, "listing privacy off");
+        }
+        const std::string_view characters = text(12);
+        if (!characters.empty() &&
+            std::string_view("UuAaCc").find(characters[0]) == std::string::npos) {
+            noted(12, characters, "output in CP437");
+        }
+        if (scan.lineCount > 12) {
+            warn(native(paths_.configPath) + " has " +
+                 countText(scan.lineCount - 12, "line", "lines") +
+                 " after line 12, which no setting reads; if they are old notes, move them out "
+                 "of the file");
+        }
     }
 
     static void noteDate(std::string_view date, HostLogSummary& summary) {
@@ -157,7 +259,14 @@ class Checker {
     void reportUnopened(const std::string& path, const std::string& reason) {
         const std::string folder = folderOf(path);
         if (!folder.empty() && !platform_.directoryExists(folder)) {
-            fail(native(path) + " not found: the folder " + native(folder) + " is missing");
+            const std::string other = platform_.nameInAnotherCase(folder);
+            if (!other.empty()) {
+                fail(native(path) + " not found: the folder " + native(folder) +
+                     " is missing, but there is \"" + other + "\"; names are case-sensitive " +
+                     "here: rename it " + native(folder));
+            } else {
+                fail(native(path) + " not found: the folder " + native(folder) + " is missing");
+            }
             return;
         }
         std::string text = native(path) + " not found";
@@ -167,23 +276,64 @@ class Checker {
 
     void listFile(const CheckedFile& file) {
         const char* state = !file.scan.opened     ? "missing "
+                            : !file.scan.regular  ? "special "
                             : !file.scan.readable ? "unread  "
                                                   : "found   ";
         line(std::string("  ") + state + padded(native(file.path), 24) + file.what);
     }
 
-    void listActivityLog() {
+    // The log as a run will meet it, opened for appending as this user, never written to.
+    void checkActivityLog() {
         const std::string& path = paths_.activityLogPath;
+        const auto listed = [this, &path](const char* state, const char* what) {
+            line(std::string("  ") + state + padded(native(path), 24) + what);
+        };
         if (platform_.directoryExists(path)) {
-            line("  folder  " + padded(native(path), 24) + "activity log");
+            listed("folder  ", "activity log");
             fail(native(path) + " is a folder: runs end with runtime error 005");
             return;
         }
-        const bool exists = open(path) != nullptr;
-        line(std::string("  ") + (exists ? "found   " : "new     ") + padded(native(path), 24) +
-             (exists ? "activity log"
-                     : "activity log, created by the first run that reaches a "
-                       "command"));
+        std::unique_ptr<LogFile> file;
+        switch (platform_.openLogForAppending(path, LogOpening::existingOnly, file)) {
+            case LogOpenResult::opened:
+                listed("found   ", "activity log");
+                switch (file->tryLock()) {
+                    case LockResult::busy:
+                        warn(native(path) + " is locked by another program at this moment: a " +
+                             "run waits up to " + decimalText(lockWaitMilliseconds / 1000) +
+                             " seconds for it, then ends with runtime error 005");
+                        break;
+                    case LockResult::locked:
+                        file->unlock();
+                        break;
+                    default:
+                        break;
+                }
+                file->close();
+                return;
+            case LogOpenResult::missing:
+                if (platform_.canCreateFile(path)) {
+                    listed("new     ",
+                           "activity log, created by the first run that reaches a "
+                           "command");
+                    return;
+                }
+                {
+                    const std::string reason = platform_.systemErrorText();
+                    listed("missing ", "activity log");
+                    // A missing folder is a finding of the station files already.
+                    if (!platform_.directoryExists(folderOf(path))) return;
+                    fail(native(path) + " cannot be created (" + reason +
+                         "): every run that reaches a command ends with runtime error 005");
+                }
+                return;
+            case LogOpenResult::failed:
+                break;
+        }
+        const std::string reason = platform_.systemErrorText();
+        listed("found   ", "activity log");
+        fail(native(path) + " cannot be opened for appending (" + reason +
+             "): every run that reaches a command ends with runtime error 005");
     }
 
     // A column of `width`, and at least one space before the next one.

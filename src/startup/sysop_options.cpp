@@ -1,5 +1,8 @@
 #include "startup/sysop_options.h"
 
+#include <new>
+#include <string_view>
+
 #include "common/fixed_text.h"
 #include "common/run_failure.h"
 #include "common/run_records.h"
@@ -70,20 +73,50 @@ std::string helpText(const BuildProfile& profile, Platform& platform) {
     return text;
 }
 
-std::optional<int> runSysopOption(const BuildProfile& profile, Platform& platform,
-                                  const std::vector<std::string>& parameters) {
-    if (parameters.size() != 1) return std::nullopt;
-    const std::string& option = parameters[0];
+namespace {
+
+int runOption(const BuildProfile& profile, Platform& platform, const std::string& option) {
     if (option == "--version") {
         return writeForTerminal(
             platform, std::string(profile.deliverableName) + " " + profile.versionText + "\n", 0);
     }
     if (option == "--help") return writeForTerminal(platform, helpText(profile, platform), 0);
-    if (option == "--check") {
-        const StationCheck check = checkStation(profile, platform);
-        return writeForTerminal(platform, check.report, check.exitCode);
+    const StationCheck check = checkStation(profile, platform);
+    return writeForTerminal(platform, check.report, check.exitCode);
+}
+
+// One line on standard error, made without allocating.
+void writeFailure(const BuildProfile& profile, Platform& platform, std::string_view what) {
+    try {
+        platform.writeStandardError(profile.deliverableName);
+        platform.writeStandardError(": ");
+        platform.writeStandardError(what);
+        platform.writeStandardError("\n");
+    } catch (...) {
+        // Not even that could be written: the exit code remains.
     }
-    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<int> runSysopOption(const BuildProfile& profile, Platform& platform,
+                                  const std::vector<std::string>& parameters) {
+    if (parameters.size() != 1) return std::nullopt;
+    const std::string& option = parameters[0];
+    if (option != "--version" && option != "--help" && option != "--check") return std::nullopt;
+    // Every failure ends with a line on standard error and the number a run would give it.
+    try {
+        return runOption(profile, platform, option);
+    } catch (const std::bad_alloc&) {
+        writeFailure(profile, platform, "out of memory");
+        return static_cast<int>(ErrorNumber::outOfMemory);
+    } catch (const RunFailure& failure) {
+        writeFailure(profile, platform, "cannot read a station file");
+        return static_cast<int>(failure.number);
+    } catch (...) {
+        writeFailure(profile, platform, "unexpected failure");
+        return static_cast<int>(ErrorNumber::unexpected);
+    }
 }
 
 }  // namespace numo

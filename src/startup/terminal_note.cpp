@@ -177,9 +177,14 @@ std::string runAndNote(const BuildProfile& profile, Platform& platform,
 int runNumoWithTerminalNote(const BuildProfile& profile, Platform& platform,
                             const std::vector<std::string>& parameters) {
     if (!platform.standardErrorIsTerminal()) return runNumo(profile, platform, parameters);
-    int exitCode = 0;
-    const std::string note = runAndNote(profile, platform, parameters, exitCode);
-    if (!note.empty()) platform.writeStandardError(note);
+    int exitCode = -1;
+    try {
+        const std::string note = runAndNote(profile, platform, parameters, exitCode);
+        if (!note.empty()) platform.writeStandardError(note);
+    } catch (...) {
+        // Only the note could not be made (memory); the run itself never throws.
+        if (exitCode < 0) exitCode = runNumo(profile, platform, parameters);
+    }
     return exitCode;
 }
 

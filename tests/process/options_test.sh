@@ -256,7 +256,7 @@ mkdir "$e"
 {
     echo "$deliverable $version: check of the station in DIR"
     echo
-    files_block missing missing missing missing missing missing new
+    files_block missing missing missing missing missing missing missing
     echo "Findings:"
     echo "  error:   PG${s}NUMO.CFG not found: the folder PG is missing"
     if [ "$host" = TSTHOST ]; then
@@ -280,6 +280,96 @@ run_in "$e" --check
 masked | sed -e 's/ not found ([^)]*):/ not found (REASON):/' > "$work/masked"
 compare "--check: no station" 2 "$work/expected" "$work/masked"
 [ -z "$(ls -A "$e")" ] || fail "--check created files in an empty directory: $(ls -A "$e")"
+
+# What every run would meet, seen by the check as the user who runs it: NUMO.LOG read-only, a
+# read-only PG folder, a link into a missing folder, named pipes as a station file and as the
+# log (refused, never waited on), a folder in another letter case, NUMO.CFG with LF line ends.
+# As root every write would succeed: the checks of permissions run as an unprivileged user, from
+# a copy of the program that user may reach. Linux programs only (permissions, pipes, links).
+if [[ "$binary" != *.exe ]]; then
+    as_user=()
+    user_binary=$binary
+    if [ "$(id -u)" = 0 ]; then
+        mkdir -m 755 "$work/bin"
+        cp "$binary" "$work/bin/" && user_binary=$work/bin/$(basename "$binary")
+        chmod 755 "$user_binary" "$work"
+        user_emulator=("${emulator[@]}")
+        if [ ${#emulator[@]} -gt 0 ] && [ -f "${emulator[0]}" ]; then
+            cp "${emulator[0]}" "$work/bin/" && user_emulator[0]=$work/bin/$(basename "${emulator[0]}")
+            chmod 755 "${user_emulator[0]}"
+        fi
+        as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    else
+        user_emulator=("${emulator[@]}")
+    fi
+    check_as_user() {  # NAME DIR EXPECTED_RC ; the expected findings on stdin
+        cat > "$work/expected"
+        (cd "$2" && timeout 60 "${as_user[@]}" "${user_emulator[@]}" "$user_binary" --check \
+            > "$work/out" 2> "$work/err")
+        rc=$?
+        sed -n '/^Findings:$/,$p' "$work/out" | sed -e 's/ (\([A-Z][a-z][^)]*\)):/ (REASON):/' \
+            > "$work/masked"
+        compare "--check: $1" "$3" "$work/expected" "$work/masked"
+    }
+    findings() {  # LINE... ; then the result line
+        echo "Findings:"
+        local line
+        for line in "$@"; do [ -n "$line" ] && echo "  $line"; done
+        echo
+    }
+    user_station() {  # DIR: the small station with an empty line 9 and a log
+        make_station small "$1"
+        crlf QQ9ZZZ 3 3 UPLOAD N QQ9SYS N - "" > "$1/PG/NUMO.CFG"
+        printf 'FILE LOG\r\n\r\n' > "$1/PG/NUMO.LOG"
+        chmod -R a+rwX "$1"  # the checks may be made by an unprivileged user
+    }
+    ends_005="every run that reaches a command ends with runtime error 005"
+
+    r=$work/log-read-only
+    user_station "$r"
+    chmod a-w "$r/PG/NUMO.LOG"
+    { findings "error:   PG/NUMO.LOG cannot be opened for appending (REASON): $ends_005"
+      echo "Result: 1 error, 0 warnings."; } | check_as_user "NUMO.LOG read-only" "$r" 2
+
+    r=$work/pg-read-only
+    user_station "$r"
+    rm "$r/PG/NUMO.LOG"
+    chmod a-w "$r/PG"
+    { findings "error:   PG/NUMO.LOG cannot be created (REASON): $ends_005"
+      echo "Result: 1 error, 0 warnings."; } | check_as_user "PG read-only" "$r" 2
+    chmod u+w "$r/PG"
+
+    r=$work/link-into-nowhere
+    user_station "$r"
+    rm "$r/PG/NUMO.LOG"
+    ln -s ../GONE/NUMO.LOG "$r/PG/NUMO.LOG"
+    { findings "error:   PG/NUMO.LOG cannot be created (REASON): $ends_005"
+      echo "Result: 1 error, 0 warnings."; } | check_as_user "NUMO.LOG a link into a missing folder" "$r" 2
+
+    r=$work/pipes
+    user_station "$r"
+    rm "$r/PG/INFO.TXT" "$r/PG/NUMO.LOG"
+    mkfifo -m 666 "$r/PG/INFO.TXT" "$r/PG/NUMO.LOG"
+    { findings "error:   PG/INFO.TXT is not a regular file (a FIFO, a device or a socket): every run ends with runtime error 100" \
+          "error:   PG/NUMO.LOG cannot be opened for appending (REASON): $ends_005"
+      echo "Result: 2 errors, 0 warnings."; } | check_as_user "named pipes as a station file and as the log" "$r" 2
+
+    r=$work/lower-case
+    user_station "$r"
+    mv "$r/REGISTER" "$r/register"
+    { findings "error:   REGISTER/REGISTER.DBU not found: the folder REGISTER is missing, but there is \"register\"; names are case-sensitive here: rename it REGISTER"
+      echo "Result: 1 error, 0 warnings."; } | check_as_user "a folder in lower case" "$r" 2
+
+    r=$work/config-lf
+    user_station "$r"
+    printf 'QQ9ZZZ\n3\n3\nUPLOAD\nN\nQQ9SYS\nN\n-\n\n' > "$r/PG/NUMO.CFG"
+    { findings "error:   PG/NUMO.CFG has LF line ends: NUMO reads it as one line and every setting is wrong; convert it to CR LF: sed -i 's/\\r*\$/\\r/' PG/NUMO.CFG" \
+          "warning: no line 9: QQ0AAA may read personal records (REG P); end the file with an empty line 9"
+      echo "Result: 1 error, 1 warning."; } | check_as_user "NUMO.CFG with LF line ends" "$r" 2
+    # The command the check gives mends the file.
+    (cd "$r" && sed -i 's/\r*$/\r/' PG/NUMO.CFG)
+    { findings "none"; echo "Result: all well."; } | check_as_user "NUMO.CFG converted" "$r" 0
+fi
 
 # At a terminal, a stop on a missing file also tells the SysOp on standard error where it
 # looked and why; with standard error not a terminal (any host) nothing is written there.

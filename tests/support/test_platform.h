@@ -74,7 +74,10 @@ class TestPlatform final : public Platform {
     LogOpenResult openLogForAppending(const std::string& stationPath, LogOpening how,
                                       std::unique_ptr<LogFile>& file) override;
     bool canCreateFile(const std::string& stationPath) override {
-        return files_->canCreateFile(stationPath);
+        return !filesCannotBeCreated && files_->canCreateFile(stationPath);
+    }
+    std::string nameInAnotherCase(const std::string& stationPath) override {
+        return files_->nameInAnotherCase(stationPath);
     }
     // A steady clock that moves only by the pauses the run makes.
     std::int64_t steadyMilliseconds() override { return steadyNow; }
@@ -98,7 +101,8 @@ class TestPlatform final : public Platform {
 
     // Injected failures.
     std::map<std::string, std::size_t> readFailsAfter;  // path -> bytes read before an error
-    std::vector<LogFault> logFaults;  // the log's primitives (on the native platform) failing
+    std::vector<LogFault> logFaults;    // the log's primitives (on the native platform) failing
+    bool filesCannotBeCreated = false;  // canCreateFile: no new file may be made
 
     // The output buffer's size (a small one makes the answer go out, and fail, in pieces).
     std::size_t outputCapacity = Output::defaultCapacity;
