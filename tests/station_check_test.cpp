@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <new>
 #include <ostream>
+#include <stdexcept>
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -395,16 +397,94 @@ TEST_F(StationCheckTest, OptionsAreTakenOnlyAlone) {
     files.output.bytes.clear();
     EXPECT_EQ(runSysopOption(numoItWinProfile, platform, {"--check"}), 1);
     EXPECT_EQ(files.output.bytes, checkStation(numoItWinProfile, platform).report);
+    // The short forms, alone too.
+    files.output.bytes.clear();
+    EXPECT_EQ(runSysopOption(numoEnWinProfile, platform, {"-V"}), 0);
+    EXPECT_EQ(files.output.bytes, "numo-en-win 1.6.1ew\n");
+    files.output.bytes.clear();
+    EXPECT_EQ(runSysopOption(numoItWinProfile, platform, {"-h"}), 0);
+    EXPECT_EQ(files.output.bytes, helpText(numoItWinProfile, platform));
     for (const std::vector<std::string>& parameters :
          std::vector<std::vector<std::string>>{{},
                                                {"--VERSION"},
-                                               {"-h"},
+                                               {"-H"},
+                                               {"-v"},
+                                               {"-h", "x"},
                                                {"--version", "x"},
                                                {"--check", "x", "VER"},
                                                {"QQ1XYZ", "--help"}}) {
         EXPECT_EQ(runSysopOption(numoItWinProfile, platform, parameters), std::nullopt);
     }
     EXPECT_FALSE(files.exists("PG\\NUMO.LOG"));
+}
+
+// A SysOp who starts a program by hand with fewer than the host's three parameters is told the
+// layout on standard error, at a terminal only; the run itself is the same.
+TEST_F(StationCheckTest, AShortCommandLineAtATerminalIsToldTheHostsLayout) {
+    const std::string hint =
+        "numo-it-win: a host starts it with the caller's call sign, an unused word and the "
+        "command, e.g. numo-it-win QQ1XYZ x VER; see numo-it-win --help\n";
+    EXPECT_EQ(startedByHandNote(numoItWinProfile), hint);
+    const struct {
+        std::vector<std::string> parameters;
+        std::string standardError;
+    } runs[] = {
+        {{}, hint},
+        {{"QQ1XYZ"}, hint},
+        {{"QQ1XYZ", "VER"}, hint},
+        {{"QQ1XYZ", "x", "VER"}, ""},
+    };
+    for (const auto& run : runs) {
+        const testing::RunResult plain =
+            testing::runInProcess(numoItWinProfile, files, run.parameters);
+        files.removeFile("PG\\NUMO.LOG");
+        files.output.bytes.clear();
+        platform.standardError.clear();
+        EXPECT_EQ(runNumoWithTerminalNote(numoItWinProfile, platform, run.parameters),
+                  plain.exitCode);
+        EXPECT_EQ(platform.standardError, run.standardError) << run.parameters.size();
+        EXPECT_BYTES_EQ(plain.output, files.output.bytes);
+        files.removeFile("PG\\NUMO.LOG");
+    }
+}
+
+// Whatever fails inside an option (memory included) ends it with one line on standard error and
+// the number a run would give the failure, never with terminate().
+class FailingTerminal final : public ForwardingPlatform {
+  public:
+    FailingTerminal(Platform& inner, std::function<void()> thrower)
+        : ForwardingPlatform(inner), thrower_(std::move(thrower)) {}
+    std::string terminalText(std::string_view text) override {
+        thrower_();
+        return inner_.terminalText(text);
+    }
+    std::unique_ptr<InputFile> openForReading(const std::string& stationPath) override {
+        thrower_();
+        return inner_.openForReading(stationPath);
+    }
+
+  private:
+    std::function<void()> thrower_;
+};
+
+TEST_F(StationCheckTest, OptionsEndEveryFailureWithALine) {
+    const struct {
+        std::function<void()> thrower;
+        int exitCode;
+        const char* line;
+    } failures[] = {
+        {[] { throw std::bad_alloc(); }, 203, "numo-it-win: out of memory\n"},
+        {[] { throw std::logic_error("x"); }, 217, "numo-it-win: unexpected failure\n"},
+    };
+    for (const auto& failure : failures) {
+        for (const char* option : {"--version", "--help", "--check"}) {
+            platform.standardError.clear();
+            FailingTerminal failing(platform, failure.thrower);
+            EXPECT_EQ(runSysopOption(numoItWinProfile, failing, {option}), failure.exitCode)
+                << option;
+            EXPECT_EQ(platform.standardError, failure.line) << option;
+        }
+    }
 }
 
 // The note on standard error: which failure, where and why; standard output unchanged.

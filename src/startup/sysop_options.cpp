@@ -61,10 +61,10 @@ std::string helpText(const BuildProfile& profile, Platform& platform) {
         "  217  runtime error 217: another unexpected failure\n"
         "\n"
         "Options, each alone as the only parameter (nothing is logged):\n"
-        "  --help     this text\n"
-        "  --version  the program's name and version\n"
-        "  --check    check the station in the current directory: exit code 0 all\n"
-        "             well, 1 warnings, 2 errors\n"
+        "  -h, --help     this text\n"
+        "  -V, --version  the program's name and version\n"
+        "  --check        check the station in the current directory: exit code 0\n"
+        "                 all well, 1 warnings, 2 errors\n"
         "\n"
         "The SysOp guide: man " +
         name +
@@ -76,11 +76,12 @@ std::string helpText(const BuildProfile& profile, Platform& platform) {
 namespace {
 
 int runOption(const BuildProfile& profile, Platform& platform, const std::string& option) {
-    if (option == "--version") {
+    if (option == "--version" || option == "-V") {
         return writeForTerminal(
             platform, std::string(profile.deliverableName) + " " + profile.versionText + "\n", 0);
     }
-    if (option == "--help") return writeForTerminal(platform, helpText(profile, platform), 0);
+    if (option == "--help" || option == "-h")
+        return writeForTerminal(platform, helpText(profile, platform), 0);
     const StationCheck check = checkStation(profile, platform);
     return writeForTerminal(platform, check.report, check.exitCode);
 }
@@ -103,7 +104,10 @@ std::optional<int> runSysopOption(const BuildProfile& profile, Platform& platfor
                                   const std::vector<std::string>& parameters) {
     if (parameters.size() != 1) return std::nullopt;
     const std::string& option = parameters[0];
-    if (option != "--version" && option != "--help" && option != "--check") return std::nullopt;
+    if (option != "--version" && option != "--help" && option != "--check" && option != "-V" &&
+        option != "-h") {
+        return std::nullopt;
+    }
     // Every failure ends with a line on standard error and the number a run would give it.
     try {
         return runOption(profile, platform, option);

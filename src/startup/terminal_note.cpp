@@ -174,6 +174,12 @@ std::string runAndNote(const BuildProfile& profile, Platform& platform,
     return note + "\n";
 }
 
+std::string startedByHandNote(const BuildProfile& profile) {
+    const std::string name = profile.deliverableName;
+    return name + ": a host starts it with the caller's call sign, an unused word and the " +
+           "command, e.g. " + name + " QQ1XYZ x VER; see " + name + " --help\n";
+}
+
 int runNumoWithTerminalNote(const BuildProfile& profile, Platform& platform,
                             const std::vector<std::string>& parameters) {
     if (!platform.standardErrorIsTerminal()) return runNumo(profile, platform, parameters);
@@ -181,6 +187,8 @@ int runNumoWithTerminalNote(const BuildProfile& profile, Platform& platform,
     try {
         const std::string note = runAndNote(profile, platform, parameters, exitCode);
         if (!note.empty()) platform.writeStandardError(note);
+        // No host passes fewer: a SysOp at a prompt who may not know the layout.
+        if (parameters.size() < 3) platform.writeStandardError(startedByHandNote(profile));
     } catch (...) {
         // Only the note could not be made (memory); the run itself never throws.
         if (exitCode < 0) exitCode = runNumo(profile, platform, parameters);

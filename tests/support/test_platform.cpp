@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <stdexcept>
 
 #include "startup/run_numo.h"
@@ -83,13 +84,19 @@ class FaultyLogFile final : public LogFile {
     bool closed_ = false;
 };
 
+// A folder no other test process makes at the same moment (CTest runs many at once): the
+// process's own random number joins the moment and a count. A folder that is there already is
+// passed over.
 std::string newStationRoot() {
     static std::atomic<unsigned> sequence{0};
-    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    fs::path dir = fs::temp_directory_path() /
-                   ("numo-test-" + std::to_string(stamp) + "-" + std::to_string(sequence++));
-    fs::create_directories(dir);
-    return dir.string();
+    static const unsigned processNumber = std::random_device{}();
+    for (;;) {
+        const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+        fs::path dir = fs::temp_directory_path() /
+                       ("numo-test-" + std::to_string(processNumber) + "-" +
+                        std::to_string(stamp) + "-" + std::to_string(sequence++));
+        if (fs::create_directory(dir)) return dir.string();
+    }
 }
 
 }  // namespace
