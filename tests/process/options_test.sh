@@ -281,6 +281,26 @@ masked | sed -e 's/ not found ([^)]*):/ not found (REASON):/' > "$work/masked"
 compare "--check: no station" 2 "$work/expected" "$work/masked"
 [ -z "$(ls -A "$e")" ] || fail "--check created files in an empty directory: $(ls -A "$e")"
 
+# A named pipe and a device as station files (also as Wine shows them to a Windows program):
+# errors of the check, never an abort, and nothing waited on.
+p=$work/special
+make_station small "$p"
+crlf QQ9ZZZ 3 3 UPLOAD N QQ9SYS N - "" > "$p/PG/NUMO.CFG"
+rm "$p/PG/INFO.TXT" "$p/PG/NUMO.SRV"
+mkfifo "$p/PG/INFO.TXT"
+ln -s /dev/zero "$p/PG/NUMO.SRV"
+{
+    echo "Findings:"
+    echo "  error:   PG${s}INFO.TXT is not a regular file (a FIFO, a device or a socket): every run ends with runtime error 100"
+    echo "  error:   PG${s}NUMO.SRV is not a regular file (a FIFO, a device or a socket): every run ends with runtime error 100"
+    echo
+    echo "Result: 2 errors, 0 warnings."
+} | native_ends > "$work/expected"
+(cd "$p" && timeout 120 "${emulator[@]}" "$binary" --check > "$work/out" 2> "$work/err")
+rc=$?
+sed -n '/^Findings:\r*$/,$p' "$work/out" > "$work/masked"
+compare "--check: a named pipe and a device as station files" 2 "$work/expected" "$work/masked"
+
 # What every run would meet, seen by the check as the user who runs it: NUMO.LOG read-only, a
 # read-only PG folder, a link into a missing folder, named pipes as a station file and as the
 # log (refused, never waited on), a folder in another letter case, NUMO.CFG with LF line ends.
