@@ -58,7 +58,7 @@ class StationCheckTest : public ::testing::Test {
   protected:
     void SetUp() override { writeDefaultStation(files); }
 
-    StationCheck check(const BuildProfile& profile = numoItWinProfile) {
+    StationCheck check(const BuildProfile& profile = numoEnWinProfile) {
         return checkStation(profile, platform);
     }
 
@@ -76,7 +76,7 @@ TEST_F(StationCheckTest, WholeReportOfAGoodStation) {
     files.writeFile("PG\\NUMO.LOG", crlfLines({"FILE LOG - NUMO v.1.6.1w - Febbraio", ""}));
     const StationCheck result = check();
     EXPECT_EQ(result.report,
-              "numo-it-win 1.6.1w: check of the station in /srv/station\n"
+              "numo-en-win 1.6.1ew: check of the station in /srv/station\n"
               "\n"
               "Files, in the order a run opens them:\n"
               "  found   PG/NUMO.CFG             settings\n"
@@ -117,6 +117,55 @@ TEST_F(StationCheckTest, WholeReportOfAGoodStation) {
 }
 
 // Lines 10 to 12 as the check reads them back, in the settings block between line 9 and REG P.
+// The Italian programs' check in Italian: a station with every line set and a warning.
+TEST_F(StationCheckTest, WholeReportInItalian) {
+    files.writeFile("PG\\NUMO.CFG", defaultConfig() + crlfLines({"QQ9AUT", "20", "S", "U"}));
+    files.writeFile("PG\\NUMO.LOG", crlfLines({"FILE LOG - NUMO v.1.6.1w - Febbraio", ""}));
+    const StationCheck result = check(numoItWinProfile);
+    EXPECT_EQ(
+        result.report,
+        "numo-it-win 1.6.1w: controllo della stazione in /srv/station\n"
+        "\n"
+        "File, nell'ordine in cui un'esecuzione li apre:\n"
+        "  trovato  PG/NUMO.CFG             impostazioni\n"
+        "  trovato  SYSTEM/TSTHWIN.LOG      log delle connessioni dell'host\n"
+        "  trovato  REGISTER/REGISTER.DBU   registro utenti\n"
+        "  trovato  PG/INFO.TXT             scheda della stazione\n"
+        "  trovato  SYSTEM/TSTHWIN.PGS      elenco PG dell'host\n"
+        "  trovato  PG/NUMO.SRV             elenco dei server\n"
+        "  trovato  PG/NUMO.LOG             log delle attivit\xC3\xA0\n"
+        "\n"
+        "Impostazioni in PG/NUMO.CFG:\n"
+        "  riga 1  nominativo stazione   QQ9ZZZ\n"
+        "  riga 2  disco di sistema      3 = C:, cartella C:\\HOST\n"
+        "  riga 3  disco di upload       3 = C:\n"
+        "  riga 4  cartella di upload    UPLOAD\n"
+        "  riga 5  filtro registrati     spento: chiunque pu\xC3\xB2 usare NUMO\n"
+        "  riga 6  nominativo SysOp      QQ9SYS\n"
+        "  riga 7  righe personali       nascoste da INFO\n"
+        "  riga 8                        letta e senza effetto\n"
+        "  riga 9  un altro per REG P    QQ9AUT\n"
+        "  riga 10 limite risposte       le ultime 20 righe di una ricerca nel log, i primi "
+        "20 record di un elenco del registro\n"
+        "  riga 11 riservatezza elenchi  spenta: REG ALL e le ricerche per chiunque\n"
+        "  riga 12 caratteri in uscita   UTF-8\n"
+        "  REG P concesso a              QQ9ZZZ (stazione); QQ9SYS (SysOp); QQ9AUT (riga 9)\n"
+        "\n"
+        "Log dell'host SYSTEM/TSTHWIN.LOG:\n"
+        "  2 righe, prima data 01/03/1999, ultima data 28/02/1999\n"
+        "  righe troppo corte per contenere una data: 0\n"
+        "\n"
+        "Registro REGISTER/REGISTER.DBU:\n"
+        "  1 record\n"
+        "\n"
+        "Problemi trovati:\n"
+        "  avviso:  PG/NUMO.CFG riga 11 \"S\" non \xC3\xA8 un'impostazione: riservatezza degli "
+        "elenchi spenta; se \xC3\xA8 una vecchia nota, toglila dal file\n"
+        "\n"
+        "Risultato: 1 avviso.\n");
+    EXPECT_EQ(result.exitCode, 1);
+}
+
 TEST_F(StationCheckTest, LinesTenToTwelve) {
     struct Case {
         std::vector<std::string> lines;  // lines 10 on
@@ -359,32 +408,35 @@ INSTANTIATE_TEST_SUITE_P(Findings, StationProblems, ::testing::ValuesIn(checkCas
                              return std::string(info.param.name);
                          });
 
+// The Italian programs' check in Italian: no station at all.
 TEST_F(StationCheckTest, DosHostFilesAndAnEmptyStation) {
     for (const char* path : {"PG", "REGISTER", "SYSTEM", "TSTHOST.LOG", "TSTHOST.PGS"}) {
         files.removeFile(path);
     }
     const StationCheck result = check(numoItDosProfile);
     EXPECT_EQ(result.report,
-              "numo-it-dos 1.6: check of the station in /srv/station\n"
+              "numo-it-dos 1.6: controllo della stazione in /srv/station\n"
               "\n"
-              "Files, in the order a run opens them:\n"
-              "  missing PG/NUMO.CFG             settings\n"
-              "  missing TSTHOST.LOG             host connection log\n"
-              "  missing REGISTER/REGISTER.DBU   user register\n"
-              "  missing PG/INFO.TXT             station card\n"
-              "  missing TSTHOST.PGS             host PG list\n"
-              "  missing PG/NUMO.SRV             server list\n"
-              "  missing PG/NUMO.LOG             activity log\n"
+              "File, nell'ordine in cui un'esecuzione li apre:\n"
+              "  manca    PG/NUMO.CFG             impostazioni\n"
+              "  manca    TSTHOST.LOG             log delle connessioni dell'host\n"
+              "  manca    REGISTER/REGISTER.DBU   registro utenti\n"
+              "  manca    PG/INFO.TXT             scheda della stazione\n"
+              "  manca    TSTHOST.PGS             elenco PG dell'host\n"
+              "  manca    PG/NUMO.SRV             elenco dei server\n"
+              "  manca    PG/NUMO.LOG             log delle attivit\xC3\xA0\n"
               "\n"
-              "Findings:\n"
-              "  error:   PG/NUMO.CFG not found: the folder PG is missing\n"
-              "  error:   TSTHOST.LOG not found (Reason): every run stops with its message\n"
-              "  error:   REGISTER/REGISTER.DBU not found: the folder REGISTER is missing\n"
-              "  error:   PG/INFO.TXT not found: the folder PG is missing\n"
-              "  error:   TSTHOST.PGS not found (Reason): every run stops with its message\n"
-              "  error:   PG/NUMO.SRV not found: the folder PG is missing\n"
+              "Problemi trovati:\n"
+              "  errore:  PG/NUMO.CFG non trovato: manca la cartella PG\n"
+              "  errore:  TSTHOST.LOG non trovato (Reason): ogni esecuzione si ferma con il suo "
+              "messaggio\n"
+              "  errore:  REGISTER/REGISTER.DBU non trovato: manca la cartella REGISTER\n"
+              "  errore:  PG/INFO.TXT non trovato: manca la cartella PG\n"
+              "  errore:  TSTHOST.PGS non trovato (Reason): ogni esecuzione si ferma con il suo "
+              "messaggio\n"
+              "  errore:  PG/NUMO.SRV non trovato: manca la cartella PG\n"
               "\n"
-              "Result: 6 errors, 0 warnings.\n");
+              "Risultato: 6 errori, 0 avvisi.\n");
     EXPECT_EQ(result.exitCode, 2);
 }
 
@@ -422,9 +474,9 @@ TEST_F(StationCheckTest, OptionsAreTakenOnlyAlone) {
 // layout on standard error, at a terminal only; the run itself is the same.
 TEST_F(StationCheckTest, AShortCommandLineAtATerminalIsToldTheHostsLayout) {
     const std::string hint =
-        "numo-it-win: a host starts it with the caller's call sign, an unused word and the "
-        "command, e.g. numo-it-win QQ1XYZ x VER; see numo-it-win --help\n";
-    EXPECT_EQ(startedByHandNote(numoItWinProfile), hint);
+        "numo-en-win: a host starts it with the caller's call sign, an unused word and the "
+        "command, e.g. numo-en-win QQ1XYZ x VER; see numo-en-win --help\n";
+    EXPECT_EQ(startedByHandNote(numoEnWinProfile), hint);
     const struct {
         std::vector<std::string> parameters;
         std::string standardError;
@@ -436,11 +488,11 @@ TEST_F(StationCheckTest, AShortCommandLineAtATerminalIsToldTheHostsLayout) {
     };
     for (const auto& run : runs) {
         const testing::RunResult plain =
-            testing::runInProcess(numoItWinProfile, files, run.parameters);
+            testing::runInProcess(numoEnWinProfile, files, run.parameters);
         files.removeFile("PG\\NUMO.LOG");
         files.output.bytes.clear();
         platform.standardError.clear();
-        EXPECT_EQ(runNumoWithTerminalNote(numoItWinProfile, platform, run.parameters),
+        EXPECT_EQ(runNumoWithTerminalNote(numoEnWinProfile, platform, run.parameters),
                   plain.exitCode);
         EXPECT_EQ(platform.standardError, run.standardError) << run.parameters.size();
         EXPECT_BYTES_EQ(plain.output, files.output.bytes);
@@ -473,14 +525,14 @@ TEST_F(StationCheckTest, OptionsEndEveryFailureWithALine) {
         int exitCode;
         const char* line;
     } failures[] = {
-        {[] { throw std::bad_alloc(); }, 203, "numo-it-win: out of memory\n"},
-        {[] { throw std::logic_error("x"); }, 217, "numo-it-win: unexpected failure\n"},
+        {[] { throw std::bad_alloc(); }, 203, "numo-en-win: out of memory\n"},
+        {[] { throw std::logic_error("x"); }, 217, "numo-en-win: unexpected failure\n"},
     };
     for (const auto& failure : failures) {
         for (const char* option : {"--version", "--help", "--check"}) {
             platform.standardError.clear();
             FailingTerminal failing(platform, failure.thrower);
-            EXPECT_EQ(runSysopOption(numoItWinProfile, failing, {option}), failure.exitCode)
+            EXPECT_EQ(runSysopOption(numoEnWinProfile, failing, {option}), failure.exitCode)
                 << option;
             EXPECT_EQ(platform.standardError, failure.line) << option;
         }
@@ -504,11 +556,11 @@ class TerminalNotes : public StationCheckTest, public ::testing::WithParamInterf
 TEST_P(TerminalNotes, NameTheFileTheDirectoryAndTheReason) {
     GetParam().prepare(files);
     const testing::RunResult plain =
-        testing::runInProcess(numoItWinProfile, files, {"QQ1XYZ", "x", "VER"});
+        testing::runInProcess(numoEnWinProfile, files, {"QQ1XYZ", "x", "VER"});
     files.removeFile("PG\\NUMO.LOG");
     files.output.bytes.clear();
     int exitCode = -1;
-    EXPECT_EQ(runAndNote(numoItWinProfile, platform, {"QQ1XYZ", "x", "VER"}, exitCode),
+    EXPECT_EQ(runAndNote(numoEnWinProfile, platform, {"QQ1XYZ", "x", "VER"}, exitCode),
               GetParam().note);
     EXPECT_EQ(exitCode, GetParam().exitCode);
     EXPECT_EQ(plain.exitCode, exitCode);
@@ -518,43 +570,77 @@ TEST_P(TerminalNotes, NameTheFileTheDirectoryAndTheReason) {
 const NoteCase noteCases[] = {
     NoteCase{"None", [](TestPlatform&) {}, "", 0},
     NoteCase{"MissingConfig", [](TestPlatform& p) { p.removeFile("PG\\NUMO.CFG"); },
-             "numo-it-win: cannot open PG/NUMO.CFG in /srv/station: Reason\n", 0},
+             "numo-en-win: cannot open PG/NUMO.CFG in /srv/station: Reason\n", 0},
     NoteCase{"MissingHostList", [](TestPlatform& p) { p.removeFile("SYSTEM\\TSTHWIN.PGS"); },
-             "numo-it-win: cannot open SYSTEM/TSTHWIN.PGS in /srv/station: Reason\n", 0},
+             "numo-en-win: cannot open SYSTEM/TSTHWIN.PGS in /srv/station: Reason\n", 0},
     NoteCase{"UnreadableConfig", [](TestPlatform& p) { p.readFailsAfter["PG\\NUMO.CFG"] = 3; },
-             "numo-it-win: cannot read PG/NUMO.CFG in /srv/station: Reason\n", 100},
+             "numo-en-win: cannot read PG/NUMO.CFG in /srv/station: Reason\n", 100},
     NoteCase{"LogNotOpened", [](TestPlatform& p) { p.logFaults = {{testing::LogStep::open}}; },
-             "numo-it-win: cannot open PG/NUMO.LOG for appending in /srv/station: Reason\n", 5},
+             "numo-en-win: cannot open PG/NUMO.LOG for appending in /srv/station: Reason\n", 5},
     NoteCase{"LogLockedElsewhere",
              [](TestPlatform& p) {
                  p.logFaults = {{testing::LogStep::lock, testing::LogFaultKind::busy}};
              },
-             "numo-it-win: cannot lock PG/NUMO.LOG in /srv/station: another program held it "
+             "numo-en-win: cannot lock PG/NUMO.LOG in /srv/station: another program held it "
              "for 2 seconds\n",
              5},
     NoteCase{"LogNotLocked", [](TestPlatform& p) { p.logFaults = {{testing::LogStep::lock}}; },
-             "numo-it-win: cannot lock PG/NUMO.LOG in /srv/station: Reason\n", 5},
+             "numo-en-win: cannot lock PG/NUMO.LOG in /srv/station: Reason\n", 5},
     NoteCase{"FolderAsConfig",
              [](TestPlatform& p) {
                  p.removeFile("PG\\NUMO.CFG");
                  p.makeDirectory("PG\\NUMO.CFG");
              },
-             "numo-it-win: cannot read PG/NUMO.CFG in /srv/station: it is a folder\n", 100},
+             "numo-en-win: cannot read PG/NUMO.CFG in /srv/station: it is a folder\n", 100},
 #ifndef _WIN32
     NoteCase{"FifoAsHostLog",
              [](TestPlatform& p) {
                  p.removeFile("SYSTEM\\TSTHWIN.LOG");
                  ::mkfifo(p.nativePath("SYSTEM\\TSTHWIN.LOG").c_str(), 0600);
              },
-             "numo-it-win: cannot read SYSTEM/TSTHWIN.LOG in /srv/station: it is not a "
+             "numo-en-win: cannot read SYSTEM/TSTHWIN.LOG in /srv/station: it is not a "
              "regular file\n",
              100},
 #endif
     NoteCase{"LogNotWritten", [](TestPlatform& p) { p.logFaults = {{testing::LogStep::write}}; },
-             "numo-it-win: cannot write PG/NUMO.LOG in /srv/station: Reason\n", 101},
+             "numo-en-win: cannot write PG/NUMO.LOG in /srv/station: Reason\n", 101},
     NoteCase{"StandardOutputFailed", [](TestPlatform& p) { p.output.failAfter = 10; },
-             "numo-it-win: cannot write to standard output: Reason\n", 101},
+             "numo-en-win: cannot write to standard output: Reason\n", 101},
 };
+
+// The Italian programs' notes in Italian, the system's reason as the system gives it.
+TEST_F(StationCheckTest, NotesInItalian) {
+    const struct {
+        std::function<void(TestPlatform&)> prepare;
+        const char* note;
+    } notes[] = {
+        {[](TestPlatform& p) { p.removeFile("PG\\NUMO.CFG"); },
+         "numo-it-win: impossibile aprire PG/NUMO.CFG in /srv/station: Reason\n"},
+        {[](TestPlatform& p) {
+             p.logFaults = {{testing::LogStep::lock, testing::LogFaultKind::busy}};
+         },
+         "numo-it-win: impossibile bloccare PG/NUMO.LOG in /srv/station: un altro programma lo "
+         "ha tenuto bloccato per 2 secondi\n"},
+        {[](TestPlatform& p) {
+             p.removeFile("PG\\NUMO.CFG");
+             p.makeDirectory("PG\\NUMO.CFG");
+         },
+         "numo-it-win: impossibile leggere PG/NUMO.CFG in /srv/station: \xC3\xA8 una cartella\n"},
+    };
+    for (const auto& note : notes) {
+        TestPlatform station;
+        writeDefaultStation(station);
+        TerminalPlatform terminal(station);
+        note.prepare(station);
+        int exitCode = -1;
+        EXPECT_EQ(runAndNote(numoItWinProfile, terminal, {"QQ1XYZ", "x", "VER"}, exitCode),
+                  note.note);
+    }
+    EXPECT_EQ(
+        startedByHandNote(numoItDosProfile),
+        "numo-it-dos: l'host lo avvia con il nominativo del chiamante, una parola non usata e "
+        "il comando, ad es. numo-it-dos QQ1XYZ x VER; vedi numo-it-dos --help\n");
+}
 
 INSTANTIATE_TEST_SUITE_P(Failures, TerminalNotes, ::testing::ValuesIn(noteCases),
                          [](const ::testing::TestParamInfo<NoteCase>& info) {

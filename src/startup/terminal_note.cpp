@@ -7,6 +7,7 @@
 #include "platform/forwarding_platform.h"
 #include "startup/activity_log.h"
 #include "startup/run_numo.h"
+#include "startup/sysop_texts.h"
 
 namespace numo {
 namespace {
@@ -65,19 +66,21 @@ class WatchedOutput final : public OutputChannel {
 // Passes every call on to the real platform and keeps the first failure it reports.
 class WatchingPlatform final : public ForwardingPlatform {
   public:
-    explicit WatchingPlatform(Platform& inner)
-        : ForwardingPlatform(inner), output_(inner.standardOutput(), *this) {}
+    WatchingPlatform(Platform& inner, const SysopTexts& texts)
+        : ForwardingPlatform(inner), texts_(texts), output_(inner.standardOutput(), *this) {}
+
+    const SysopTexts& texts() const { return texts_; }
 
     std::unique_ptr<InputFile> openForReading(const std::string& stationPath) override {
         std::unique_ptr<InputFile> file = inner_.openForReading(stationPath);
         if (!file) {
-            see("cannot open " + inner_.nativeFilePath(stationPath), true);
+            see(filledText(texts_.cannotOpen, {inner_.nativeFilePath(stationPath)}), true);
             return nullptr;
         }
         // The run refuses such a file without a system call failing: the reason is the run's.
         if (file->refused()) {
-            see("cannot read " + inner_.nativeFilePath(stationPath), true,
-                "it is not a regular file");
+            see(filledText(texts_.cannotRead, {inner_.nativeFilePath(stationPath)}), true,
+                texts_.isNotRegular);
         }
         return std::make_unique<WatchedInput>(std::move(file), *this, stationPath);
     }
@@ -87,7 +90,9 @@ class WatchingPlatform final : public ForwardingPlatform {
         const std::string name = inner_.nativeFilePath(stationPath);
         std::unique_ptr<LogFile> inner;
         const LogOpenResult result = inner_.openLogForAppending(stationPath, how, inner);
-        if (result == LogOpenResult::failed) see("cannot open " + name + " for appending", true);
+        if (result == LogOpenResult::failed) {
+            see(filledText(texts_.cannotOpenForAppending, {name}), true);
+        }
         if (inner) file = std::make_unique<WatchedLogFile>(std::move(inner), *this, name);
         return result;
     }
@@ -102,8 +107,8 @@ class WatchingPlatform final : public ForwardingPlatform {
     void seeRead(const std::string& stationPath) {
         // A folder opens but cannot be read: said as such, whatever the system calls it.
         const std::string reason = inner_.systemErrorText();
-        see("cannot read " + inner_.nativeFilePath(stationPath), true,
-            inner_.directoryExists(stationPath) ? "it is a folder" : reason);
+        see(filledText(texts_.cannotRead, {inner_.nativeFilePath(stationPath)}), true,
+            inner_.directoryExists(stationPath) ? std::string(texts_.isAFolder) : reason);
     }
     // The last try at the log's lock found it held by another; a later lock clears it.
     void seeLockBusy(const std::string& name, bool busy) { lockHeld_ = busy ? name : ""; }
@@ -112,6 +117,7 @@ class WatchingPlatform final : public ForwardingPlatform {
     const std::string& lockHeld() const { return lockHeld_; }
 
   private:
+    const SysopTexts& texts_;
     WatchedOutput output_;
     std::optional<SeenFailure> seen_;
     std::string lockHeld_;
@@ -126,25 +132,29 @@ std::ptrdiff_t WatchedInput::read(char* buffer, std::size_t capacity) {
 LockResult WatchedLogFile::tryLock() {
     const LockResult result = inner_->tryLock();
     watch_.seeLockBusy(path_, result == LockResult::busy);
-    if (result == LockResult::failed) watch_.see("cannot lock " + path_, true);
+    if (result == LockResult::failed) {
+        watch_.see(filledText(watch_.texts().cannotLock, {path_}), true);
+    }
     return result;
 }
 
 std::ptrdiff_t WatchedLogFile::write(std::string_view bytes) {
     const std::ptrdiff_t put = inner_->write(bytes);
-    if (put != static_cast<std::ptrdiff_t>(bytes.size())) watch_.see("cannot write " + path_, true);
+    if (put != static_cast<std::ptrdiff_t>(bytes.size())) {
+        watch_.see(filledText(watch_.texts().cannotWrite, {path_}), true);
+    }
     return put;
 }
 
 bool WatchedLogFile::close() {
     const bool closed = inner_->close();
-    if (!closed) watch_.see("cannot write " + path_, true);
+    if (!closed) watch_.see(filledText(watch_.texts().cannotWrite, {path_}), true);
     return closed;
 }
 
 bool WatchedOutput::write(const char* data, std::size_t size) {
     const bool written = inner_.write(data, size);
-    if (!written) watch_.see("cannot write to standard output", false);
+    if (!written) watch_.see(watch_.texts().cannotWriteOutput, false);
     return written;
 }
 
@@ -152,22 +162,24 @@ bool WatchedOutput::write(const char* data, std::size_t size) {
 
 std::string runAndNote(const BuildProfile& profile, Platform& platform,
                        const std::vector<std::string>& parameters, int& exitCode) {
-    WatchingPlatform watch(platform);
+    const SysopTexts& texts = sysopTexts(profile.language);
+    WatchingPlatform watch(platform, texts);
     exitCode = runNumo(profile, watch, parameters);
     std::string note = std::string(profile.deliverableName) + ": ";
     if (const std::optional<SeenFailure>& seen = watch.seen()) {
-        note += seen->action;
-        if (seen->inStation) note += " in " + platform.stationDirectoryText();
+        note += seen->inStation
+                    ? filledText(texts.inDirectory, {seen->action, platform.stationDirectoryText()})
+                    : seen->action;
         if (!seen->reason.empty()) note += ": " + seen->reason;
     } else if (!watch.lockHeld().empty() && exitCode == 5) {
-        note += "cannot lock " + watch.lockHeld() + " in " + platform.stationDirectoryText() +
-                ": another program held it for " + decimalText(lockWaitMilliseconds / 1000) +
-                " seconds";
+        note += filledText(texts.inDirectory, {filledText(texts.cannotLock, {watch.lockHeld()}),
+                                               platform.stationDirectoryText()}) +
+                ": " + filledText(texts.lockHeld, {decimalText(lockWaitMilliseconds / 1000)});
     } else if (exitCode == 203) {
-        note += "runtime error 203: out of memory";
+        note += texts.outOfMemory;
     } else if (exitCode != 0) {
         // Failures that no system call reported (the unexpected).
-        note += "runtime error " + decimalText(exitCode);
+        note += filledText(texts.runtimeError, {decimalText(exitCode)});
     } else {
         return std::string();
     }
@@ -175,9 +187,7 @@ std::string runAndNote(const BuildProfile& profile, Platform& platform,
 }
 
 std::string startedByHandNote(const BuildProfile& profile) {
-    const std::string name = profile.deliverableName;
-    return name + ": a host starts it with the caller's call sign, an unused word and the " +
-           "command, e.g. " + name + " QQ1XYZ x VER; see " + name + " --help\n";
+    return filledText(sysopTexts(profile.language).startedByHand, {profile.deliverableName}) + "\n";
 }
 
 int runNumoWithTerminalNote(const BuildProfile& profile, Platform& platform,

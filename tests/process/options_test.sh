@@ -102,7 +102,7 @@ no_log "--version" "$station"
     echo
     echo "Exit codes:"
     echo "  0    an answer, a refusal or a stop on a missing file"
-    echo "  5    runtime error 005: the activity log cannot be opened or created"
+    echo "  5    runtime error 005: the activity log cannot be opened, created or locked"
     echo "  100  runtime error 100: a station file cannot be read"
     echo "  101  runtime error 101: a write failed (activity log or standard output)"
     echo "  203  runtime error 203: memory ran out"
