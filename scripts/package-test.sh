@@ -68,8 +68,11 @@ check_deb_contents() {
     version=$(dpkg-deb -f "$deb" Version)
     expected=$(sed -n '1s/^numo (\([^)]*\)).*/\1/p' "$root/cmake/packaging/changelog")
     [ "$version" = "$expected" ] || fail "package version $version, changelog says $expected"
+    # The programs' version, then the Debian revision.
+    [[ $version =~ ^([0-9][^-]*)-([0-9]+)$ ]] || fail "package version $version has no revision"
+    upstream=${BASH_REMATCH[1]}
     for program in "${programs[@]}"; do
-        case "$version" in
+        case "$upstream" in
             *"+$(tr -d '-' <<< "${program#numo-}")$(version_of "$program")"*) ;;
             *) fail "package version $version does not name $program $(version_of "$program")" ;;
         esac
@@ -83,7 +86,7 @@ check_deb_contents() {
         echo usr/share/man/man1/numo.1.gz
         echo usr/bin/numo-report
         echo usr/share/man/man1/numo-report.1.gz
-        for file in README.md sysop.md copyright changelog.gz; do echo "usr/share/doc/numo/$file"; done
+        for file in README.md sysop.md copyright changelog.Debian.gz; do echo "usr/share/doc/numo/$file"; done
         sample_files | sed 's#^#usr/share/doc/numo/examples/station/#'
         echo usr/share/lintian/overrides/numo
     } | while IFS= read -r file; do
@@ -104,8 +107,15 @@ check_installed() {
     local scratch=$work/root name program out
     dpkg-deb -x "$deb" "$scratch"
     [ -L "$scratch/usr/share/man/man1/numo-it-win.1.gz" ] || fail "numo-it-win(1) is no link"
-    gzip -dc "$scratch/usr/share/man/man1/numo.1.gz" | cmp -s - "$root/docs/man/numo.1" ||
-        fail "the installed numo(1) is not docs/man/numo.1"
+    # Every page as written, its footer naming the version.
+    for name in $(cd "$root/docs/man" && ls -- *.1 | sed 's/\.1$//'); do
+        sed "s/@NUMO_VERSION@/$upstream/" "$root/docs/man/$name.1" |
+            cmp -s - <(gzip -dc "$scratch/usr/share/man/man1/$name.1.gz") ||
+            fail "the installed $name(1) is not docs/man/$name.1 for version $upstream"
+        out=$(MANPAGER=cat MANWIDTH=80 man -l "$scratch/usr/share/man/man1/$name.1.gz" 2> /dev/null |
+              tail -n 1)
+        [[ $out == "numo $upstream "*" ${name^^}(1)" ]] || fail "the footer of $name(1) is: $out"
+    done
     for name in numo "${programs[@]}"; do
         out=$(MANPAGER=cat MANWIDTH=80 man -M "$scratch/usr/share/man" "$name" 2> "$work/man.err") ||
             fail "man $name: $(cat "$work/man.err")"
@@ -139,6 +149,8 @@ check_installed() {
     (cd "$work/station" && "${emulator[@]}" "$scratch/usr/bin/numo-report" -o "$work/report.html") ||
         fail "installed numo-report on the sample: exit code $?"
     grep -q '</html>' "$work/report.html" || fail "installed numo-report wrote no whole page"
+    out=$("${emulator[@]}" "$scratch/usr/bin/numo-report" --version)
+    [ "$out" = "numo-report $upstream" ] || fail "installed numo-report --version printed: $out"
     out=$(MANPAGER=cat MANWIDTH=80 man -M "$scratch/usr/share/man" numo-report 2> "$work/man.err") ||
         fail "man numo-report: $(cat "$work/man.err")"
     echo "   $(basename "$deb"): lintian clean; man pages, programs, report and sample station work"

@@ -1,40 +1,21 @@
 # What the packages hold besides the programs, and the packages themselves: a .deb and a .tar.gz
 # on Linux, a ZIP on Windows. Included by the top CMakeLists.txt after the deliverables, with
-# numo_doc_dir set.
+# numo_doc_dir set and NUMO_PACKAGE_VERSION read from the build profiles (cmake/version.cmake).
 #
-# The package version names the programs it holds: the newest program's release number, then
-# "+", a program's short name and its version text, for each program, read from the build
-# profiles (1.6.1+itwin1.6.1w+enwin1.6.1ew+itdos1.6). The changelog's newest entry must carry
-# exactly that version, so a release that changes a program's version text needs its entry.
+# The changelog's newest entry must carry exactly that version and the .deb's Debian revision,
+# numo (NUMO_PACKAGE_VERSION-REVISION), so a release that changes a program's version text
+# needs its entry, and a new package of the same programs raises the revision.
 
 set(numo_packaging_dir ${CMAKE_CURRENT_LIST_DIR})
 set(numo_generated_dir ${CMAKE_BINARY_DIR}/packaging)
 
-function(numo_profile_version short out)
-    file(STRINGS ${CMAKE_SOURCE_DIR}/src/build/profile_${short}.cpp line REGEX "\\.versionText = ")
-    string(REGEX REPLACE ".*\\.versionText = \"([^\"]*)\".*" "\\1" version "${line}")
-    set(${out} "${version}" PARENT_SCOPE)
-endfunction()
-
-set(numo_release 0)
-set(NUMO_PACKAGE_VERSION "")
-foreach(short it_win en_win it_dos)
-    numo_profile_version(${short} version)
-    string(REGEX MATCH "^[0-9.]*[0-9]" number "${version}")
-    if(number VERSION_GREATER numo_release)
-        set(numo_release ${number})
-    endif()
-    string(REPLACE "_" "" name ${short})
-    string(APPEND NUMO_PACKAGE_VERSION "+${name}${version}")
-endforeach()
-set(NUMO_PACKAGE_VERSION "${numo_release}${NUMO_PACKAGE_VERSION}")
-
 file(STRINGS ${numo_packaging_dir}/changelog changelog_head LIMIT_COUNT 1)
-string(FIND "${changelog_head}" "numo (${NUMO_PACKAGE_VERSION}) " changelog_at)
-if(NOT changelog_at EQUAL 0)
+string(REGEX MATCH "^numo \\(([^)]*)-([0-9]+)\\) " changelog_version "${changelog_head}")
+if(NOT CMAKE_MATCH_1 STREQUAL NUMO_PACKAGE_VERSION)
     message(FATAL_ERROR "cmake/packaging/changelog must begin with an entry for numo "
-                        "(${NUMO_PACKAGE_VERSION}); it begins: ${changelog_head}")
+                        "(${NUMO_PACKAGE_VERSION}-REVISION); it begins: ${changelog_head}")
 endif()
+set(NUMO_DEBIAN_REVISION ${CMAKE_MATCH_2})
 
 set(numo_generated "")
 if(WIN32)
@@ -54,10 +35,14 @@ if(WIN32)
     install(DIRECTORY examples/station/ DESTINATION ${numo_doc_dir}/sample)
 else()
     install(FILES README.md docs/sysop.md DESTINATION ${numo_doc_dir})
-    # Every manual page in docs/man, gzipped; each program's name finds the page numo(1).
+    # Every manual page in docs/man, its footer naming the version (@NUMO_VERSION@ in the
+    # source), gzipped; each program's name finds the page numo(1).
     file(GLOB numo_man_pages CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/man/*.1)
-    foreach(page IN LISTS numo_man_pages)
-        get_filename_component(name ${page} NAME)
+    set(NUMO_VERSION ${NUMO_PACKAGE_VERSION})
+    foreach(source IN LISTS numo_man_pages)
+        get_filename_component(name ${source} NAME)
+        set(page ${numo_generated_dir}/man-pages/${name})
+        configure_file(${source} ${page} @ONLY)
         add_custom_command(OUTPUT ${numo_generated_dir}/man/${name}.gz
             COMMAND ${CMAKE_COMMAND} -DIN=${page} -DOUT=${numo_generated_dir}/man/${name}.gz
                     -P ${numo_packaging_dir}/gzip.cmake
@@ -76,12 +61,13 @@ else()
                 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
     endforeach()
 
-    add_custom_command(OUTPUT ${numo_generated_dir}/changelog.gz
+    # A package with a Debian revision keeps its changelog under Debian's name.
+    add_custom_command(OUTPUT ${numo_generated_dir}/changelog.Debian.gz
         COMMAND ${CMAKE_COMMAND} -DIN=${numo_packaging_dir}/changelog
-                -DOUT=${numo_generated_dir}/changelog.gz -P ${numo_packaging_dir}/gzip.cmake
+                -DOUT=${numo_generated_dir}/changelog.Debian.gz -P ${numo_packaging_dir}/gzip.cmake
         DEPENDS ${numo_packaging_dir}/changelog ${numo_packaging_dir}/gzip.cmake VERBATIM)
-    list(APPEND numo_generated ${numo_generated_dir}/changelog.gz)
-    install(FILES ${numo_generated_dir}/changelog.gz ${numo_packaging_dir}/copyright
+    list(APPEND numo_generated ${numo_generated_dir}/changelog.Debian.gz)
+    install(FILES ${numo_generated_dir}/changelog.Debian.gz ${numo_packaging_dir}/copyright
             DESTINATION ${numo_doc_dir})
     install(FILES ${numo_packaging_dir}/lintian-overrides
             DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME numo)
@@ -109,6 +95,7 @@ numo-it-win (Italian, for TSTHWIN), numo-en-win (English, for TSTHWIN)
 and numo-it-dos (Italian, for the TSTHOST layout), the SysOp guide, a
 manual page and a sample station to try them on.")
 set(CPACK_PACKAGE_VERSION ${NUMO_PACKAGE_VERSION})
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${NUMO_DEBIAN_REVISION})
 set(CPACK_RESOURCE_FILE_README ${CMAKE_SOURCE_DIR}/README.md)
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
