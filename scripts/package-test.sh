@@ -77,6 +77,13 @@ check_deb_contents() {
             *) fail "package version $version does not name $program $(version_of "$program")" ;;
         esac
     done
+    # Where a SysOp reads about the package, every program is named, numo-report too.
+    dpkg-deb -f "$deb" Description > "$work/description"
+    sed -n '2,/^ -- /p' "$root/cmake/packaging/changelog" > "$work/newest-entry"
+    for program in "${programs[@]}" numo-report; do
+        grep -q "$program" "$work/description" || fail "the package description does not name $program"
+        grep -q "$program" "$work/newest-entry" || fail "the newest changelog entry does not name $program"
+    done
     dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's#^\./##' > "$work/contents"
     {
         for program in "${programs[@]}"; do
@@ -122,6 +129,9 @@ check_installed() {
         grep -q "numo, numo-it-win, numo-it-dos, numo-en-win - station information" <<< "$out" ||
             fail "man $name shows no numo(1): $(head -3 <<< "$out")"
     done
+    out=$(MANPAGER=cat MANWIDTH=80 man -l "$scratch/usr/share/man/man1/numo.1.gz" 2> /dev/null |
+          sed -n '/^SEE ALSO/,/^[A-Z]/p')
+    grep -q 'numo-report(1)' <<< "$out" || fail "numo(1)'s SEE ALSO does not name numo-report(1): $out"
     # The page itself: no warning of the formatter.
     LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l -Tutf8 -Z "$scratch/usr/share/man/man1/numo.1.gz" \
         > /dev/null 2> "$work/man.err"

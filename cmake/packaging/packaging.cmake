@@ -90,10 +90,12 @@ name, home BBS, city or locator), the station card, the host's PG list,
 the server list, free memory and disk space, the date and time, and its
 own version. Every answer is code page 437 with CR LF line ends.
 
-The package holds three static programs built from the same sources:
+The package holds the three PG programs, built from the same sources:
 numo-it-win (Italian, for TSTHWIN), numo-en-win (English, for TSTHWIN)
-and numo-it-dos (Italian, for the TSTHOST layout), the SysOp guide, a
-manual page and a sample station to try them on.")
+and numo-it-dos (Italian, for the TSTHOST layout); numo-report, the
+SysOp's usage report, which writes the station's connections and NUMO's
+runs as one HTML page of charts and tables; the SysOp guide, manual pages
+and a sample station to try them on.")
 set(CPACK_PACKAGE_VERSION ${NUMO_PACKAGE_VERSION})
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${NUMO_DEBIAN_REVISION})
 set(CPACK_RESOURCE_FILE_README ${CMAKE_SOURCE_DIR}/README.md)
