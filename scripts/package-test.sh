@@ -2,11 +2,15 @@
 # Builds a package and checks it without installing anything on this machine: everything happens
 # in a scratch folder under the build tree.
 #
-#   deb: the .deb holds the programs, the manual pages, the guides, copyright, changelog and the
-#        whole sample station; lintian finds nothing to warn about; unpacked into a scratch root,
-#        its manual page opens for each program's name and its programs answer VER, --version and
-#        --check on the installed sample station (through EMULATOR, e.g. qemu, when given); the
-#        .tar.gz holds the programs.
+#   deb: the .deb holds the programs, the manual pages, the SysOp's README, the guide (compressed,
+#        as every document over 4 KB) with its picture beside it, copyright, changelog and the
+#        whole sample station; its version is the programs' with a Debian revision; the
+#        description and the newest changelog entry name every program; the programs are static
+#        PIEs (static on armhf); lintian, down to its pedantic, informational and experimental
+#        tags, finds nothing that is not overridden with a reason; unpacked into a scratch root,
+#        its manual pages carry the version and open for each program's name, and its programs
+#        answer VER, --version and --check on the installed sample station (through EMULATOR,
+#        e.g. qemu, when given); the .tar.gz holds the programs.
 #   zip: the Windows ZIP holds the three self-contained .exe files, the guides and the licence as
 #        CR LF .txt files and the whole sample station.
 #
@@ -93,7 +97,9 @@ check_deb_contents() {
         echo usr/share/man/man1/numo.1.gz
         echo usr/bin/numo-report
         echo usr/share/man/man1/numo-report.1.gz
-        for file in README.md sysop.md copyright changelog.Debian.gz; do echo "usr/share/doc/numo/$file"; done
+        for file in README.md sysop.md.gz report-sample.png copyright changelog.Debian.gz; do
+            echo "usr/share/doc/numo/$file"
+        done
         sample_files | sed 's#^#usr/share/doc/numo/examples/station/#'
         echo usr/share/lintian/overrides/numo
     } | while IFS= read -r file; do
@@ -102,17 +108,70 @@ check_deb_contents() {
 }
 
 check_lintian() {
-    # Silent when all is well; as root lintian says so first, which is no finding.
+    # Every tag, down to the pedantic, informational and experimental ones, is either gone or
+    # overridden with its reason: --show-overrides prints each overridden tag (O:) right after
+    # the comment (N:) of its override. As root lintian says so first, which is no finding.
     # lintian's manual-page check leaves a man-db scratch file in TMPDIR: keep it in ours.
     mkdir -p "$work/tmp"
-    TMPDIR=$work/tmp lintian --fail-on error,warning "$deb" > "$work/lintian" 2>&1 || true
-    grep -v '^running with root privileges is not recommended!$' "$work/lintian" > "$work/findings" || true
+    TMPDIR=$work/tmp lintian --pedantic -I -E --show-overrides "$deb" > "$work/lintian" 2>&1 || true
+    grep -v '^running with root privileges is not recommended!$' "$work/lintian" |
+        awk '/^N: / { commented = 1; next }
+             /^O: / && !commented { print "no reason given for: " $0 }
+             /^O: / { commented = 0; next }
+             { print; commented = 0 }' > "$work/findings" || true
     [ ! -s "$work/findings" ] || { cat "$work/findings" >&2; fail "lintian on $(basename "$deb")"; }
+}
+
+check_documents() {  # SCRATCH_ROOT
+    local doc=$1/usr/share/doc/numo file name target header
+    # The SysOp's README as written, uncompressed while small.
+    cmp -s "$root/docs/README.linux.md" "$doc/README.md" || fail "README.md is not docs/README.linux.md"
+    # Debian's rule: every document over 4 KB is compressed (gzip -9n: best compression, no name
+    # and no time stamp inside); the copyright file and pictures never are.
+    while IFS= read -r file; do
+        case "$file" in
+            */copyright | *.gz | *.png | */examples/*) ;;
+            *) [ "$(stat -c %s "$file")" -le 4096 ] || fail "${file#"$1"/} is over 4 KB, not compressed" ;;
+        esac
+    done < <(find "$doc" -type f)
+    gzip -dc "$doc/sysop.md.gz" | cmp -s - "$root/docs/sysop.md" || fail "sysop.md.gz is not docs/sysop.md"
+    for file in "$doc"/*.gz; do
+        # Bytes 4 to 9 of the header: flags, time stamp, extra flags (2: best compression).
+        header=$(od -A n -t x1 -j 3 -N 6 "$file" | tr -d ' \n')
+        [ "$header" = 000000000002 ] || fail "${file#"$1"/} is not made with gzip -9n (header $header)"
+    done
+    # Every picture or file the guide links to lies beside it.
+    grep -o '](\([^)#][^)]*\))' "$root/docs/sysop.md" | sed 's/^](\(.*\))$/\1/' | sort -u |
+        while IFS= read -r target; do
+            case "$target" in *://*) continue ;; esac
+            [ -f "$doc/$target" ] || fail "the guide links to $target, which is not beside it"
+            cmp -s "$root/docs/$target" "$doc/$target" || fail "$target is not docs/$target"
+        done
+}
+
+check_programs_linking() {  # SCRATCH_ROOT
+    # Static PIEs where the C library has them (amd64, arm64): an ELF file of type DYN with no
+    # program interpreter; on armhf static programs of type EXEC, again with none.
+    local program type architecture expected
+    architecture=$(dpkg-deb -f "$deb" Architecture)
+    case "$architecture" in
+        armhf) expected=EXEC ;;
+        *) expected=DYN ;;
+    esac
+    for program in "$1"/usr/bin/*; do
+        type=$(readelf -h "$program" | sed -n 's/^ *Type: *\([A-Z]*\).*/\1/p')
+        [ "$type" = "$expected" ] ||
+            fail "${program#"$1"/} is of type $type, not $expected on $architecture"
+        ! readelf -l "$program" | grep -q 'INTERP' || fail "${program#"$1"/} names a program interpreter"
+        ! readelf -d "$program" | grep -q 'NEEDED' || fail "${program#"$1"/} needs shared libraries"
+    done
 }
 
 check_installed() {
     local scratch=$work/root name program out
     dpkg-deb -x "$deb" "$scratch"
+    check_documents "$scratch"
+    check_programs_linking "$scratch"
     [ -L "$scratch/usr/share/man/man1/numo-it-win.1.gz" ] || fail "numo-it-win(1) is no link"
     # Every page as written, its footer naming the version.
     for name in $(cd "$root/docs/man" && ls -- *.1 | sed 's/\.1$//'); do

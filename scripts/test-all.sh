@@ -48,12 +48,13 @@ declare -A toolchain=(
     [arm64]=linux-aarch64.cmake
     [armhf]=linux-armhf.cmake
 )
-# What `file` says of each deliverable: static executables for the processor of the build.
+# What `file` says of each deliverable: static executables for the processor of the build, on
+# Linux static PIEs where the C library allows them (Debian's armhf has no rcrt1.o).
 declare -A file_type=(
-    [linux]='^ELF 64-bit LSB executable, x86-64, .*statically linked'
+    [linux]='^ELF 64-bit LSB pie executable, x86-64, .*static-pie linked'
     [windows]='^PE32\+ executable \(console\) x86-64'
     [windows32]='^PE32 executable \(console\) Intel 80386'
-    [arm64]='^ELF 64-bit LSB executable, ARM aarch64, .*statically linked'
+    [arm64]='^ELF 64-bit LSB pie executable, ARM aarch64, .*static-pie linked'
     [armhf]='^ELF 32-bit LSB executable, ARM, EABI5 .*statically linked'
 )
 file_type[nogtest]=${file_type[linux]}
@@ -165,7 +166,7 @@ phase_build() {  # BUILD
         return 1
     fi
     local deliverable description
-    for deliverable in numo-it-win numo-it-dos numo-en-win; do
+    for deliverable in numo-it-win numo-it-dos numo-en-win numo-report; do
         description=$(file -b "$dir/$deliverable${exe_suffix[$build]:-}")
         if ! [[ $description =~ ${file_type[$build]} ]]; then
             echo "   -- $deliverable is not the expected executable: $description"

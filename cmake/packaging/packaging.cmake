@@ -34,7 +34,26 @@ if(WIN32)
     endforeach()
     install(DIRECTORY examples/station/ DESTINATION ${numo_doc_dir}/sample)
 else()
-    install(FILES README.md docs/sysop.md DESTINATION ${numo_doc_dir})
+    # The SysOp's README and guide. Debian wants a document over 4 KB compressed (gzip -9n); the
+    # picture the guide shows stays beside it, so that its link holds.
+    foreach(pair docs/README.linux.md:README.md docs/sysop.md:sysop.md)
+        string(REPLACE ":" ";" pair "${pair}")
+        list(GET pair 0 source)
+        list(GET pair 1 target)
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${source})
+        file(SIZE ${CMAKE_SOURCE_DIR}/${source} size)
+        if(size GREATER 4096)
+            add_custom_command(OUTPUT ${numo_generated_dir}/doc/${target}.gz
+                COMMAND ${CMAKE_COMMAND} -DIN=${CMAKE_SOURCE_DIR}/${source}
+                        -DOUT=${numo_generated_dir}/doc/${target}.gz -P ${numo_packaging_dir}/gzip.cmake
+                DEPENDS ${CMAKE_SOURCE_DIR}/${source} ${numo_packaging_dir}/gzip.cmake VERBATIM)
+            list(APPEND numo_generated ${numo_generated_dir}/doc/${target}.gz)
+            install(FILES ${numo_generated_dir}/doc/${target}.gz DESTINATION ${numo_doc_dir})
+        else()
+            install(FILES ${source} DESTINATION ${numo_doc_dir} RENAME ${target})
+        endif()
+    endforeach()
+    install(FILES docs/report-sample.png DESTINATION ${numo_doc_dir})
     # Every manual page in docs/man, its footer naming the version (@NUMO_VERSION@ in the
     # source), gzipped; each program's name finds the page numo(1).
     file(GLOB numo_man_pages CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/man/*.1)
@@ -51,7 +70,8 @@ else()
         install(FILES ${numo_generated_dir}/man/${name}.gz
                 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
     endforeach()
-    file(MAKE_DIRECTORY ${numo_generated_dir}/man ${numo_generated_dir}/man-links)
+    file(MAKE_DIRECTORY ${numo_generated_dir}/man ${numo_generated_dir}/man-links
+                        ${numo_generated_dir}/doc)
     foreach(deliverable IN LISTS NUMO_DELIVERABLES)
         if(EXISTS ${CMAKE_SOURCE_DIR}/docs/man/${deliverable}.1)
             continue()  # a program with a page of its own
@@ -69,7 +89,27 @@ else()
     list(APPEND numo_generated ${numo_generated_dir}/changelog.Debian.gz)
     install(FILES ${numo_generated_dir}/changelog.Debian.gz ${numo_packaging_dir}/copyright
             DESTINATION ${numo_doc_dir})
-    install(FILES ${numo_packaging_dir}/lintian-overrides
+    # Each finding of lintian that stays, with the reason: the static programs' tag depends on
+    # how they are linked.
+    if(numo_static_link STREQUAL "-static-pie")
+        set(numo_static_lintian_tag shared-library-lacks-prerequisites)
+    else()
+        set(numo_static_lintian_tag statically-linked-binary)
+    endif()
+    # The processor's own findings follow those of every build.
+    set(numo_overrides_sources ${numo_packaging_dir}/lintian-overrides.in)
+    if(EXISTS ${numo_packaging_dir}/lintian-overrides-${CMAKE_SYSTEM_PROCESSOR}.in)
+        list(APPEND numo_overrides_sources
+             ${numo_packaging_dir}/lintian-overrides-${CMAKE_SYSTEM_PROCESSOR}.in)
+    endif()
+    set(numo_overrides "")
+    foreach(source IN LISTS numo_overrides_sources)
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+        file(READ ${source} part)
+        string(APPEND numo_overrides "${part}")
+    endforeach()
+    file(CONFIGURE OUTPUT ${numo_generated_dir}/lintian-overrides CONTENT "${numo_overrides}" @ONLY)
+    install(FILES ${numo_generated_dir}/lintian-overrides
             DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME numo)
     install(DIRECTORY examples/station DESTINATION ${numo_doc_dir}/examples)
 endif()
