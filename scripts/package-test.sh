@@ -11,8 +11,10 @@
 #        its manual pages carry the version and open for each program's name, and its programs
 #        answer VER, --version and --check on the installed sample station (through EMULATOR,
 #        e.g. qemu, when given); the .tar.gz holds the programs.
-#   zip: the Windows ZIP holds the three self-contained .exe files, the guides and the licence as
-#        CR LF .txt files and the whole sample station.
+#   zip: the Windows ZIP holds one folder, numo-VERSION, with the four self-contained .exe files
+#        that import only what Windows XP has, the Windows README, the guide and the licence as
+#        plain .txt files for Notepad (UTF-8 with a byte-order mark, CR LF, at most 100
+#        characters a line), the guide's picture and the whole sample station.
 #
 # usage: scripts/package-test.sh deb LINUX_BUILD_DIR [EMULATOR...]
 #        scripts/package-test.sh zip WINDOWS_BUILD_DIR
@@ -48,11 +50,43 @@ same_station() {  # DIR: the sample station as shipped, byte for byte
     done < <(sample_files)
 }
 
-crlf_text() {  # FILE: every line ends with CR LF
-    local lf crlf
-    lf=$(tr -cd '\n' < "$1" | wc -c)
-    crlf=$(grep -c $'\r$' "$1" || true)
-    [ "$lf" -gt 0 ] && [ "$lf" = "$crlf" ] || fail "$1 has no CR LF line ends"
+notepad_text() {  # FILE: a text Notepad on Windows XP shows whole
+    # UTF-8 with a byte-order mark (or, without one, CP1252 where every character fits, which is
+    # not UTF-8 beyond ASCII: Notepad would take that for CP1252), CR LF after every line and no
+    # CR or LF alone, at most 100 characters a line.
+    python3 - "$1" <<'PYTHON' || fail "$1 is no text for Notepad"
+import sys
+path = sys.argv[1]
+data = open(path, "rb").read()
+name = path.rsplit("/", 1)[-1]
+faults = []
+if data.startswith(b"\xef\xbb\xbf"):
+    try:
+        text = data[3:].decode("utf-8")
+    except UnicodeDecodeError as error:
+        sys.exit(f"{name}: a byte-order mark, then no UTF-8: {error}")
+else:
+    try:
+        data.decode("utf-8")
+        if any(byte >= 0x80 for byte in data):
+            sys.exit(f"{name}: UTF-8 without a byte-order mark")
+    except UnicodeDecodeError:
+        pass
+    try:
+        text = data.decode("cp1252")
+    except UnicodeDecodeError as error:
+        sys.exit(f"{name}: neither UTF-8 with a byte-order mark nor CP1252: {error}")
+if not text.endswith("\r\n"):
+    faults.append("the last line has no CR LF")
+lines = text.split("\r\n")[:-1] if text.endswith("\r\n") else text.split("\r\n")
+for number, line in enumerate(lines, 1):
+    if "\r" in line or "\n" in line:
+        faults.append(f"line {number}: a CR or LF alone")
+    if len(line) > 100:
+        faults.append(f"line {number}: {len(line)} characters")
+if faults:
+    sys.exit(f"{name}: " + "; ".join(faults[:5]))
+PYTHON
 }
 
 package_deb() {
@@ -238,21 +272,41 @@ case "$kind" in
         rm -f "$build"/numo-*-windows-*.zip
         (cd "$build" && cpack -G ZIP > "$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; fail "cpack"; }
         zip=$(ls "$build"/numo-*-windows-*.zip)
+        # One folder, named for the release, as the ZIP is.
+        version=$(sed -n '1s/^numo (\([^)]*\)-[0-9]*).*/\1/p' "$root/cmake/packaging/changelog")
+        [ "$(basename "$zip")" = "numo-$version-windows-i686.zip" ] ||
+            fail "$(basename "$zip") is not numo-$version-windows-i686.zip"
+        top=$(unzip -Z1 "$zip" | cut -d/ -f1 | sort -u)
+        [ "$top" = "numo-$version" ] || fail "$(basename "$zip") holds, at its top: $top"
         mkdir "$work/zip" && (cd "$work/zip" && unzip -q "$zip")
+        folder=$work/zip/$top
         for file in numo-it-win.exe numo-it-dos.exe numo-en-win.exe numo-report.exe README.txt \
-                    sysop.txt LICENSE.txt; do
-            [ -f "$work/zip/$file" ] || fail "$file missing from $(basename "$zip")"
+                    sysop.txt LICENSE.txt report-sample.png; do
+            [ -f "$folder/$file" ] || fail "$file missing from $(basename "$zip")"
         done
-        same_station "$work/zip/sample"
-        # The guides for the station PC's editor: the sources' text with CR LF.
-        for pair in README.md:README.txt docs/sysop.md:sysop.txt LICENSE:LICENSE.txt; do
-            crlf_text "$work/zip/${pair#*:}"
-            sed 's/$/\r/' "$root/${pair%%:*}" | cmp -s - "$work/zip/${pair#*:}" ||
-                fail "${pair#*:} is not ${pair%%:*} with CR LF"
+        same_station "$folder/sample"
+        cmp -s "$root/docs/report-sample.png" "$folder/report-sample.png" ||
+            fail "report-sample.png is not docs/report-sample.png"
+        # The texts for the station PC, made from the sources: the licence as it is; the README
+        # and the guide as plain text, every heading of the guide in it, no Markdown left.
+        for file in README.txt sysop.txt LICENSE.txt; do
+            notepad_text "$folder/$file"
         done
-        [ -z "$(find "$work/zip" -name '*.md')" ] || fail "LF guides in $(basename "$zip")"
+        { printf '\357\273\277'; sed 's/$/\r/' "$root/LICENSE"; } | cmp -s - "$folder/LICENSE.txt" ||
+            fail "LICENSE.txt is not LICENSE with CR LF"
+        sed '1s/^\xef\xbb\xbf//; s/\r$//' "$folder/sysop.txt" > "$work/sysop.lines"
+        sed -n 's/^##* //p' "$root/docs/sysop.md" | sed 's/`//g' |
+            while IFS= read -r heading; do
+                grep -qxF "$heading" "$work/sysop.lines" || fail "sysop.txt lacks the heading '$heading'"
+            done
+        ! grep -nE '^#|^\|.*\|'$'\r''$|^```|\]\(' "$folder/README.txt" "$folder/sysop.txt" ||
+            fail "Markdown left in the plain texts"
+        # The Windows SysOp's README: no step of a Linux machine or of a build.
+        ! grep -niwE 'apt|apt-get|dpkg|sudo|cmake|cpack|/usr' "$folder/README.txt" ||
+            fail "README.txt tells what is not for Windows"
+        [ -z "$(find "$work/zip" -name '*.md')" ] || fail "Markdown files in $(basename "$zip")"
         # Every import of the programs, against the reviewed list of what Windows XP has.
-        "$root/scripts/check-pe-imports.sh" "$work"/zip/*.exe ||
+        "$root/scripts/check-pe-imports.sh" "$folder"/*.exe ||
             fail "the programs import what Windows XP lacks"
         echo "   $(basename "$zip"): $(unzip -Z1 "$zip" | wc -l) files, programs need only system DLLs"
         ;;

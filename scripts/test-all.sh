@@ -145,6 +145,7 @@ phase_install() {
         wine64 \
         wine32:i386 \
         unzip \
+        pandoc \
         g++-aarch64-linux-gnu \
         g++-arm-linux-gnueabihf \
         qemu-user-static \

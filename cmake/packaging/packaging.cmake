@@ -19,19 +19,34 @@ set(NUMO_DEBIAN_REVISION ${CMAKE_MATCH_2})
 
 set(numo_generated "")
 if(WIN32)
-    # The station PC's editor wants CR LF: the guides and the licence as .txt, made from the
-    # sources at build time.
-    foreach(pair README.md:README.txt docs/sysop.md:sysop.txt LICENSE:LICENSE.txt)
+    # The station PC's texts, made from the sources at build time: the Windows SysOp's README, the
+    # guide and the licence as plain text (cmake/packaging/plain-text.cmake), with the picture
+    # the guide shows beside them.
+    file(MAKE_DIRECTORY ${numo_generated_dir})
+    find_program(NUMO_PANDOC pandoc)
+    if(NOT NUMO_PANDOC)
+        message(STATUS "pandoc not found (Debian: pandoc): the ZIP's README.txt and sysop.txt "
+                       "cannot be made; the programs build and test without them")
+    endif()
+    foreach(pair docs/README.windows.md:README.txt docs/sysop.md:sysop.txt LICENSE:LICENSE.txt)
         string(REPLACE ":" ";" pair "${pair}")
         list(GET pair 0 source)
         list(GET pair 1 target)
+        if(source MATCHES "\\.md$" AND NOT NUMO_PANDOC)
+            install(CODE "message(FATAL_ERROR \"${target} needs pandoc (Debian: pandoc)\")")
+            continue()
+        endif()
         add_custom_command(OUTPUT ${numo_generated_dir}/${target}
             COMMAND ${CMAKE_COMMAND} -DIN=${CMAKE_SOURCE_DIR}/${source}
-                    -DOUT=${numo_generated_dir}/${target} -P ${numo_packaging_dir}/crlf.cmake
-            DEPENDS ${CMAKE_SOURCE_DIR}/${source} ${numo_packaging_dir}/crlf.cmake VERBATIM)
+                    -DOUT=${numo_generated_dir}/${target} -DPANDOC=${NUMO_PANDOC}
+                    -DFILTER=${numo_packaging_dir}/plain-text.lua
+                    -P ${numo_packaging_dir}/plain-text.cmake
+            DEPENDS ${CMAKE_SOURCE_DIR}/${source} ${numo_packaging_dir}/plain-text.cmake
+                    ${numo_packaging_dir}/plain-text.lua VERBATIM)
         list(APPEND numo_generated ${numo_generated_dir}/${target})
         install(FILES ${numo_generated_dir}/${target} DESTINATION ${numo_doc_dir})
     endforeach()
+    install(FILES docs/report-sample.png DESTINATION ${numo_doc_dir})
     install(DIRECTORY examples/station/ DESTINATION ${numo_doc_dir}/sample)
 else()
     # The SysOp's README and guide. Debian wants a document over 4 KB compressed (gzip -9n); the
@@ -142,6 +157,7 @@ set(CPACK_RESOURCE_FILE_README ${CMAKE_SOURCE_DIR}/README.md)
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 if(WIN32)
+    # Its one folder, numo-VERSION, is the install's (numo_bin_dir, numo_doc_dir).
     set(CPACK_GENERATOR ZIP)
     set(CPACK_PACKAGE_FILE_NAME numo-${NUMO_PACKAGE_VERSION}-windows-${CMAKE_SYSTEM_PROCESSOR})
     set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
