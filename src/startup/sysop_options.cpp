@@ -41,7 +41,7 @@ std::string helpText(const BuildProfile& profile, Platform& platform) {
     // Each language's guide beside the other.
     text += filledText(
         texts.helpEnd,
-        {name, italian ? "/usr/share/doc/numo/sysop.it.md" : "/usr/share/doc/numo/sysop.md",
+        {name, italian ? "/usr/share/doc/numo/sysop.it.md.gz" : "/usr/share/doc/numo/sysop.md.gz",
          italian ? "sysop.it.txt" : "sysop.txt"});
     return text;
 }

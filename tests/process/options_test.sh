@@ -114,7 +114,7 @@ no_log "--version" "$station"
     echo "  --check        check the station in the current directory: exit code 0"
     echo "                 all well, 1 warnings, 2 errors"
     echo
-    echo "The SysOp guide: man $deliverable on Linux, also /usr/share/doc/numo/sysop.md;"
+    echo "The SysOp guide: man $deliverable on Linux, also /usr/share/doc/numo/sysop.md.gz;"
     echo "sysop.txt in the Windows ZIP."
 } | native_ends > "$work/expected"
 run_numo --help
