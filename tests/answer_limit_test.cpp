@@ -37,6 +37,7 @@ const std::string todayDef = "QQ3DEF-15 09:00:00    01/03/1999 09:00 00:00:30";
 const std::string laterXyz = "QQ1XYZ-7  11:00:00    01/03/1999 11:00 00:03:00";
 const std::string evenLaterXyz = "QQ1XYZ    16:00:00    01/03/1999 16:00 00:00:40";
 const std::string leadingSpace = " QQ4GHI   12:00:00    28/02/1999 12:00 00:00:05";
+const std::string onlyJkl = "QQ5JKL-1  08:00:00    27/02/1999 08:00 00:02:00";
 
 // Five lines: three of QQ1XYZ, four of today.
 const Lines baseLog = {todayXyz, otherDayAbc, todayDef, laterXyz, evenLaterXyz};
@@ -192,6 +193,12 @@ const std::vector<EndToEndCase> logQueryCases = {
                              evenLaterXyz,
                              "",
                              total(t, 3)};
+            }),
+    // One log line, well under the limit: the ring holds it alone, and it is shown.
+    logCase("CallWithItsOnlyLineUnderTheLimit", {"QQ1XYZ", "x", "C", "QQ5JKL"}, "5",
+            baseLog + Lines{onlyJkl},
+            [](const LogTexts& t) {
+                return Lines{t.callHeader + "QQ5JKL:", "", onlyJkl, "", total(t, 1)};
             }),
     logCase(
         "CallAtExactlyItsLinesIsUnchanged", {"QQ1XYZ", "x", "C", "QQ1XYZ"}, "3", baseLog,

@@ -2,6 +2,7 @@
 // every line end, Ctrl-Z and over-long line also falls across a refill.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,31 @@ TEST(TextReader, StreamsALargeFileInOnePass) {
         });
         EXPECT_EQ(scannedCount, 100000);
         EXPECT_TRUE(scannedInOrder);
+    }
+}
+
+TEST(TextReader, CtrlZDeepInALargeFileEndsItThere) {
+    // Around every power of two from 4 KiB to 512 KiB, where the reader's buffers and pieces
+    // have their edges: the lines before the Ctrl-Z, the last one cut at it, and nothing after.
+    std::string bytes;
+    for (int i = 0; bytes.size() < 600000; ++i)
+        bytes += "QQ" + std::to_string(i) + " 01/03/1999\r\n";
+    for (std::size_t power = 4096; power <= 524288; power *= 2) {
+        for (const std::size_t at : {power - 1, power, power + 1}) {
+            SCOPED_TRACE("Ctrl-Z at " + std::to_string(at));
+            std::string cut = bytes;
+            cut[at] = '\x1A';
+            std::vector<std::string> expected;
+            for (std::size_t start = 0; start < at;) {
+                const std::size_t cr = std::min(bytes.find('\r', start), at);
+                expected.push_back(bytes.substr(start, cr - start));
+                start = cr + 2;
+            }
+            for (const std::size_t sourceChunk : {std::size_t{65536}, cut.size()}) {
+                EXPECT_EQ(readAllLines(cut, 79, sourceChunk, TextReader::defaultChunkSize),
+                          expected);
+            }
+        }
     }
 }
 
