@@ -1,7 +1,9 @@
-// The search for line ends, in every form this processor can run, against a byte-by-byte model:
-// where the CRs are, how a Ctrl-Z ends what is looked at, and blocks with any number of line ends.
+// The search for line ends against a byte-by-byte model, in the build's form and in the plain
+// loop of the builds without a vector form: where the CRs are, in 64-byte blocks with any number
+// of them, at the edges of blocks and in the last bytes of a piece.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -13,37 +15,37 @@
 namespace numo {
 namespace {
 
-struct Found {
-    std::size_t end;
-    std::vector<std::uint16_t> ends;
-    friend bool operator==(const Found&, const Found&) = default;
-};
-void PrintTo(const Found& found, std::ostream* os) {
-    *os << "end " << found.end << ", ends {";
-    for (std::uint16_t at : found.ends) *os << " " << at;
-    *os << " }";
+using Ends = std::vector<std::uint16_t>;
+
+Ends model(const std::string& bytes) {
+    Ends ends;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r') ends.push_back(static_cast<std::uint16_t>(i));
+    }
+    return ends;
 }
 
-Found model(const std::string& bytes) {
-    Found found{bytes.size(), {}};
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\x1A') return {i, found.ends};
-        if (bytes[i] == '\r') found.ends.push_back(static_cast<std::uint16_t>(i));
-    }
-    return found;
-}
+using LineEndSearch = std::size_t (*)(const char*, std::size_t, std::uint16_t*);
+
+struct Form {
+    const char* name;
+    LineEndSearch search;
+};
+
+// The build's form and the plain loop, which is the build's form on processors without a vector
+// form, forced here so that every machine runs it.
+const Form forms[] = {{lineEndFormName, listLineEnds}, {"portable", listLineEndsPortably}};
 
 // The bytes are copied into an allocation of exactly their size, `shift` bytes into it, so that a
 // read past the end or an aligned load of a misaligned start shows under the address sanitizer.
-Found search(LineEndSearch find, const std::string& bytes, std::size_t shift = 0) {
+Ends search(LineEndSearch list, const std::string& bytes, std::size_t shift = 0) {
     auto copy = std::make_unique<char[]>(shift + bytes.size());
     bytes.copy(copy.get() + shift, bytes.size());
-    std::vector<std::uint16_t> ends(lineEndRoomFor(bytes.size()), 0xFFFF);
-    std::size_t count = 12345;
-    const std::size_t end = find(copy.get() + shift, bytes.size(), ends.data(), count);
+    Ends ends(bytes.size(), 0xFFFF);
+    const std::size_t count = list(copy.get() + shift, bytes.size(), ends.data());
     EXPECT_LE(count, bytes.size());
-    ends.resize(count);
-    return {end, ends};
+    ends.resize(std::min(count, bytes.size()));
+    return ends;
 }
 
 std::string repeated(const std::string& piece, std::size_t times) {
@@ -69,11 +71,8 @@ const LineEndCase lineEndCases[] = {
      "\r" + std::string(62, 'x') + "\r\r" + std::string(62, 'y') + "\r"},
     {"EveryByteACr", std::string(300, '\r')},
     {"ThreeToEightPerBlock", repeated("ab\rc\r\r" + std::string(20, 'd') + "\r\r\r\r\r", 12)},
-    {"CtrlZFirst", "\x1A\rAB\r"},
-    {"CtrlZEndsTheFirstBlock", std::string(63, '\r') + "\x1A\r\r"},
-    {"CtrlZStartsTheSecondBlock", std::string(64, '\r') + "\x1A\r\r"},
-    {"CtrlZInTheLastBytes", repeated("AB\r\n", 20) + "C\x1A\rD\r"},
-    {"CrsAfterCtrlZAreNotLooked", "AB\r\x1A\r\x1A\r"},
+    {"CtrlZIsAnOrdinaryByte", "\x1A\rAB\r\x1A"},
+    {"LastBytesOfAPiece", repeated("AB\r\n", 20) + "C\rD\r"},
     {"HighBytes", "\x8A\x8D\r\xC4\xC4\xFF\r\x0D\x8D"},
     {"ZeroBytes", std::string("\0\r\0\0\r", 5)},
 };
@@ -82,7 +81,7 @@ class LineEndSearches : public ::testing::TestWithParam<LineEndCase> {};
 
 TEST_P(LineEndSearches, EveryFormFindsWhatTheModelFinds) {
     const LineEndCase& c = GetParam();
-    for (const NamedLineEndSearch& form : lineEndSearches()) {
+    for (const Form& form : forms) {
         for (std::size_t shift : {0u, 1u, 31u}) {
             SCOPED_TRACE(std::string(form.name) + ", start shifted by " + std::to_string(shift));
             EXPECT_EQ(search(form.search, c.bytes, shift), model(c.bytes));
@@ -93,33 +92,26 @@ TEST_P(LineEndSearches, EveryFormFindsWhatTheModelFinds) {
 INSTANTIATE_TEST_SUITE_P(Cases, LineEndSearches, ::testing::ValuesIn(lineEndCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(LineEndSearch, TheChosenFormsAreAmongThoseChecked) {
-    const auto forms = lineEndSearches();
-    ASSERT_FALSE(forms.empty());
-    EXPECT_STREQ(forms.front().name, "portable");
-    const auto checked = [&](LineEndSearch search) {
-        for (const auto& form : forms) {
-            if (form.search == search) return true;
-        }
-        return false;
-    };
-    EXPECT_TRUE(checked(firstLineEndSearch()));
-    EXPECT_TRUE(checked(widestLineEndSearch()));
+TEST(LineEndSearch, TheBuildHasTheFormOfItsProcessorFamily) {
+#if defined(__x86_64__)
+    EXPECT_STREQ(lineEndFormName, "sse2");
+#elif defined(__aarch64__)
+    EXPECT_STREQ(lineEndFormName, "neon");
+#else
+    EXPECT_STREQ(lineEndFormName, "portable");
+#endif
 }
 
 TEST(LineEndSearch, RandomPiecesAgreeWithTheModel) {
-    // Bytes drawn mostly from CR, LF and Ctrl-Z, so that blocks hold every number of line ends.
+    // Bytes drawn mostly from CR and LF, so that blocks hold every number of line ends.
     std::mt19937 random(1999);
     const char alphabet[] = {'\r', '\r', '\r', '\n', 'A', ' ', '\x8A', '\x1A'};
     for (int round = 0; round < 400; ++round) {
         const std::size_t size = random() % 700;
         std::string bytes(size, 'A');
-        const bool withCtrlZ = round % 4 == 0;
-        for (char& c : bytes) {
-            c = alphabet[random() % (withCtrlZ ? 8 : 7)];
-        }
-        const Found expected = model(bytes);
-        for (const NamedLineEndSearch& form : lineEndSearches()) {
+        for (char& c : bytes) c = alphabet[random() % sizeof alphabet];
+        const Ends expected = model(bytes);
+        for (const Form& form : forms) {
             SCOPED_TRACE(std::string(form.name) + ", round " + std::to_string(round));
             EXPECT_EQ(search(form.search, bytes, round % 64), expected);
         }
@@ -131,11 +123,10 @@ TEST(LineEndSearch, OffsetsReachTheLargestPiece) {
     bytes[255] = '\r';
     bytes[256] = '\r';
     bytes[lineEndPieceLimit - 1] = '\r';
-    for (const NamedLineEndSearch& form : lineEndSearches()) {
+    for (const Form& form : forms) {
         SCOPED_TRACE(form.name);
-        const Found found = search(form.search, bytes);
-        EXPECT_EQ(found, (Found{lineEndPieceLimit,
-                                {255, 256, static_cast<std::uint16_t>(lineEndPieceLimit - 1)}}));
+        EXPECT_EQ(search(form.search, bytes),
+                  (Ends{255, 256, static_cast<std::uint16_t>(lineEndPieceLimit - 1)}));
     }
 }
 

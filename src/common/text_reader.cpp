@@ -31,15 +31,10 @@ TextReader::~TextReader() {
 bool TextReader::listNextPiece() {
     if (end_ == readEnd_) return false;
     const std::size_t size = std::min(pieceSize, static_cast<std::size_t>(readEnd_ - end_));
-    const std::size_t looked = search_(end_, size, lineEnds_, endCount_);
+    endCount_ = listLineEnds(end_, size, lineEnds_);
     pieceStart_ = end_;
-    end_ += looked;
+    end_ += size;
     nextEnd_ = 0;
-    // The first Ctrl-Z is the end of the file: nothing after it is ever looked at.
-    if (looked < size) {
-        readEnd_ = end_;
-        noMoreData_ = true;
-    }
     return true;
 }
 
@@ -55,9 +50,8 @@ bool TextReader::refill() {
             block_ == nullptr ? std::min(chunkSize_, firstAreaSize) : chunkSize_;
         // One block: the margin page, the read area and the list of the line ends behind it.
         const std::size_t listOffset = pageSize + (size + 63) / 64 * 64;
-        char* fresh = static_cast<char*>(
-            ::operator new (listOffset + lineEndRoomFor(pieceSize) * sizeof(std::uint16_t),
-                            std::align_val_t{pageSize}));
+        char* fresh = static_cast<char*>(::operator new (
+            listOffset + pieceSize * sizeof(std::uint16_t), std::align_val_t{pageSize}));
         char* freshArea = fresh + pageSize;
         if (kept > 0) std::memcpy(freshArea - kept, pos_, kept);
         if (block_ != nullptr) ::operator delete (block_, std::align_val_t{pageSize});
@@ -66,13 +60,9 @@ bool TextReader::refill() {
         areaSize_ = size;
         pos_ = freshArea - kept;
         lineEnds_ = reinterpret_cast<std::uint16_t*>(fresh + listOffset);
-        // A file that fills the small area is worth the question which compares the processor
-        // has (the first pieces of every file use those all processors of its kind have), and
-        // a hint to the system that it is read to its end.
-        if (size == chunkSize_) {
-            search_ = widestLineEndSearch();
-            file_->willReadToTheEnd();
-        }
+        // A file that fills the small area is worth a hint to the system that it is read to
+        // its end.
+        if (size == chunkSize_) file_->willReadToTheEnd();
     }
     char* keptStart = readArea_ - kept;
     if (kept > 0 && keptStart != pos_) std::memmove(keptStart, pos_, kept);
@@ -83,6 +73,11 @@ bool TextReader::refill() {
     readEnd_ = readArea_ + got;
     lastReadFilled_ = static_cast<std::size_t>(got) == areaSize_;
     if (got == 0) noMoreData_ = true;
+    // The first Ctrl-Z is the end of the file: nothing after it is ever looked at.
+    if (const void* z = std::memchr(readArea_, ctrlZ, static_cast<std::size_t>(got))) {
+        readEnd_ = static_cast<const char*>(z);
+        noMoreData_ = true;
+    }
     const bool more = listNextPiece();
     followPos();
     return more;

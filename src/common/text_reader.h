@@ -10,8 +10,8 @@
 //   - reading past the end gives an empty text and no error.
 //
 // It streams through a file of any size with constant memory: large page-aligned reads; the CRs of
-// each 4 KiB piece of a read listed in one pass with the processor's vector compares while the
-// piece is in its nearest cache (common/line_ends.h), each line end then taken from the list; and
+// each 4 KiB piece of a read listed in one pass while the piece is in the processor's nearest
+// cache (common/line_ends.h), each line end then taken from the list; and
 // no copy of a line unless the line is longer than what is left of the buffer. A read error of the
 // system is a RunFailure (readFailed) naming the file.
 #pragma once
@@ -161,7 +161,6 @@ class TextReader {
     const char* readEnd_ = nullptr;
     const char* pieceStart_ = nullptr;
     std::uint16_t* lineEnds_ = nullptr;  // in block_, behind the read area
-    LineEndSearch search_ = firstLineEndSearch();
     std::size_t endCount_ = 0;
     std::size_t nextEnd_ = 0;
     bool noMoreData_ = false;      // physical end reached or a Ctrl-Z seen
