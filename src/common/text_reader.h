@@ -47,91 +47,37 @@ class TextReader {
     // the rest of the line is skipped. Empty at the end of the file. The view stays valid until
     // the next call on this reader.
     std::string_view readLine(std::size_t limit) {
-        // Most lines: their CR is listed and the byte after it is here too.
-        if (pos_ >= pieceStart_ && limit <= maxLimit) {
-            for (;;) {
-                ListedLines at = listed();
-                std::string_view text;
-                const bool taken = at.take(limit, text);
-                keep(at);
-                if (taken) return text;
-                if (at.next != at.count || !listNextPiece()) break;
+        // Most lines: the line's CR is listed, and so is the byte after it.
+        if (nextEnd_ < endCount_ && pos_ >= pieceStart_ && limit <= maxLimit) {
+            const char* cr = pieceStart_ + lineEnds_[nextEnd_];
+            if (cr + 1 < end_) {
+                ++nextEnd_;
+                const std::size_t length = static_cast<std::size_t>(cr - pos_);
+                const std::string_view text(pos_, length < limit ? length : limit);
+                pos_ = cr + (cr[1] == '\n' ? 2 : 1);
+                return text;
             }
         }
         return readLineSlow(limit);
     }
 
-    // Calls visit(text) for every line left, each text as readLine(limit) would give it, until
-    // visit returns false or the file ends; true when it ended. The scan of a whole file: its
-    // loop keeps its place and the list in registers, where readLine must store them back for
-    // every line. After a stop the reader stands after the line visit stopped at. visit must not
-    // read from this reader.
-    template <class Visit>
-    bool forEachLineWhile(std::size_t limit, Visit&& visit) {
-        for (;;) {
-            if (pos_ >= pieceStart_ && limit <= maxLimit) {
-                for (;;) {
-                    ListedLines at = listed();
-                    std::string_view text;
-                    while (at.take(limit, text)) {
-                        if (!visit(text)) {
-                            keep(at);
-                            return false;
-                        }
-                    }
-                    keep(at);
-                    if (at.next != at.count || !listNextPiece()) break;
-                }
-            }
-            if (atEnd()) return true;
-            if (!visit(readLineSlow(limit))) return false;
-        }
-    }
-
-    // The same for a visit that reads to the end.
+    // Calls visit(text) for every line left, each text as readLine(limit) gives it.
     template <class Visit>
     void forEachLine(std::size_t limit, Visit&& visit) {
-        forEachLineWhile(
-            limit, [&](std::string_view text) __attribute__((always_inline)) {
-                visit(text);
-                return true;
-            });
+        while (!atEnd()) visit(readLine(limit));
     }
 
-    const std::string& location() const { return location_; }
+    // The same until visit returns false; true when the file ended. After a stop the reader
+    // stands after the line visit stopped at.
+    template <class Visit>
+    bool forEachLineWhile(std::size_t limit, Visit&& visit) {
+        while (!atEnd()) {
+            if (!visit(readLine(limit))) return false;
+        }
+        return true;
+    }
 
   private:
-    // Where a scan stands in the list of the piece's line ends, as a copy that a loop can keep
-    // in registers.
-    struct ListedLines {
-        const char* pos;
-        std::size_t next;
-        std::size_t count;
-        const char* pieceStart;
-        const std::uint16_t* ends;
-        const char* end;
-
-        // The next line whose CR is listed and is not the last byte looked at so far; false when
-        // there is none. Each line end comes from the list, not from a search starting at pos,
-        // so finding the next line waits for no load of this one's bytes and the processor
-        // works on several lines at once.
-        bool take(std::size_t limit, std::string_view& text) {
-            if (next == count) return false;
-            const char* cr = pieceStart + ends[next];
-            if (cr + 1 >= end) return false;  // whether an LF follows is not known yet
-            ++next;
-            const std::size_t length = static_cast<std::size_t>(cr - pos);
-            text = std::string_view(pos, length < limit ? length : limit);
-            pos = cr + 1 + (cr[1] == '\n' ? 1 : 0);
-            return true;
-        }
-    };
-    ListedLines listed() const { return {pos_, nextEnd_, endCount_, pieceStart_, lineEnds_, end_}; }
-    void keep(const ListedLines& at) {
-        pos_ = at.pos;
-        nextEnd_ = at.next;
-    }
-
     // Makes more bytes available: first by listing the next piece of the last read, else by
     // moving the unread bytes (at most maxLimit + 2 of them) just before the read area and
     // reading the next chunk behind them. Returns false when the file has nothing more to give.
