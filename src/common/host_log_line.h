@@ -5,14 +5,9 @@
 //   - columns 23-39: the connection stamp, the date and the seven characters after it.
 // Nothing else of a line is interpreted. Every field is a view into the line's text, so deriving
 // one copies nothing; the views last as long as the text (until the log is read again).
-//
-// A query runs these once per line of a log of any size, so they are defined here, where the
-// compiler can inline them into the query's loop.
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -52,46 +47,21 @@ void forEachHostLogLine(TextReader& hostLog, std::size_t limit, Visit&& visit) {
 // with a space), then the first "-" removed together with at most the seven characters after it.
 inline CallField callField(std::string_view lineText) {
     constexpr std::size_t ssidRemoved = 8;  // the "-" and at most seven characters after it
-    // A call sign is a few characters long: plain loops find its end and its "-" sooner than a
-    // library search, whose call is a jump through a table that is often guessed wrong.
-    std::size_t wordEnd = 0;
-    while (wordEnd < lineText.size() && lineText[wordEnd] != ' ') ++wordEnd;
-    const std::string_view word = lineText.substr(0, wordEnd);
-    std::size_t dash = 0;
-    while (dash < word.size() && word[dash] != '-') ++dash;
-    if (dash == word.size()) return {word, {}};
+    const std::string_view word = lineText.substr(0, lineText.find(' '));
+    const std::size_t dash = word.find('-');
+    if (dash == std::string_view::npos) return {word, {}};
     const std::size_t resume = dash + ssidRemoved;
     return {word.substr(0, dash), resume < word.size() ? word.substr(resume) : std::string_view()};
 }
 
-// callField(lineText) == call, with most lines of a log decided by their first two bytes alone.
-// Unless the line begins with a space or a "-" (whose removal brings later bytes to the front),
-// the call field is not empty and begins with the line's first byte; when neither of the first
-// two bytes is a space or a "-", it begins with both. The rest of the test is apart from the
-// loop that makes it for every line, so that the loop stays small.
-[[gnu::noinline]] inline bool callFieldEquals(std::string_view lineText, std::string_view call) {
-    return callField(lineText) == call;
-}
+// callField(lineText) == call. Unless a line begins with a space or a "-", its call field begins
+// with its first character, which tells most lines of other call signs apart.
 inline bool callFieldIs(std::string_view lineText, std::string_view call) {
-    const auto ordinary = [](char c) { return c != ' ' && c != '-'; };
-    if (lineText.size() >= 2) {
-        const bool ordinaryStart = ordinary(lineText[0]) && ordinary(lineText[1]);
-        if (call.size() >= 2) {
-            // Both bytes in one comparison: a line that shares only the first byte with the call
-            // sign costs no wrongly guessed branch.
-            std::uint16_t lineStart = 0;
-            std::uint16_t callStart = 0;
-            std::memcpy(&lineStart, lineText.data(), 2);
-            std::memcpy(&callStart, call.data(), 2);
-            if (lineStart != callStart && ordinaryStart) return false;
-        } else if (ordinaryStart) {
-            return false;
-        }
-    }
-    if (!lineText.empty() && ordinary(lineText[0]) && (call.empty() || call[0] != lineText[0])) {
+    if (!lineText.empty() && lineText[0] != ' ' && lineText[0] != '-' &&
+        (call.empty() || call[0] != lineText[0])) {
         return false;
     }
-    return callFieldEquals(lineText, call);
+    return callField(lineText) == call;
 }
 
 inline constexpr std::size_t hostLogFieldColumn = 23;  // where the date and the stamp begin

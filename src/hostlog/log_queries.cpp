@@ -113,7 +113,7 @@ class LastLogLines {
         if (!ring_) ring_ = std::make_unique<Slot[]>(limit_);
         Slot& slot = ring_[next_];
         slot.size = static_cast<unsigned char>(std::min(text.size(), sizeof slot.text));
-        copyShortText(slot.text, text.data(), slot.size);
+        std::memcpy(slot.text, text.data(), slot.size);
         next_ = next_ + 1 == limit_ ? 0 : next_ + 1;
         ++logLines_;
     }
@@ -162,8 +162,8 @@ class LastLogLines {
     std::vector<WaitingLine> waiting_;
 };
 
-// A date field against the wanted date. Dates have ten characters, and a comparison of a length
-// known here is done in place, without a library call for every line of the log.
+// A date field against the wanted date. Dates have ten characters: a comparison of a length known
+// here needs no library call for each line of the log.
 bool sameDate(std::string_view field, std::string_view wanted) {
     constexpr std::size_t dateLength = 10;
     if (field.size() != wanted.size()) return false;
@@ -216,32 +216,23 @@ void listDated(const RunContext& context, QueryState& state, TextReader& hostLog
         state.matchCount = 0;
         state.foundState = 0;
     }
-    // What a line of the wanted date does, apart from the loop: the loop then has few values to
-    // keep, and keeps them all in registers, the wanted date a copy of its own.
-    const auto onWantedDate = [&](std::string_view lineText) __attribute__((noinline)) {
+    forEachHostLogLine(hostLog, logQueryLineLimit, [&](std::string_view lineText) {
+        // DATE and DATEC head their answer as soon as the log has yielded a line, matching or
+        // not; TODAY and TODAYC at their first match.
+        if (!today && state.dateHeaderPending) {
+            printDatedHeader(command, context, texts, out);
+            state.dateHeaderPending = false;
+        }
+        if (!sameDate(dateField(lineText), wantedDate)) return;
         if (byCall && !callFieldIs(lineText, wantedCall)) return;
-        if (today) {
-            if (state.firstMatchPending) printDatedHeader(command, context, texts, out);
+        if (today && state.firstMatchPending) {
+            printDatedHeader(command, context, texts, out);
             state.firstMatchPending = false;
         }
         state.foundState = 1;
         ++state.matchCount;
         out.logLine(lineText);
-    };
-    const auto headAnswer = [&]() __attribute__((noinline)) {
-        printDatedHeader(command, context, texts, out);
-        state.dateHeaderPending = false;
-    };
-    forEachHostLogLine(
-        hostLog, logQueryLineLimit,
-        [&, today, wantedDate ](std::string_view lineText) __attribute__((always_inline)) {
-            // DATE and DATEC head their answer as soon as the log has yielded a line, matching
-            // or not.
-            if (!today && state.dateHeaderPending) headAnswer();
-            // The date decides most lines, so the call field is derived only behind a matching
-            // date.
-            if (sameDate(dateField(lineText), wantedDate)) onWantedDate(lineText);
-        });
+    });
     out.finish();
 }
 
@@ -249,7 +240,7 @@ template <class Lines>
 void listCallHistory(RunContext& context, QueryState& state, TextReader& hostLog,
                      const LogQueryTexts& texts, Lines& out) {
     const std::string_view wantedCall = context.argument1;
-    // Steps 2, 3 and 5 test the command word; it is tested again only when COUNT replaces it.
+    // The command word decides what a line does; it is tested again only when COUNT replaces it.
     struct WordTests {
         bool count, call, all;
     };
@@ -257,47 +248,39 @@ void listCallHistory(RunContext& context, QueryState& state, TextReader& hostLog
         return WordTests{word == "COUNT", word == "C", word == "ALL"};
     };
     WordTests is = testsOf(context.commandWord);
-    // The steps run in this order for every line; COUNT's replacement of the command word after
-    // the first line steers the rest of the loop (COUNT ALL lists the log, COUNT COUNT heads every
-    // line), and a line can be counted both as the call sign's and as one of ALL's.
-    // What happens to a few lines only is apart from the loop, which then keeps its values in
-    // registers, the call sign a copy of its own. ALL's lines are counted in the loop too, and
-    // added when the log is through.
-    const auto countInstead = [&]() __attribute__((noinline)) {
-        state.countOnly = true;
-        context.commandWord = context.argument1;
-        out.line(texts.countHeader, context.rawArgument1, texts.countHeaderEnd);
-        return testsOf(context.commandWord);
-    };
-    const auto onCallMatch = [&](std::string_view lineText, bool call) __attribute__((noinline)) {
-        if (call && state.firstMatchPending && !state.countOnly) {
-            out.line(texts.callHeader, context.rawArgument1, ":");
-            out.endLine();
+    // For every line, in this order: COUNT replaces the command word with its argument at the
+    // first line, which steers the rest of the log (COUNT ALL lists the log, COUNT COUNT heads
+    // every line); a line of the call sign is counted and, unless COUNT counts only, listed; ALL
+    // counts and lists every line, so a line can be counted both as the call sign's and as one
+    // of ALL's.
+    forEachHostLogLine(hostLog, logQueryLineLimit, [&](std::string_view lineText) {
+        if (is.count) {
+            state.countOnly = true;
+            context.commandWord = context.argument1;
+            out.line(texts.countHeader, context.rawArgument1, texts.countHeaderEnd);
+            is = testsOf(context.commandWord);
         }
-        state.firstMatchPending = false;
-        state.foundState = 1;
-        ++state.matchCount;
-        if (!state.countOnly) out.logLine(lineText);
-    };
-    const auto headAll = [&]() __attribute__((noinline)) {
-        out.line(texts.allHeader);
-        out.endLine();
-        state.allHeaderPending = false;
-    };
-    std::int64_t allLines = 0;
-    forEachHostLogLine(
-        hostLog, logQueryLineLimit,
-        [&, wantedCall ](std::string_view lineText) __attribute__((always_inline)) {
-            if (is.count) is = countInstead();
-            if (callFieldIs(lineText, wantedCall)) onCallMatch(lineText, is.call);
-            if (is.all) {
-                if (state.allHeaderPending) headAll();
-                ++allLines;
-                out.logLine(lineText);
+        if (callFieldIs(lineText, wantedCall)) {
+            if (is.call && state.firstMatchPending && !state.countOnly) {
+                out.line(texts.callHeader, context.rawArgument1, ":");
+                out.endLine();
             }
-        });
-    if (allLines > 0) state.foundState = 1;
-    state.matchCount += allLines;
+            state.firstMatchPending = false;
+            state.foundState = 1;
+            ++state.matchCount;
+            if (!state.countOnly) out.logLine(lineText);
+        }
+        if (is.all) {
+            if (state.allHeaderPending) {
+                out.line(texts.allHeader);
+                out.endLine();
+                state.allHeaderPending = false;
+            }
+            state.foundState = 1;
+            ++state.matchCount;
+            out.logLine(lineText);
+        }
+    });
     out.finish();
 }
 
