@@ -22,16 +22,14 @@ inline std::string_view columns(std::string_view text, std::size_t first, std::s
     return text.substr(first - 1, count);
 }
 
-// Copies a text of at most a line's length. A memcpy of a size the compiler cannot know is a
-// library call, and one it knows to be small becomes a string instruction slow to start, once
-// for every line of a log; pieces of fixed size, overlapping at the end, never read or write
-// beyond the text.
+// Copies a text of at most a line's length, in pieces of 16 bytes that never reach beyond the
+// text: a log query's line (up to 79 characters) always in five, the k-th at min(16 k, size - 16),
+// overlapping where the line is shorter. A listing of the whole log spends much of its time
+// copying lines; this took a seventh less than memcpy (bench/hostlog, ALL over 1 GiB).
 inline void copyShortText(char* to, const char* from, std::size_t size) {
     constexpr std::size_t piece = 16;
-    constexpr std::size_t pieces = 5;  // a log query's line, 79 characters, in five
+    constexpr std::size_t pieces = 5;
     if (size >= piece && size <= pieces * piece) {
-        // Five pieces whatever the size, the k-th at min(16 k, size - 16): no branch on a size
-        // that varies from line to line and would be guessed wrong for one line in three.
         const std::size_t last = size - piece;
         for (std::size_t k = 0; k < pieces; ++k) {
             const std::size_t at = k * piece < last ? k * piece : last;
