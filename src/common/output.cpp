@@ -8,26 +8,11 @@
 
 namespace numo {
 
-namespace {
-
-constexpr std::size_t firstRoom = 4096;
-
-}  // namespace
-
 Output::Output(OutputChannel& channel, std::size_t capacity)
-    : channel_(channel),
-      buffer_(new char[std::min(capacity, firstRoom)]),
-      capacity_(capacity),
-      room_(std::min(capacity, firstRoom)) {}
+    : channel_(channel), buffer_(new char[capacity]), capacity_(capacity) {}
 
 void Output::writeSlow(std::string_view text) {
     if (failed_) return;
-    if (text.size() > room_ - used_ && room_ < capacity_) {
-        std::unique_ptr<char[]> larger(new char[capacity_]);
-        std::memcpy(larger.get(), buffer_.get(), used_);
-        buffer_ = std::move(larger);
-        room_ = capacity_;
-    }
     if (text.size() > capacity_ - used_) {
         flush();
         if (text.size() > capacity_) {

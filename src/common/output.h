@@ -30,7 +30,7 @@ class Output {
     // Text without a line end; then endLine() writes CR LF. Inline, as a listing of the whole
     // host log makes two of these calls per line.
     void write(std::string_view text) {
-        if (text.size() <= room_ - used_ && !failed_) {
+        if (text.size() <= capacity_ - used_ && !failed_) {
             std::memcpy(buffer_.get() + used_, text.data(), text.size());
             used_ += text.size();
             return;
@@ -38,7 +38,7 @@ class Output {
         writeSlow(text);
     }
     void endLine() {
-        if (room_ - used_ >= 2 && !failed_) {
+        if (capacity_ - used_ >= 2 && !failed_) {
             buffer_[used_] = '\r';
             buffer_[used_ + 1] = '\n';
             used_ += 2;
@@ -57,7 +57,7 @@ class Output {
     // without a library call, one update of the count.
     void line(std::string_view text) {
         constexpr std::size_t shortText = 255;
-        if (text.size() <= shortText && text.size() + 2 <= room_ - used_ && !failed_) {
+        if (text.size() <= shortText && text.size() + 2 <= capacity_ - used_ && !failed_) {
             char* to = buffer_.get() + used_;
             copyShortText(to, text.data(), text.size());
             to[text.size()] = '\r';
@@ -90,10 +90,6 @@ class Output {
     OutputChannel& channel_;
     std::unique_ptr<char[]> buffer_;
     std::size_t capacity_;
-    // The buffer starts small, as most answers are a few lines: a run that needs no more touches
-    // no more memory. It grows to the capacity when it fills; bytes go to the channel only when
-    // the full capacity is used, as if it had had it from the start.
-    std::size_t room_;
     std::size_t used_ = 0;
     bool failed_ = false;
     CharacterSet characterSet_ = CharacterSet::cp437;
