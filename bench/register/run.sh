@@ -21,6 +21,7 @@
 # Environment: NUMO_BENCH_EMULATOR, the command that runs the build's programs (e.g.
 #   cmake/qemu-aarch64 for build/arm64); `cat` and the yardstick still run natively.
 #   NUMO_BENCH_RUNS, the minimum runs per command (default 20).
+#   NUMO_BENCH_DELIVERABLES, the deliverables timed (default: numo-it-win numo-it-dos numo-en-win).
 # Needs: cc with a static C library, c++, hyperfine, jq, /usr/bin/time.
 set -euo pipefail
 
@@ -83,7 +84,7 @@ row() {  # deliverable words numo_ms yard_ms rss
         ys = y == "" ? "-" : sprintf("%.2f", y); yr = y == "" ? "-" : sprintf("%.2f", t / y)
         printf "%-12s %-15s %9.2f %9s %8s %9.2f %8.2f %9d\n", d, w, t, ys, yr, f, t / f, r }'
 }
-for deliverable in numo-it-win numo-it-dos numo-en-win; do
+for deliverable in ${NUMO_BENCH_DELIVERABLES:-numo-it-win numo-it-dos numo-en-win}; do
     numo=("${emulator[@]}" "$build/$deliverable")
     language=it
     [ "$deliverable" = numo-en-win ] && language=en

@@ -14,8 +14,8 @@ namespace {
 constexpr std::size_t hostLogLineLimit = 68;  // the record lookups read less than the queries
 constexpr std::size_t lookupCallLimit = 8;
 constexpr std::size_t spaceRunDropped = 5;
-constexpr std::size_t callSignLine = 1;      // a record's lines counted from 0
-constexpr unsigned allLinesButFirst = 0xFE;  // line 1 is never printed
+constexpr std::size_t callSignLine = 1;  // a record's lines counted from 0
+constexpr unsigned printedLines = 0xFE;  // every line but the first, which is never printed
 
 void printConnections(const ConnectionSpan& span, const RegisterTexts& texts, Output& out) {
     // A matching line too short for a stamp is still a connection: its stamp is empty.
@@ -94,74 +94,61 @@ void runRegCommand(const RunContext& context, const Config& config, QueryState& 
     // With listing privacy the listing and the searches are refused like P.
     const bool privateForm = privilegedForm || (config.listingPrivacy && (search || listingForm));
     const bool refused = privateForm && !isPrivilegedCaller(context.callerCall, config);
-    const std::size_t limit = config.answerLimit;
 
-    state.foundState = 0;
+    RegisterListing listing(context.language, config.answerLimit, state, out);
     RegisterRecord record;
-    // What the lines of the record being read tell, taken as they are read: the answers that its
+    // What the record being read tells, taken from its lines as they are read: the answers its
     // call-sign line gives and whether its search line holds the search value. A line is copied
-    // into the record only while the record may still be printed, so a search copies little
-    // more than the call sign of a record that it does not find.
+    // into the record only while the record may still be printed: the lines a listing prints of
+    // every record, the lines a search prints before its own, and the rest once the call-sign
+    // line or the search line has picked the record.
     bool ownRecord = false;
     bool privileged = false;
     bool byCallSign = false;
     bool found = false;
     const std::size_t searchLine = search ? search->line : callSignLine;
-    // The lines copied of every record, by line bit: all but the first for the listing; for a
-    // search, the printed lines before the search line. The others only once the call-sign
-    // line or the search line has picked the record.
-    const unsigned everyRecord = listingForm ? allLinesButFirst
-                                 : search    ? allLinesButFirst & ((1u << searchLine) - 1)
+    const unsigned everyRecord = listingForm ? printedLines
+                                 : search    ? printedLines & ((1u << searchLine) - 1)
                                              : 0;
-    const unsigned looked = (1u << callSignLine) | (search ? 1u << searchLine : 0);
-    auto look = [&](std::size_t line, std::string_view text) {
+    const unsigned looked = (1u << callSignLine) | (1u << searchLine);
+    const auto look = [&](std::size_t line, std::string_view text) {
         if (line == callSignLine) {
-            ownRecord = ownRecordForm && sameText(text, context.callerCall);
-            privileged = privilegedForm && sameText(text, context.argument2);
-            byCallSign = sameText(text, form);
+            ownRecord = ownRecordForm && text == context.callerCall;
+            privileged = privilegedForm && text == context.argument2;
+            byCallSign = text == form;
             found = false;
-            return ownRecord || privileged || byCallSign ? allLinesButFirst : 0u;
+            return ownRecord || privileged || byCallSign ? printedLines : 0u;
         }
-        found = sameText(text, context.argument2);
-        return found ? allLinesButFirst : 0u;
+        found = text == context.argument2;
+        return found ? printedLines : 0u;
     };
-    // A step that answers ends the scan, as it ends the run, at once: no further record is
-    // read. The steps give whether the scan goes on.
+    // A step that answers ends the scan, as it ends the run: no further record is read. The
+    // steps give whether the scan goes on.
     bool answered = false;
-    auto steps = [&](const RegisterRecord& read) {
+    const auto steps = [&](const RegisterRecord& read) {
         // Refused at the first record: an empty register answers nothing at all. No step before
         // it writes anything for P, and a refused listing or search writes nothing of its own.
         if (refused) {
             refusePrivilegedForm(context, out);
-            answered = true;
-            return false;
+        } else {
+            if (search) listing.search(*search, context.argument2, read, found);
+            if (ownRecord) {
+                answerOwnRecord(context, read, hostLog, out);
+            } else if (privileged) {
+                answerPrivileged(context, read, hostLog, out);
+            } else if (byCallSign) {
+                listing.noteNotShown();
+                answerCallSign(context, read, out);
+            } else {
+                if (listingForm) listing.list(read);
+                return true;
+            }
         }
-        if (search) {
-            searchStep(*search, read, found, context.argument2, limit, context.language, state,
-                       out);
-        }
-        if (ownRecord) {
-            answerOwnRecord(context, read, hostLog, out);
-            answered = true;
-            return false;
-        }
-        if (privileged) {
-            answerPrivileged(context, read, hostLog, out);
-            answered = true;
-            return false;
-        }
-        if (byCallSign) {
-            noteRecordsNotShown(state, limit, context.language, out);
-            answerCallSign(context, read, out);
-            answered = true;
-            return false;
-        }
-        if (listingForm) listingStep(read, limit, context.language, state, out);
-        return true;
+        answered = true;
+        return false;
     };
     forEachRegisterRecord(registerFile, record, looked, everyRecord, look, steps);
-    if (answered) return;
-    closeListing(state, limit, context.language, out);
+    if (!answered) listing.close();
 }
 
 }  // namespace numo

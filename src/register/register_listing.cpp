@@ -1,12 +1,11 @@
 #include "register/register_listing.h"
 
+#include <cstdint>
+
 #include "common/fixed_text.h"
 
 namespace numo {
 namespace {
-
-constexpr std::int16_t searchUnderWay = 1;
-constexpr std::int16_t listingUnderWay = 2;
 
 // The lines of the searched fields, counted from 0: name, home BBS, locator, city.
 constexpr FieldSearch nameSearch{&RegisterTexts::nameSearchHeading, 2,
@@ -23,19 +22,7 @@ static_assert(recordFields[nameSearch.line] == &RegisterRecord::name &&
                   recordFields[citySearch.line] == &RegisterRecord::city,
               "each search compares the line of its field");
 
-void printTotal(const QueryState& state, const RegisterTexts& texts, Output& out) {
-    out.line(texts.totalBeforeCount, decimalText(state.matchCount), texts.totalAfterCount);
-}
-
 }  // namespace
-
-void listFound(const RegisterRecord& record, std::size_t answerLimit, Language language,
-               QueryState& state, Output& out) {
-    ++state.matchCount;
-    if (answerLimit == 0 || static_cast<std::uint64_t>(state.matchCount) <= answerLimit) {
-        printRecordShort(record, language, out);
-    }
-}
 
 const FieldSearch* fieldSearchFor(std::string_view argument1) {
     if (argument1 == "NAME") return &nameSearch;
@@ -45,48 +32,55 @@ const FieldSearch* fieldSearchFor(std::string_view argument1) {
     return nullptr;
 }
 
-void openSearch(const FieldSearch& search, std::string_view value, Language language,
-                QueryState& state, Output& out) {
-    out.line(registerTexts(language).*search.heading, value, ":");
-    out.endLine();
-    out.line(shortSeparator());
-    state.*search.headerPending = false;
-    state.foundState = searchUnderWay;
-}
+RegisterListing::RegisterListing(Language language, std::size_t answerLimit, QueryState& state,
+                                 Output& out)
+    : language_(language),
+      texts_(registerTexts(language)),
+      answerLimit_(answerLimit),
+      state_(state),
+      out_(out) {}
 
-void listingStep(const RegisterRecord& record, std::size_t answerLimit, Language language,
-                 QueryState& state, Output& out) {
-    if (state.allSeparatorPending) {
-        out.line(longSeparator());
-        state.allSeparatorPending = false;
+void RegisterListing::search(const FieldSearch& search, std::string_view value,
+                             const RegisterRecord& record, bool found) {
+    if (state_.*search.headerPending) {
+        out_.line(texts_.*search.heading, value, ":");
+        out_.endLine();
+        out_.line(shortSeparator());
+        state_.*search.headerPending = false;
+        begun_ = Begun::search;
     }
-    listFound(record, answerLimit, language, state, out);
-    state.foundState = listingUnderWay;
+    if (found) count(record);
 }
 
-void noteRecordsNotShown(const QueryState& state, std::size_t answerLimit, Language language,
-                         Output& out) {
-    if (answerLimit == 0 || static_cast<std::uint64_t>(state.matchCount) <= answerLimit) return;
+void RegisterListing::list(const RegisterRecord& record) {
+    if (state_.allSeparatorPending) {
+        out_.line(longSeparator());
+        state_.allSeparatorPending = false;
+        begun_ = Begun::listing;
+    }
+    count(record);
+}
+
+void RegisterListing::count(const RegisterRecord& record) {
+    ++state_.matchCount;
+    if (answerLimit_ == 0 || static_cast<std::uint64_t>(state_.matchCount) <= answerLimit_) {
+        printRecordShort(record, language_, out_);
+    }
+}
+
+void RegisterListing::noteNotShown() {
+    if (answerLimit_ == 0 || static_cast<std::uint64_t>(state_.matchCount) <= answerLimit_) return;
     const auto notShown =
-        static_cast<std::int64_t>(static_cast<std::uint64_t>(state.matchCount) - answerLimit);
-    out.line("(", decimalText(notShown), registerTexts(language).notShownAfterCount);
+        static_cast<std::int64_t>(static_cast<std::uint64_t>(state_.matchCount) - answerLimit_);
+    out_.line("(", decimalText(notShown), texts_.notShownAfterCount);
 }
 
-void closeListing(const QueryState& state, std::size_t answerLimit, Language language,
-                  Output& out) {
-    const RegisterTexts& texts = registerTexts(language);
-    if (state.foundState == listingUnderWay || state.foundState == searchUnderWay) {
-        noteRecordsNotShown(state, answerLimit, language, out);
-    }
-    if (state.foundState == listingUnderWay) {
-        out.line(longSeparator());
-    } else if (state.foundState == searchUnderWay) {
-        out.line(shortSeparator());
-    } else {
-        return;
-    }
-    out.endLine();
-    printTotal(state, texts, out);
+void RegisterListing::close() {
+    if (begun_ == Begun::nothing) return;
+    noteNotShown();
+    out_.line(begun_ == Begun::listing ? longSeparator() : shortSeparator());
+    out_.endLine();
+    out_.line(texts_.totalBeforeCount, decimalText(state_.matchCount), texts_.totalAfterCount);
 }
 
 }  // namespace numo

@@ -1,6 +1,6 @@
-// The steps of the REG scan that answer with many records: the field searches (REG NAME, BBS,
-// LOC, CITY), the listing (REG ALL) and the lines that close either at the end of the register.
-// They print as the scan goes; none of them ends the run.
+// The answer of the REG forms that print many records: the field searches (REG NAME, BBS, LOC,
+// CITY) and the listing (REG ALL). It prints as the scan of the register goes, and closes at
+// the end of the register or where a lookup ends the scan early; it never ends the run itself.
 //
 // Under an answer limit of N > 0 (NUMO.CFG line 10) only the first N records that a listing or
 // search finds are printed; the others are still counted, and one note line after the Nth record
@@ -8,8 +8,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "build/build_profile.h"
@@ -31,38 +29,41 @@ struct FieldSearch {
 // The search form that the first argument word names, or nullptr when it names none.
 const FieldSearch* fieldSearchFor(std::string_view argument1);
 
-// The search's heading, an empty line and the short separator; the heading is written once.
-void openSearch(const FieldSearch& search, std::string_view value, Language language,
-                QueryState& state, Output& out);
+class RegisterListing {
+  public:
+    RegisterListing(Language language, std::size_t answerLimit, QueryState& state, Output& out);
 
-// Counts a record found and prints it unless the answer limit has been reached.
-void listFound(const RegisterRecord& record, std::size_t answerLimit, Language language,
-               QueryState& state, Output& out);
+    // A search's step for one record: its heading, an empty line and the short separator before
+    // the first record is compared, so that a search without a match still has them; then the
+    // record counted and printed when it was `found`: when the text of its search line equals
+    // `value` exactly (same length, same bytes), which the scan tells as it reads the line.
+    void search(const FieldSearch& search, std::string_view value, const RegisterRecord& record,
+                bool found);
 
-// Writes the heading before the first record is compared, so a search without a match still
-// has its heading; then counts and prints the record when `found`: when the text of its search
-// line equals `value` exactly (same length, same bytes), which the scan tells as it reads it.
-// Inline, as most records neither open the search nor are found.
-inline void searchStep(const FieldSearch& search, const RegisterRecord& record, bool found,
-                       std::string_view value, std::size_t answerLimit, Language language,
-                       QueryState& state, Output& out) {
-    if (state.*search.headerPending) openSearch(search, value, language, state, out);
-    if (found) listFound(record, answerLimit, language, state, out);
-}
+    // The listing's step for one record: the long separator before the first, then the record
+    // counted and printed.
+    void list(const RegisterRecord& record);
 
-// Opens the listing with the long separator at its first record, then counts and prints every
-// record.
-void listingStep(const RegisterRecord& record, std::size_t answerLimit, Language language,
-                 QueryState& state, Output& out);
+    // The note of the records found and not shown, when the answer limit held some back; nothing
+    // otherwise. Written where the listed records end: by close(), or before the call-sign answer
+    // that ends a listing early.
+    void noteNotShown();
 
-// The note of the records found and not shown, when the answer limit held some back; nothing
-// otherwise. Written where the listed records end: before the closing lines, or before the
-// call-sign answer that ends a listing early.
-void noteRecordsNotShown(const QueryState& state, std::size_t answerLimit, Language language,
-                         Output& out);
+    // At the end of the register: the note, the separator, an empty line and the total, when a
+    // listing or a search has begun; nothing otherwise.
+    void close();
 
-// At the end of the register: the separator, an empty line and the total, when a listing or a
-// search has begun; nothing otherwise.
-void closeListing(const QueryState& state, std::size_t answerLimit, Language language, Output& out);
+  private:
+    enum class Begun { nothing, search, listing };
+
+    void count(const RegisterRecord& record);
+
+    Language language_;
+    const RegisterTexts& texts_;
+    std::size_t answerLimit_;
+    QueryState& state_;
+    Output& out_;
+    Begun begun_ = Begun::nothing;
+};
 
 }  // namespace numo

@@ -14,12 +14,12 @@ const std::string& longSeparator() {
     return line;
 }
 
-bool readRegisterRecord(TextReader& registerFile, RegisterRecord& record,
-                        const RecordLineLimits& limits) {
+bool readRegisterRecord(TextReader& registerFile, RegisterRecord& record) {
     // The end is tested before a record only: a short last record is completed with empty lines.
     if (registerFile.atEnd()) return false;
     for (std::size_t line = 0; line < 8; ++line) {
-        (record.*recordFields[line]).assign(registerFile.readLine(limits[line]));
+        (record.*recordFields[line])
+            .assign(registerFile.readLine(RegisterRecord::lineLimits[line]));
     }
     return true;
 }

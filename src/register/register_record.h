@@ -51,26 +51,15 @@ struct RegisterRecord {
     FieldText homeBbs;
     FieldText locator;
 };
+// The widest of RegisterRecord::lineLimits.
+inline constexpr std::size_t widestLineLimit = 79;
+static_assert(widestLineLimit == std::ranges::max(RegisterRecord::lineLimits));
+static_assert(widestLineLimit <= FieldText::capacity, "every line fits its field");
 
 // The lines framing a single record or a search (short, 77 characters) and the whole listing
 // (long, 78), each built once.
 const std::string& shortSeparator();
 const std::string& longSeparator();
-
-// Whether two field values are the same text (same length, same bytes). Call signs and names
-// mostly share their first characters: their last one tells most of them apart before the
-// bytes are compared.
-inline bool sameText(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && (a.empty() || (a.back() == b.back() && a == b));
-}
-
-// Characters kept of each of a record's eight lines.
-using RecordLineLimits = std::size_t[8];
-
-// The widest of RegisterRecord::lineLimits.
-inline constexpr std::size_t widestLineLimit = 79;
-static_assert(widestLineLimit == std::ranges::max(RegisterRecord::lineLimits));
-static_assert(widestLineLimit <= FieldText::capacity);
 
 // The field of each line of a record, in line order.
 inline constexpr FieldText RegisterRecord::*recordFields[8] = {
@@ -79,29 +68,28 @@ inline constexpr FieldText RegisterRecord::*recordFields[8] = {
     &RegisterRecord::homeBbs, &RegisterRecord::locator};
 
 // False, reading nothing, when the register is at its end. Otherwise reads the next eight lines
-// into `record`, overwriting every field; lines the file no longer has read as empty, so a
-// record cut short by the end of the file is still a record. The strings are reused: reading
+// into `record`, each cut to its line's limit, overwriting every field; lines the file no longer
+// has read as empty, so a record cut short by the end of the file is still a record. Reading
 // record after record allocates nothing.
-bool readRegisterRecord(TextReader& registerFile, RegisterRecord& record,
-                        const RecordLineLimits& limits = RegisterRecord::lineLimits);
+bool readRegisterRecord(TextReader& registerFile, RegisterRecord& record);
 
 // Calls visit(record) for every record left, to the end of the register or until visit returns
-// false: the whole-register loop, on the reader's whole-file loop, for scans that look at few of
-// a record's lines. Of each record's lines (bit i of a set for line i, counted from 0), those in
-// `looked` are handed to look(line, text), which gives the lines to copy from then on besides
-// `copiedOfEvery` (a bit set, 0 for none); the lines to copy are copied into their fields, each
-// text as readRegisterRecord would read it. A field not copied holds an older value. A record
-// cut short by the end of the file gets its missing lines empty. After a stop nothing further
-// of the register is read. visit must not read from the register.
+// false, for scans that need few of a record's lines. Of each record's lines (bit i of a set for
+// line i, counted from 0), those in `looked` are handed to look(line, text), which gives the
+// lines to copy from then on besides `copiedOfEvery` (a bit set, 0 for none); the lines to copy
+// are copied into their fields, each text as readRegisterRecord would read it. A field not
+// copied holds an older value. A record cut short by the end of the file gets its missing lines
+// empty. After a stop nothing further of the register is read. visit must not read from the
+// register.
 template <class Look, class Visit>
 void forEachRegisterRecord(TextReader& registerFile, RegisterRecord& record, unsigned looked,
                            unsigned copiedOfEvery, Look&& look, Visit&& visit) {
     constexpr unsigned afterLastLine = 1u << 8;
     unsigned lineBit = 1;  // the line being read, as its bit
     unsigned copied = copiedOfEvery;
-    // Inlined into the reader's loop, which then keeps the line bits in registers.
-    auto take = [&](std::string_view text) __attribute__((always_inline)) {
-        // Most lines are neither looked at nor copied: two tests in registers.
+    // Inlined into the reader's loop: a call for every line of the register took a third more
+    // time over REG NAME than the whole scan does (bench/register).
+    const auto take = [&](std::string_view text) __attribute__((always_inline)) {
         if (((looked | copied) & lineBit) != 0) {
             const auto line = static_cast<std::size_t>(std::countr_zero(lineBit));
             // Read at the widest limit and cut to the line's: the same text as read at its own.

@@ -51,7 +51,7 @@ bool passesGate(const RunContext& context, const Config& config, const PathTable
     // line; the short key is its first five characters.
     registerFile->forEachLine(longKeyLength, [&](std::string_view longKey) {
         if (lines % recordLines == callSignLine &&
-            (sameText(longKey, caller) || sameText(cutTo(longKey, shortKeyLength), caller))) {
+            (longKey == caller || cutTo(longKey, shortKeyLength) == caller)) {
             matched = true;
         }
         ++lines;
