@@ -14,7 +14,6 @@ namespace {
 constexpr std::size_t hostLogLineLimit = 68;  // the record lookups read less than the queries
 constexpr std::size_t lookupCallLimit = 8;
 constexpr std::size_t spaceRunDropped = 5;
-constexpr std::size_t callSignLine = 1;  // a record's lines counted from 0
 constexpr unsigned printedLines = 0xFE;  // every line but the first, which is never printed
 
 void printConnections(const ConnectionSpan& span, const RegisterTexts& texts, Output& out) {

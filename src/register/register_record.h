@@ -61,6 +61,9 @@ static_assert(widestLineLimit <= FieldText::capacity, "every line fits its field
 const std::string& shortSeparator();
 const std::string& longSeparator();
 
+// The line of the call sign, counted from 0.
+inline constexpr std::size_t callSignLine = 1;
+
 // The field of each line of a record, in line order.
 inline constexpr FieldText RegisterRecord::*recordFields[8] = {
     &RegisterRecord::line1,   &RegisterRecord::callSign, &RegisterRecord::name,

@@ -1,7 +1,6 @@
 #include "startup/gate.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,10 +25,7 @@ constexpr GateTexts gateTexts[2] = {
     {" sorry, not available for YOU.  ", "Ask to the SysOp or please REGISTER with command REG."},
 };
 
-// The gate keys a record by the first characters of its call-sign line (line 2); its other
-// lines are only counted. Of line 2 the gate keeps 68 characters, of which the keys use six.
-constexpr std::size_t recordLines = 8;
-constexpr std::size_t callSignLine = 1;  // counted from 0
+// A record's keys: the first five and the first six characters of its call sign.
 constexpr std::size_t shortKeyLength = 5;
 constexpr std::size_t longKeyLength = 6;
 
@@ -45,22 +41,29 @@ bool passesGate(const RunContext& context, const Config& config, const PathTable
         return false;
     }
     const std::string_view caller = context.callerCall;
+    const auto keysMatch = [&](std::string_view callSign) {
+        return cutTo(callSign, longKeyLength) == caller ||
+               cutTo(callSign, shortKeyLength) == caller;
+    };
+    // Every record is read: a match does not end the scan. Only the call sign of each is looked
+    // at, none is copied.
+    RegisterRecord record;
+    bool anyRecord = false;
     bool matched = false;
-    std::uint64_t lines = 0;
-    // Every line is read: a match does not end the scan. Only the long key is taken of each
-    // line; the short key is its first five characters.
-    registerFile->forEachLine(longKeyLength, [&](std::string_view longKey) {
-        if (lines % recordLines == callSignLine &&
-            (longKey == caller || cutTo(longKey, shortKeyLength) == caller)) {
-            matched = true;
-        }
-        ++lines;
-    });
-    // The keys of a call-sign line that the file no longer has are empty: that of a record cut
-    // short after its first line, and the last key of an empty register, which the caller is
-    // also compared with. Only an empty caller equals them.
-    const bool emptyLastKey = lines == 0 || lines % recordLines == callSignLine;
-    if (matched || (emptyLastKey && caller.empty())) return true;
+    forEachRegisterRecord(
+        *registerFile, record, 1u << callSignLine, 0,
+        [&](std::size_t, std::string_view callSign) {
+            if (keysMatch(callSign)) matched = true;
+            return 0u;
+        },
+        [&](const RegisterRecord&) {
+            anyRecord = true;
+            return true;
+        });
+    // An empty register has the keys of an empty call sign, as a record cut short before its
+    // call sign does: only an empty caller equals them.
+    if (!anyRecord) matched = keysMatch({});
+    if (matched) return true;
     const GateTexts& texts = byLanguage(gateTexts, context.language);
     out.line(context.callerCall, texts.refusalAfterCaller);
     out.line(texts.refusalAdvice);
