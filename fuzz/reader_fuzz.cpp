@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::vector<std::size_t>> limitSets;
     for (std::size_t limit : limits) limitSets.push_back({limit});
     limitSets.push_back({79, 79, 79, 30, 79, 30, 79, 79});  // a register record
-    limitSets.push_back({79, 68, 30, 30, 30, 30, 30, 30});  // the gate's reading of it
+    limitSets.push_back({79, 68, 30, 30, 30, 30, 30, 30});  // limits falling from line to line
     for (const auto& limitOf : limitSets) {
         numo::TextReader reader(std::make_unique<numo::testing::MemoryInputFile>(bytes, piece),
                                 "FUZZ", readerChunk);

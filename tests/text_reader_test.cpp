@@ -244,7 +244,7 @@ TEST(TextReader, ASmallFileStaysInTheSmallFirstArea) {
     std::vector<std::string> lines;
     while (!reader.atEnd()) lines.emplace_back(reader.readLine(25));
     EXPECT_EQ(lines.size(), 8u);
-    const std::vector<std::size_t> small = {16 * 1024, 16 * 1024};
+    const std::vector<std::size_t> small = {TextReader::firstAreaSize, TextReader::firstAreaSize};
     EXPECT_EQ(offered, small);
     EXPECT_EQ(hints, 0) << "a small file needs no read-ahead";
 }
@@ -252,12 +252,14 @@ TEST(TextReader, ASmallFileStaysInTheSmallFirstArea) {
 TEST(TextReader, AFileThatFillsTheFirstAreaGetsTheFullOne) {
     std::vector<std::size_t> offered;
     int hints = 0;
-    TextReader reader(std::make_unique<RecordingInputFile>(std::string(40000, 'x'), offered, hints),
-                      "X");
+    // Larger than the first area, smaller than the full one: the second read finds the end, and
+    // the third confirms it.
+    const std::string bytes(TextReader::firstAreaSize * 2, 'x');
+    TextReader reader(std::make_unique<RecordingInputFile>(bytes, offered, hints), "X");
     EXPECT_EQ(reader.readLine(79), std::string(79, 'x'));
     EXPECT_TRUE(reader.atEnd());
-    const std::vector<std::size_t> growing = {16 * 1024, TextReader::defaultChunkSize,
-                                              TextReader::defaultChunkSize};
+    const std::vector<std::size_t> growing = {
+        TextReader::firstAreaSize, TextReader::defaultChunkSize, TextReader::defaultChunkSize};
     EXPECT_EQ(offered, growing);
     EXPECT_EQ(hints, 1) << "the file that proved large is read ahead, once";
 }

@@ -12,7 +12,6 @@ namespace {
 
 // Reads land on a page boundary: a buffer a few bytes off one halves the speed of the copy.
 constexpr std::size_t pageSize = 4096;
-constexpr std::size_t firstAreaSize = std::size_t{16} * 1024;
 // How much of a read is listed at a time: small enough that the lines are still in the nearest
 // cache when they are read after the search, large enough that the call is rare.
 constexpr std::size_t pieceSize = 4096;
@@ -47,7 +46,7 @@ bool TextReader::refill() {
         // files; only a file that filled it gets the full area from then on. A read that gave
         // less found the end, and the read that confirms it needs no more room.
         const std::size_t size =
-            block_ == nullptr ? std::min(chunkSize_, firstAreaSize) : chunkSize_;
+            block_ == nullptr ? std::min(chunkSize_, TextReader::firstAreaSize) : chunkSize_;
         // One block: the margin page, the read area and the list of the line ends behind it.
         const std::size_t listOffset = pageSize + (size + 63) / 64 * 64;
         char* fresh = static_cast<char*>(::operator new (

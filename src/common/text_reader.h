@@ -30,6 +30,9 @@ namespace numo {
 class TextReader {
   public:
     static constexpr std::size_t maxLimit = 255;
+    // A file's first read takes at most this much: the many small files need no larger area.
+    // Only a file that fills it is read in pieces of the full chunk size from then on.
+    static constexpr std::size_t firstAreaSize = std::size_t{16} * 1024;
     static constexpr std::size_t defaultChunkSize = std::size_t{256} * 1024;
 
     // `location` is the file as NUMO names it ("PG\NUMO.CFG"), for the runtime error report.

@@ -65,9 +65,9 @@ constexpr LogQueryTexts logQueryTexts[2] = {
     },
 };
 
-// The ending every log query shares: the total only when something was found.
+// The ending every log query shares: the total only when a line was counted.
 void finishLogQuery(const QueryState& state, const LogQueryTexts& texts, Output& out) {
-    if (state.foundState != 1) return;
+    if (state.matchCount == 0) return;
     out.endLine();
     out.line(texts.totalLabel, decimalText(state.matchCount), texts.totalUnit);
 }
@@ -212,10 +212,7 @@ void listDated(const RunContext& context, QueryState& state, TextReader& hostLog
     const std::string_view wantedDate = today ? context.dateText : context.argument1;
     const std::string_view wantedCall =
         command == DatedCommand::todayCall ? context.argument1 : context.argument2;
-    if (!today) {
-        state.matchCount = 0;
-        state.foundState = 0;
-    }
+    if (!today) state.matchCount = 0;
     forEachHostLogLine(hostLog, logQueryLineLimit, [&](std::string_view lineText) {
         // DATE and DATEC head their answer as soon as the log has yielded a line, matching or
         // not; TODAY and TODAYC at their first match.
@@ -229,7 +226,6 @@ void listDated(const RunContext& context, QueryState& state, TextReader& hostLog
             printDatedHeader(command, context, texts, out);
             state.firstMatchPending = false;
         }
-        state.foundState = 1;
         ++state.matchCount;
         out.logLine(lineText);
     });
@@ -266,7 +262,6 @@ void listCallHistory(RunContext& context, QueryState& state, TextReader& hostLog
                 out.endLine();
             }
             state.firstMatchPending = false;
-            state.foundState = 1;
             ++state.matchCount;
             if (!state.countOnly) out.logLine(lineText);
         }
@@ -276,7 +271,6 @@ void listCallHistory(RunContext& context, QueryState& state, TextReader& hostLog
                 out.endLine();
                 state.allHeaderPending = false;
             }
-            state.foundState = 1;
             ++state.matchCount;
             out.logLine(lineText);
         }
