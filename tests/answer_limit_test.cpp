@@ -6,22 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
-#include "common/cp437.h"
 #include "support/end_to_end.h"
+#include "support/register_fixture.h"
 
 namespace numo::testing {
 namespace {
-
-using Lines = std::vector<std::string>;
-
-Lines operator+(Lines a, const Lines& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 // NUMO.CFG with line 9 naming the author as an 8-line file does, and `line10` after it.
 std::string configWithLimit(const std::string& line10) {
@@ -344,173 +336,101 @@ TEST(AnswerLimitRing, KeepsTheNewestLinesOfALongLog) {
 // ---------------------------------------------------------------------------------------------
 // The register listing and searches.
 
-struct Person {
-    std::string call, name, city, homeBbs, locator;
-};
-
-const Person rossi{"QQ1XYZ", "MARIO", "ROMA", "QQ0BBS", "JN61FW"};
-const Person bianchi{"QQ2ABC", "ANNA", "MILANO", "QQ0BBS", "JN45NL"};
-const Person verdi{"QQ3DEF", "LUCA", "ROMA", "QQ3BBS", "JN61FW"};
-const Person neri{"QQ4GHI", "MARIO", "ROMA", "QQ0BBS", "JN61FW"};
-const Person gialli{"QQ5JKL", "MARIO", "NAPOLI", "QQ3BBS", "JN70FU"};
-const Person allRecord{"ALL", "TUTTI", "ROMA", "QQ0BBS", "JN61FW"};
-
-std::string registerOf(std::initializer_list<Person> people) {
-    std::string bytes;
-    for (const Person& p : people) {
-        bytes += crlfLines({"1", p.call, p.name, "X", p.city, "00100", p.homeBbs, p.locator});
-    }
-    return bytes;
+// The answer limit reads only the short records: every surname is X, every post code 00100.
+Person person(const char* call, const char* name, const char* city, const char* homeBbs,
+              const char* locator) {
+    return {call, name, "X", city, "00100", homeBbs, locator};
 }
+
+const Person rossi = person("QQ1XYZ", "MARIO", "ROMA", "QQ0BBS", "JN61FW");
+const Person bianchi = person("QQ2ABC", "ANNA", "MILANO", "QQ0BBS", "JN45NL");
+const Person verdi = person("QQ3DEF", "LUCA", "ROMA", "QQ3BBS", "JN61FW");
+const Person neri = person("QQ4GHI", "MARIO", "ROMA", "QQ0BBS", "JN61FW");
+const Person gialli = person("QQ5JKL", "MARIO", "NAPOLI", "QQ3BBS", "JN70FU");
+const Person allRecord = person("ALL", "TUTTI", "ROMA", "QQ0BBS", "JN61FW");
+const Person nameRecord = person("NAME", "MARIO", "ROMA", "QQ0BBS", "JN61FW");
 
 const std::string sample = registerOf({rossi, bianchi, verdi, neri, gialli});
 
-struct RegisterTexts {
-    std::string callLabel, nameLabel, cityLabel, homeBbsLabel, locatorLabel;
-    std::string nameHeading, bbsHeading, locatorHeading, cityHeading;
-    std::string totalBefore, totalAfter, notShownAfter;
-};
-
-const RegisterTexts italianRegister{"Nominativo......: ",
-                                    "Nome............: ",
-                                    "Citt" CP437_A_GRAVE "...........: ",
-                                    "BBS appoggio....: ",
-                                    "Locator.........: ",
-                                    "Ricerca per NOME uguale a ",
-                                    "Ricerca per BBS uguale a ",
-                                    "Ricerca per LOCATOR uguale a ",
-                                    "Ricerca per CITTA uguale a ",
-                                    "Totale :",
-                                    " trovato(i).",
-                                    " altri non mostrati)"};
-
-const RegisterTexts englishRegister{"Call............: ",   "Name............: ",
-                                    "City............: ",   "BBS master......: ",
-                                    "Locator.........: ",   "Find for NAME equal ",
-                                    "Find for BBS equal ",  "Find for LOCATOR equal ",
-                                    "Find for CITY equal ", "Total :",
-                                    " found(s).",           " more not shown)"};
-
-const std::string shortSeparator(77, CP437_LINE_CHAR);
-const std::string longSeparator(78, CP437_LINE_CHAR);
-
-Lines records(const RegisterTexts& t, std::initializer_list<Person> people) {
-    Lines lines;
-    for (const Person& p : people) {
-        lines = lines + Lines{t.callLabel + p.call,       t.nameLabel + p.name,
-                              t.cityLabel + p.city,       t.homeBbsLabel + p.homeBbs,
-                              t.locatorLabel + p.locator, ""};
-    }
-    return lines;
-}
-
-std::string registerTotal(const RegisterTexts& t, int count) {
-    return t.totalBefore + std::to_string(count) + t.totalAfter;
-}
-
-std::string notShown(const RegisterTexts& t, int count) {
-    return std::string("(") + std::to_string(count) + t.notShownAfter;
-}
-
-// A search's answer: heading, the records shown, the note when some were held back, the total.
-Lines searchAnswer(const RegisterTexts& t, const std::string RegisterTexts::*heading,
-                   const std::string& value, std::initializer_list<Person> shown, int found) {
-    Lines lines = Lines{t.*heading + value + ":", "", shortSeparator} + records(t, shown);
-    if (found > static_cast<int>(shown.size())) {
-        lines.push_back(notShown(t, found - static_cast<int>(shown.size())));
-    }
-    return lines + Lines{shortSeparator, "", registerTotal(t, found)};
-}
-
 EndToEndCase registerCase(std::string name, std::vector<std::string> parameters, std::string line10,
                           std::string registerBytes,
-                          const std::function<Lines(const RegisterTexts&)>& expected) {
+                          const std::function<Lines(const RegisterWording&)>& expected) {
     auto station = [line10 = std::move(line10),
                     registerBytes = std::move(registerBytes)](TestPlatform& p) {
         p.writeFile("PG\\NUMO.CFG", configWithLimit(line10));
         p.writeFile("REGISTER\\REGISTER.DBU", registerBytes);
     };
-    return {std::move(name), std::move(parameters), std::move(station), expected(italianRegister),
-            expected(englishRegister)};
+    return {std::move(name), std::move(parameters), std::move(station), expected(italianWording),
+            expected(englishWording)};
 }
 
 const std::vector<EndToEndCase> registerCases = {
     registerCase("AllAtOne", {"QQ1XYZ", "x", "REG", "ALL"}, "1", sample,
-                 [](const RegisterTexts& t) {
-                     return Lines{longSeparator} + records(t, {rossi}) +
-                            Lines{notShown(t, 4), longSeparator, "", registerTotal(t, 5)};
-                 }),
+                 [](const RegisterWording& t) { return listing(t, {rossi}, 5); }),
     registerCase("AllOneUnderItsRecords", {"QQ1XYZ", "x", "REG", "ALL"}, "4", sample,
-                 [](const RegisterTexts& t) {
-                     return Lines{longSeparator} + records(t, {rossi, bianchi, verdi, neri}) +
-                            Lines{notShown(t, 1), longSeparator, "", registerTotal(t, 5)};
+                 [](const RegisterWording& t) {
+                     return listing(t, {rossi, bianchi, verdi, neri}, 5);
                  }),
     registerCase("AllAtExactlyItsRecordsIsUnchanged", {"QQ1XYZ", "x", "REG", "ALL"}, "5", sample,
-                 [](const RegisterTexts& t) {
-                     return Lines{longSeparator} +
-                            records(t, {rossi, bianchi, verdi, neri, gialli}) +
-                            Lines{longSeparator, "", registerTotal(t, 5)};
+                 [](const RegisterWording& t) {
+                     return listing(t, {rossi, bianchi, verdi, neri, gialli});
                  }),
     // A record whose call sign is ALL ends the listing with its own short record: the note
     // comes where the listed records end, before it.
     registerCase("AllEndedByARecordCalledAll", {"QQ1XYZ", "x", "REG", "ALL"}, "1",
                  registerOf({rossi, bianchi, verdi, allRecord, neri}),
-                 [](const RegisterTexts& t) {
-                     return Lines{longSeparator} + records(t, {rossi}) +
-                            Lines{notShown(t, 2), shortSeparator} + records(t, {allRecord}) +
-                            Lines{shortSeparator};
+                 [](const RegisterWording& t) {
+                     return Lines{longSeparator} + shortRecords(t, {rossi}) +
+                            Lines{notShown(t, 2)} + framed(t, allRecord);
                  }),
-    registerCase("AllEndedEarlyWithinTheLimit", {"QQ1XYZ", "x", "REG", "ALL"}, "3",
-                 registerOf({rossi, bianchi, allRecord, neri}),
-                 [](const RegisterTexts& t) {
-                     return Lines{longSeparator} + records(t, {rossi, bianchi}) +
-                            Lines{shortSeparator} + records(t, {allRecord}) + Lines{shortSeparator};
-                 }),
+    registerCase(
+        "AllEndedEarlyWithinTheLimit", {"QQ1XYZ", "x", "REG", "ALL"}, "3",
+        registerOf({rossi, bianchi, allRecord, neri}),
+        [](const RegisterWording& t) {
+            return Lines{longSeparator} + shortRecords(t, {rossi, bianchi}) + framed(t, allRecord);
+        }),
     registerCase("NameAtOne", {"QQ1XYZ", "x", "REG", "NAME", "MARIO"}, "1", sample,
-                 [](const RegisterTexts& t) {
-                     return searchAnswer(t, &RegisterTexts::nameHeading, "MARIO", {rossi}, 3);
+                 [](const RegisterWording& t) {
+                     return search(t, &RegisterWording::nameHeading, "MARIO", {rossi}, 3);
                  }),
     registerCase("NameOneUnderItsMatches", {"QQ1XYZ", "x", "REG", "NAME", "MARIO"}, "2", sample,
-                 [](const RegisterTexts& t) {
-                     return searchAnswer(t, &RegisterTexts::nameHeading, "MARIO", {rossi, neri}, 3);
+                 [](const RegisterWording& t) {
+                     return search(t, &RegisterWording::nameHeading, "MARIO", {rossi, neri}, 3);
                  }),
     registerCase(
         "NameAtExactlyItsMatchesIsUnchanged", {"QQ1XYZ", "x", "REG", "NAME", "MARIO"}, "3", sample,
-        [](const RegisterTexts& t) {
-            return searchAnswer(t, &RegisterTexts::nameHeading, "MARIO", {rossi, neri, gialli}, 3);
+        [](const RegisterWording& t) {
+            return search(t, &RegisterWording::nameHeading, "MARIO", {rossi, neri, gialli}, 3);
         }),
     registerCase("NameWithoutMatchIsUnchanged", {"QQ1XYZ", "x", "REG", "NAME", "UGO"}, "1", sample,
-                 [](const RegisterTexts& t) {
-                     return searchAnswer(t, &RegisterTexts::nameHeading, "UGO", {}, 0);
+                 [](const RegisterWording& t) {
+                     return search(t, &RegisterWording::nameHeading, "UGO", {}, 0);
                  }),
     registerCase("BbsAtOne", {"QQ1XYZ", "x", "REG", "BBS", "QQ0BBS"}, "1", sample,
-                 [](const RegisterTexts& t) {
-                     return searchAnswer(t, &RegisterTexts::bbsHeading, "QQ0BBS", {rossi}, 3);
+                 [](const RegisterWording& t) {
+                     return search(t, &RegisterWording::bbsHeading, "QQ0BBS", {rossi}, 3);
                  }),
     registerCase("CityAtTwo", {"QQ1XYZ", "x", "REG", "CITY", "ROMA"}, "2", sample,
-                 [](const RegisterTexts& t) {
-                     return searchAnswer(t, &RegisterTexts::cityHeading, "ROMA", {rossi, verdi}, 3);
+                 [](const RegisterWording& t) {
+                     return search(t, &RegisterWording::cityHeading, "ROMA", {rossi, verdi}, 3);
                  }),
     registerCase("LocatorAtOne", {"QQ1XYZ", "x", "REG", "LOC", "JN61FW"}, "1", sample,
-                 [](const RegisterTexts& t) {
-                     return searchAnswer(t, &RegisterTexts::locatorHeading, "JN61FW", {rossi}, 3);
+                 [](const RegisterWording& t) {
+                     return search(t, &RegisterWording::locatorHeading, "JN61FW", {rossi}, 3);
                  }),
     // A search ended by a record whose call sign is the search's word.
     registerCase("SearchEndedByARecordCalledName", {"QQ1XYZ", "x", "REG", "NAME", "MARIO"}, "1",
-                 registerOf({rossi, neri, {"NAME", "MARIO", "ROMA", "QQ0BBS", "JN61FW"}}),
-                 [](const RegisterTexts& t) {
-                     return Lines{t.nameHeading + "MARIO:", "", shortSeparator} +
-                            records(t, {rossi}) + Lines{notShown(t, 2), shortSeparator} +
-                            records(t, {{"NAME", "MARIO", "ROMA", "QQ0BBS", "JN61FW"}}) +
-                            Lines{shortSeparator};
+                 registerOf({rossi, neri, nameRecord}),
+                 [](const RegisterWording& t) {
+                     return Lines{t.nameHeading + std::string("MARIO:"), "", shortSeparator} +
+                            shortRecords(t, {rossi}) + Lines{notShown(t, 2)} +
+                            framed(t, nameRecord);
                  }),
     // The lookups answer with one record: the limit does not touch them.
     registerCase("CallSignLookupIsUnchanged", {"QQ1XYZ", "x", "REG", "QQ2ABC"}, "1", sample,
-                 [](const RegisterTexts& t) {
-                     return Lines{shortSeparator} + records(t, {bianchi}) + Lines{shortSeparator};
-                 }),
+                 [](const RegisterWording& t) { return framed(t, bianchi); }),
     registerCase("EmptyRegisterIsUnchanged", {"QQ1XYZ", "x", "REG", "ALL"}, "1", "",
-                 [](const RegisterTexts&) { return Lines{}; }),
+                 [](const RegisterWording&) { return Lines{}; }),
 };
 
 NUMO_END_TO_END_SUITE(AnswerLimitRegister, registerCases);

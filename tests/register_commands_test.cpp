@@ -8,17 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "common/cp437.h"
 #include "support/end_to_end.h"
+#include "support/register_fixture.h"
 
 namespace numo::testing {
 namespace {
-
-using Lines = std::vector<std::string>;
-
-struct Person {
-    std::string call, name, surname, city, postCode, homeBbs, locator;
-};
 
 const Person rossi{"QQ1XYZ", "MARIO", "ROSSI", "ROMA", "00100", "QQ0BBS", "JN61FW"};
 const Person bianchi{"QQ2ABC", "ANNA", "BIANCHI", "MILANO", "20100", "QQ0BBS", "JN45NL"};
@@ -26,136 +20,6 @@ const Person verdi{"QQ3DEF", "LUCA", "VERDI", "TORINO", "10100", "QQ3BBS", "JN35
 const Person neri{"QQ4GHI", "MARIO", "NERI", "ROMA", "00118", "QQ3BBS", "JN61GV"};
 const Person station{"QQ9ZZZ", "UGO", "NESSUNO", "ROMA", "00100", "QQ0BBS", "JN61FW"};
 const Person empty{};
-
-std::string recordOf(const Person& p) {
-    return crlfLines({"1", p.call, p.name, p.surname, p.city, p.postCode, p.homeBbs, p.locator});
-}
-
-std::string registerOf(std::initializer_list<Person> people) {
-    std::string bytes;
-    for (const Person& p : people) bytes += recordOf(p);
-    return bytes;
-}
-
-// The texts users of each language read, as they stand.
-struct Texts {
-    const char* callLabel;
-    const char* nameLabel;
-    const char* surnameLabel;
-    const char* cityLabel;
-    const char* postCodeLabel;
-    const char* homeBbsLabel;
-    const char* locatorLabel;
-    const char* firstLabel;
-    const char* lastLabel;
-    const char* refusalBefore;
-    const char* refusalAfter;
-    const char* helloBefore;
-    const char* helloAfter;
-    const char* nameHeading;
-    const char* bbsHeading;
-    const char* locatorHeading;
-    const char* cityHeading;
-    const char* totalBefore;
-    const char* totalAfter;
-};
-
-const Texts italian{"Nominativo......: ",
-                    "Nome............: ",
-                    "Cognome.........: ",
-                    "Citt" CP437_A_GRAVE "...........: ",
-                    "C.A.P...........: ",
-                    "BBS appoggio....: ",
-                    "Locator.........: ",
-                    "Prima conness.  : ",
-                    "Ultima conness. : ",
-                    "Spiacente ",
-                    ", il comando " CP437_E_GRAVE " disponbile solo al SysOp.  ",
-                    "Ciao ",
-                    ", questi sono i dati personali di ",
-                    "Ricerca per NOME uguale a ",
-                    "Ricerca per BBS uguale a ",
-                    "Ricerca per LOCATOR uguale a ",
-                    "Ricerca per CITTA uguale a ",
-                    "Totale :",
-                    " trovato(i)."};
-
-const Texts english{"Call............: ",
-                    "Name............: ",
-                    "Surname.........: ",
-                    "City............: ",
-                    "ZIP.............: ",
-                    "BBS master......: ",
-                    "Locator.........: ",
-                    "First connection: ",
-                    "Last connection : ",
-                    "Sorry ",
-                    ", not available for YOU only SysOp.  ",
-                    "Hello ",
-                    ", personal date of ",
-                    "Find for NAME equal ",
-                    "Find for BBS equal ",
-                    "Find for LOCATOR equal ",
-                    "Find for CITY equal ",
-                    "Total :",
-                    " found(s)."};
-
-const std::string shortSeparator(77, CP437_LINE_CHAR);
-const std::string longSeparator(78, CP437_LINE_CHAR);
-
-Lines operator+(Lines a, const Lines& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-Lines shortRecord(const Texts& t, const Person& p) {
-    return {t.callLabel + p.call,       t.nameLabel + p.name,       t.cityLabel + p.city,
-            t.homeBbsLabel + p.homeBbs, t.locatorLabel + p.locator, ""};
-}
-
-Lines longRecord(const Texts& t, const Person& p) {
-    return {t.callLabel + p.call,         t.nameLabel + p.name,
-            t.surnameLabel + p.surname,   t.cityLabel + p.city,
-            t.postCodeLabel + p.postCode, t.homeBbsLabel + p.homeBbs,
-            t.locatorLabel + p.locator,   ""};
-}
-
-Lines framed(const Texts& t, const Person& p) {
-    return Lines{shortSeparator} + shortRecord(t, p) + Lines{shortSeparator};
-}
-
-Lines connections(const Texts& t, const std::string& first, const std::string& last) {
-    return {t.firstLabel + first, t.lastLabel + last};
-}
-
-Lines ownRecord(const Texts& t, const std::string& caller, const Person& p,
-                const std::string& first, const std::string& last) {
-    return Lines{"Dati personali di " + caller, ""} + longRecord(t, p) +
-           connections(t, first, last);
-}
-
-Lines privilegedRecord(const Texts& t, const std::string& caller, const Person& p,
-                       const std::string& first, const std::string& last) {
-    return Lines{t.helloBefore + caller + t.helloAfter + p.call + "," + p.name, ""} +
-           longRecord(t, p) + connections(t, first, last);
-}
-
-std::string total(const Texts& t, const std::string& count) {
-    return t.totalBefore + count + t.totalAfter;
-}
-
-Lines listing(const Texts& t, std::initializer_list<Person> people) {
-    Lines lines{longSeparator};
-    for (const Person& p : people) lines = lines + shortRecord(t, p);
-    return lines + Lines{longSeparator, "", total(t, std::to_string(people.size()))};
-}
-
-Lines search(const Texts& t, const char* Texts::*heading, const std::string& value,
-             std::initializer_list<Person> matches) {
-    Lines lines{t.*heading + value + ":", "", shortSeparator};
-    for (const Person& p : matches) lines = lines + shortRecord(t, p);
-    return lines + Lines{shortSeparator, "", total(t, std::to_string(matches.size()))};
-}
 
 // A host log line as the host writes it: the call sign and the time in columns 1-22, then the
 // date, the time of the connection and its length.
@@ -199,12 +63,12 @@ std::function<void(TestPlatform&)> withLine9(std::string line9) {
 
 EndToEndCase regCase(std::string name, std::vector<std::string> parameters,
                      std::function<void(TestPlatform&)> station,
-                     const std::function<Lines(const Texts&)>& expected) {
-    return {std::move(name), std::move(parameters), std::move(station), expected(italian),
-            expected(english)};
+                     const std::function<Lines(const RegisterWording&)>& expected) {
+    return {std::move(name), std::move(parameters), std::move(station), expected(italianWording),
+            expected(englishWording)};
 }
 
-Lines nothing(const Texts&) {
+Lines nothing(const RegisterWording&) {
     return {};
 }
 
@@ -216,9 +80,9 @@ const Person longFieldsAsKept{
 
 const std::vector<EndToEndCase> lookupCases = {
     regCase("CallSignShowsTheShortRecordFramed", {"QQ1XYZ", "x", "REG", "QQ2ABC"},
-            withStation(sample), [](const Texts& t) { return framed(t, bianchi); }),
+            withStation(sample), [](const RegisterWording& t) { return framed(t, bianchi); }),
     regCase("CallSignTypedInLowerCaseIsUpperCased", {"QQ1XYZ", "x", "reg", "qq2abc"},
-            withStation(sample), [](const Texts& t) { return framed(t, bianchi); }),
+            withStation(sample), [](const RegisterWording& t) { return framed(t, bianchi); }),
     regCase("RecordStoredInLowerCaseIsNotFound", {"QQ1XYZ", "x", "REG", "qq2abc"},
             withStation(registerOf({{"qq2abc", "ANNA"}})), nothing),
     regCase("UnknownCallSignPrintsNothing", {"QQ1XYZ", "x", "REG", "QQ7NOP"},
@@ -229,86 +93,86 @@ const std::vector<EndToEndCase> lookupCases = {
             withStation(registerOf({{"QQ2ABC ", "ANNA"}})), nothing),
     regCase("DuplicateCallSignShowsTheFirst", {"QQ1XYZ", "x", "REG", "QQ2ABC"},
             withStation(registerOf({rossi, bianchi, {"QQ2ABC", "OTHER"}})),
-            [](const Texts& t) { return framed(t, bianchi); }),
+            [](const RegisterWording& t) { return framed(t, bianchi); }),
     regCase("NoArgumentPrintsNothing", {"QQ1XYZ", "x", "REG"}, withStation(sample), nothing),
     regCase("NoArgumentShowsTheEmptyRecordOfATrailingBlankLine", {"QQ1XYZ", "x", "REG"},
-            withStation(sample + "\r\n"), [](const Texts& t) { return framed(t, empty); }),
+            withStation(sample + "\r\n"), [](const RegisterWording& t) { return framed(t, empty); }),
     regCase("EmptyFieldsLeaveTheLabelsAlone", {"QQ1XYZ", "x", "REG", "QQ6EMP"},
             withStation(registerOf({{"QQ6EMP", "", "", "", "", "", ""}})),
-            [](const Texts& t) { return framed(t, {"QQ6EMP"}); }),
+            [](const RegisterWording& t) { return framed(t, {"QQ6EMP"}); }),
 
     regCase("MyShowsTheLongRecordWithFirstAndLastConnection", {"QQ2ABC-3", "x", "REG", "MY"},
             withStation(sample),
-            [](const Texts& t) {
+            [](const RegisterWording& t) {
                 return ownRecord(t, "QQ2ABC", bianchi, bianchiFirst, bianchiLast);
             }),
     regCase("MyWithOneConnectionShowsItTwice", {"QQ1XYZ", "x", "REG", "my"},
             withStation(sample),
-            [](const Texts& t) { return ownRecord(t, "QQ1XYZ", rossi, rossiOnly, rossiOnly); }),
+            [](const RegisterWording& t) { return ownRecord(t, "QQ1XYZ", rossi, rossiOnly, rossiOnly); }),
     regCase("MyWithoutConnectionsShowsNone", {"QQ4GHI", "x", "REG", "MY"}, withStation(sample),
-            [](const Texts& t) { return ownRecord(t, "QQ4GHI", neri, "none", "none"); }),
+            [](const RegisterWording& t) { return ownRecord(t, "QQ4GHI", neri, "none", "none"); }),
     regCase("MyOfAnUnregisteredCallerPrintsNothing", {"QQ7NOP", "x", "REG", "MY"},
             withStation(sample), nothing),
     regCase("MyKeepsTheCallersLetterCase", {"qq2abc", "x", "REG", "MY"}, withStation(sample),
             nothing),
     regCase("MyOnADuplicateShowsTheFirst", {"QQ2ABC", "x", "REG", "MY"},
             withStation(registerOf({bianchi, {"QQ2ABC", "OTHER"}})),
-            [](const Texts& t) {
+            [](const RegisterWording& t) {
                 return ownRecord(t, "QQ2ABC", bianchi, bianchiFirst, bianchiLast);
             }),
     regCase("MyMatchesShortLogLinesWithAnEmptyStamp", {"QQ2ABC", "x", "REG", "MY"},
             withStation(sample, {"QQ2ABC", logLine("QQ2ABC", "28/02/1999", "11:00"),
                                  "QQ2ABC-1 short"}),
-            [](const Texts& t) { return ownRecord(t, "QQ2ABC", bianchi, "", ""); }),
+            [](const RegisterWording& t) { return ownRecord(t, "QQ2ABC", bianchi, "", ""); }),
     regCase("MyReadsTheLogLinesUpTo68Characters", {"QQ2ABC", "x", "REG", "MY"},
             withStation(sample, {logLine("QQ2ABC", "27/02/1999", "10:00") + std::string(60, '+'),
                                  logLine("QQ2ABC", "28/02/1999", "11:00")}),
-            [](const Texts& t) {
+            [](const RegisterWording& t) {
                 return ownRecord(t, "QQ2ABC", bianchi, stampOf("27/02/1999", "10:00"),
                                  stampOf("28/02/1999", "11:00"));
             }),
     regCase("MyOfATenCharacterCallFindsNoConnection", {"QQ1XYZABCD", "x", "REG", "MY"},
             withStation(registerOf({{"QQ1XYZABCD", "LONG"}}),
                         {"QQ1XYZABCD 10:00:00    28/02/1999 11:00 00:01:00"}),
-            [](const Texts& t) {
+            [](const RegisterWording& t) {
                 return ownRecord(t, "QQ1XYZABCD", {"QQ1XYZABCD", "LONG"}, "none", "none");
             }),
     regCase("MyShowsOverLongFieldsAsKept", {"QQ5LNG", "x", "REG", "MY"},
             withStation(recordOf(longFields)),
-            [](const Texts& t) {
+            [](const RegisterWording& t) {
                 return ownRecord(t, "QQ5LNG", longFieldsAsKept, "none", "none");
             }),
     regCase("MyIsEndedByARecordWhoseCallSignIsMy", {"QQ2ABC", "x", "REG", "MY"},
             withStation(registerOf({rossi, {"MY", "ME"}, bianchi})),
-            [](const Texts& t) { return framed(t, {"MY", "ME"}); }),
+            [](const RegisterWording& t) { return framed(t, {"MY", "ME"}); }),
 
     regCase("PrivilegedAnswerForTheStationCall", {"QQ9ZZZ", "x", "REG", "P", "QQ2ABC"},
             withStation(sample),
-            [](const Texts& t) {
+            [](const RegisterWording& t) {
                 return privilegedRecord(t, "QQ9ZZZ", bianchi, bianchiFirst, bianchiLast);
             }),
     regCase("PrivilegedAnswerForTheSysOpWithSsid", {"QQ9SYS-1", "x", "REG", "p", "qq2abc"},
             withStation(sample),
-            [](const Texts& t) {
+            [](const RegisterWording& t) {
                 return privilegedRecord(t, "QQ9SYS", bianchi, bianchiFirst, bianchiLast);
             }),
     regCase("PrivilegedAnswerForTheAuthorWithoutLine9", {"QQ0AAA", "x", "REG", "P", "QQ3DEF"},
             withStation(sample),
-            [](const Texts& t) {
+            [](const RegisterWording& t) {
                 const std::string stamp = stampOf("01/03/1999", "08:30");
                 return privilegedRecord(t, "QQ0AAA", verdi, stamp, stamp);
             }),
     regCase("Line9NamesTheExtraPrivilegedCall", {"QQ5NEW", "x", "REG", "P", "QQ4GHI"},
             withLine9("QQ5NEW"),
-            [](const Texts& t) { return privilegedRecord(t, "QQ5NEW", neri, "none", "none"); }),
+            [](const RegisterWording& t) { return privilegedRecord(t, "QQ5NEW", neri, "none", "none"); }),
     regCase("Line9ReplacesTheAuthor", {"QQ0AAA", "x", "REG", "P", "QQ4GHI"},
             withLine9("QQ5NEW"),
-            [](const Texts& t) {
-                return Lines{t.refusalBefore + std::string("QQ0AAA") + t.refusalAfter};
+            [](const RegisterWording& t) {
+                return refusal(t, "QQ0AAA");
             }),
     regCase("EmptyLine9NamesNobody", {"QQ0AAA", "x", "REG", "P", "QQ4GHI"}, withLine9(""),
-            [](const Texts& t) {
-                return Lines{t.refusalBefore + std::string("QQ0AAA") + t.refusalAfter};
+            [](const RegisterWording& t) {
+                return refusal(t, "QQ0AAA");
             }),
     regCase("EmptyCallerIsNotPrivilegedByEmptySettings", {"", "x", "REG", "P", "QQ2ABC"},
             [](TestPlatform& p) {
@@ -316,16 +180,16 @@ const std::vector<EndToEndCase> lookupCases = {
                 p.writeFile("PG\\NUMO.CFG",
                             crlfLines({"", "3", "3", "UPLOAD", "N", "", "N", "-", ""}));
             },
-            [](const Texts& t) { return Lines{t.refusalBefore + std::string(t.refusalAfter)}; }),
+            [](const RegisterWording& t) { return refusal(t, ""); }),
     regCase("OtherCallersAreRefused", {"QQ1XYZ-2", "x", "REG", "P", "QQ2ABC"},
             withStation(sample),
-            [](const Texts& t) {
-                return Lines{t.refusalBefore + std::string("QQ1XYZ") + t.refusalAfter};
+            [](const RegisterWording& t) {
+                return refusal(t, "QQ1XYZ");
             }),
     regCase("RefusalIsGivenAtTheFirstRecordEvenForTheCallersOwn",
             {"QQ2ABC", "x", "REG", "P", "QQ2ABC"}, withStation(registerOf({bianchi})),
-            [](const Texts& t) {
-                return Lines{t.refusalBefore + std::string("QQ2ABC") + t.refusalAfter};
+            [](const RegisterWording& t) {
+                return refusal(t, "QQ2ABC");
             }),
     regCase("RefusalNeedsARecord", {"QQ1XYZ", "x", "REG", "P", "QQ2ABC"}, withStation(""),
             nothing),
@@ -335,13 +199,13 @@ const std::vector<EndToEndCase> lookupCases = {
             withStation(sample), nothing),
     regCase("PrivilegedLookupWithoutCallFindsOnlyAnEmptyCallSign", {"QQ9ZZZ", "x", "REG", "P"},
             withStation(sample + "\r\n"),
-            [](const Texts& t) { return privilegedRecord(t, "QQ9ZZZ", empty, "none", "none"); }),
+            [](const RegisterWording& t) { return privilegedRecord(t, "QQ9ZZZ", empty, "none", "none"); }),
     regCase("PrivilegedLookupWithoutCallPrintsNothingOtherwise", {"QQ9ZZZ", "x", "REG", "P"},
             withStation(sample), nothing),
     regCase("PrivilegedLookupIsEndedByARecordWhoseCallSignIsP",
             {"QQ9ZZZ", "x", "REG", "P", "QQ2ABC"},
             withStation(registerOf({rossi, {"P", "PIPPO"}, bianchi})),
-            [](const Texts& t) { return framed(t, {"P", "PIPPO"}); }),
+            [](const RegisterWording& t) { return framed(t, {"P", "PIPPO"}); }),
 };
 
 NUMO_END_TO_END_SUITE(RegisterLookups, lookupCases);
@@ -349,88 +213,95 @@ NUMO_END_TO_END_SUITE(RegisterLookups, lookupCases);
 const std::vector<EndToEndCase> listingCases = {
     regCase("AllListsEveryRecordInFileOrder", {"QQ1XYZ", "x", "REG", "ALL"},
             withStation(registerOf({rossi, bianchi, rossi})),
-            [](const Texts& t) {
+            [](const RegisterWording& t) {
                 return listing(t, {rossi, bianchi, rossi});
             }),
     regCase("AllCountsTheEmptyRecordOfATrailingBlankLine", {"QQ1XYZ", "x", "REG", "all"},
             withStation(registerOf({rossi, bianchi}) + "\r\n"),
-            [](const Texts& t) {
+            [](const RegisterWording& t) {
                 return listing(t, {rossi, bianchi, empty});
             }),
     regCase("AllStopsAtCtrlZ", {"QQ1XYZ", "x", "REG", "ALL"},
             withStation(registerOf({rossi, bianchi}) + "\x1A" + recordOf(verdi)),
-            [](const Texts& t) {
+            [](const RegisterWording& t) {
                 return listing(t, {rossi, bianchi});
             }),
     regCase("AllCompletesARecordCutShort", {"QQ1XYZ", "x", "REG", "ALL"},
             withStation(recordOf(rossi) + crlfLines({"2", "QQ2ABC", "ANNA", "BIANCHI", "MILANO"})),
-            [](const Texts& t) {
+            [](const RegisterWording& t) {
                 return listing(t, {rossi, {"QQ2ABC", "ANNA", "BIANCHI", "MILANO"}});
             }),
     regCase("AllOfAnLfOnlyRegisterIsOneEmptyRecord", {"QQ1XYZ", "x", "REG", "ALL"},
             withStation("1\nQQ1XYZ\nMARIO\nROSSI\nROMA\n00100\nQQ0BBS\nJN61FW\n"),
-            [](const Texts& t) { return listing(t, {empty}); }),
+            [](const RegisterWording& t) { return listing(t, {empty}); }),
     regCase(
         "AllAfterABlankLineShowsTheShiftedFields", {"QQ1XYZ", "x", "REG", "ALL"},
         withStation(recordOf(rossi) + "\r\n" + recordOf(bianchi)),
-        [](const Texts& t) {
+        [](const RegisterWording& t) {
             return listing(
                 t, {rossi, {"1", "QQ2ABC", "ANNA", "BIANCHI", "MILANO", "20100", "QQ0BBS"}, empty});
         }),
     regCase("AllIsEndedByARecordWhoseCallSignIsAll", {"QQ1XYZ", "x", "REG", "ALL"},
             withStation(registerOf({rossi, {"ALL", "ALBERTO"}, bianchi})),
-            [](const Texts& t) {
+            [](const RegisterWording& t) {
                 return Lines{longSeparator} + shortRecord(t, rossi) + framed(t, {"ALL", "ALBERTO"});
             }),
 
     regCase("NameListsTheMatches", {"QQ1XYZ", "x", "REG", "NAME", "MARIO"}, withStation(sample),
-            [](const Texts& t) {
-                return search(t, &Texts::nameHeading, "MARIO", {rossi, neri});
+            [](const RegisterWording& t) {
+                return search(t, &RegisterWording::nameHeading, "MARIO", {rossi, neri});
             }),
     regCase("NameValueTypedInLowerCaseIsUpperCased", {"QQ1XYZ", "x", "REG", "name", "mario"},
             withStation(sample),
-            [](const Texts& t) {
-                return search(t, &Texts::nameHeading, "MARIO", {rossi, neri});
+            [](const RegisterWording& t) {
+                return search(t, &RegisterWording::nameHeading, "MARIO", {rossi, neri});
             }),
     regCase("NameWithoutMatchStillHasItsHeadingAndTotal", {"QQ1XYZ", "x", "REG", "NAME", "PIPPO"},
             withStation(sample),
-            [](const Texts& t) { return search(t, &Texts::nameHeading, "PIPPO", {}); }),
+            [](const RegisterWording& t) {
+                return search(t, &RegisterWording::nameHeading, "PIPPO", {});
+            }),
     regCase("NameWithoutValueListsEmptyNames", {"QQ1XYZ", "x", "REG", "NAME"},
             withStation(sample + "\r\n"),
-            [](const Texts& t) { return search(t, &Texts::nameHeading, "", {empty}); }),
+            [](const RegisterWording& t) {
+                return search(t, &RegisterWording::nameHeading, "", {empty});
+            }),
     regCase("NameIsEndedByARecordWhoseCallSignIsName", {"QQ1XYZ", "x", "REG", "NAME", "MARIO"},
             withStation(registerOf({rossi, {"NAME", "MARIO"}, neri})),
-            [](const Texts& t) {
+            [](const RegisterWording& t) {
                 return Lines{t.nameHeading + std::string("MARIO:"), "", shortSeparator} +
                        shortRecord(t, rossi) + shortRecord(t, {"NAME", "MARIO"}) +
                        framed(t, {"NAME", "MARIO"});
             }),
     regCase("BbsListsTheMatches", {"QQ1XYZ", "x", "REG", "BBS", "QQ3BBS"}, withStation(sample),
-            [](const Texts& t) {
-                return search(t, &Texts::bbsHeading, "QQ3BBS", {verdi, neri});
+            [](const RegisterWording& t) {
+                return search(t, &RegisterWording::bbsHeading, "QQ3BBS", {verdi, neri});
             }),
     regCase("LocListsTheMatches", {"QQ1XYZ", "x", "REG", "LOC", "jn61fw"}, withStation(sample),
-            [](const Texts& t) {
-                return search(t, &Texts::locatorHeading, "JN61FW", {rossi, station});
+            [](const RegisterWording& t) {
+                return search(t, &RegisterWording::locatorHeading, "JN61FW", {rossi, station});
             }),
-    regCase("CityMatchesExactlyAsStored", {"QQ1XYZ", "x", "REG", "CITY", "ROMA"},
-            withStation(registerOf({{"QQ1AAA", "A", "", "Roma"},
-                                    {"QQ1BBB", "B", "", "ROMA "},
-                                    {"QQ1CCC", "C", "", " ROMA"},
-                                    {"QQ1DDD", "D", "", "ROMA"}})),
-            [](const Texts& t) {
-                return search(t, &Texts::cityHeading, "ROMA", {{"QQ1DDD", "D", "", "ROMA"}});
-            }),
+    regCase(
+        "CityMatchesExactlyAsStored", {"QQ1XYZ", "x", "REG", "CITY", "ROMA"},
+        withStation(registerOf({{"QQ1AAA", "A", "", "Roma"},
+                                {"QQ1BBB", "B", "", "ROMA "},
+                                {"QQ1CCC", "C", "", " ROMA"},
+                                {"QQ1DDD", "D", "", "ROMA"}})),
+        [](const RegisterWording& t) {
+            return search(t, &RegisterWording::cityHeading, "ROMA", {{"QQ1DDD", "D", "", "ROMA"}});
+        }),
     regCase("CityValueIsCutToTenCharacters", {"QQ1XYZ", "x", "REG", "CITY", "CIVITAVECCHIA"},
             withStation(registerOf(
                 {{"QQ1AAA", "A", "", "CIVITAVECCHIA"}, {"QQ1BBB", "B", "", "CIVITAVECC"}})),
-            [](const Texts& t) {
-                return search(t, &Texts::cityHeading, "CIVITAVECC",
+            [](const RegisterWording& t) {
+                return search(t, &RegisterWording::cityHeading, "CIVITAVECC",
                               {{"QQ1BBB", "B", "", "CIVITAVECC"}});
             }),
     regCase("CityComparesTheWholeStoredValue", {"QQ1XYZ", "x", "REG", "CITY", "ABCDEFGHIJ"},
             withStation(recordOf(longFields)),
-            [](const Texts& t) { return search(t, &Texts::cityHeading, "ABCDEFGHIJ", {}); }),
+            [](const RegisterWording& t) {
+                return search(t, &RegisterWording::cityHeading, "ABCDEFGHIJ", {});
+            }),
 };
 
 NUMO_END_TO_END_SUITE(RegisterListings, listingCases);
@@ -470,15 +341,17 @@ std::vector<EndToEndCase> readErrorCases() {
     std::vector<EndToEndCase> cases = {
         regCase("RegisterAtOnce", {"QQ1XYZ", "x", "REG", "QQ2ABC"},
                 failingRead(sample, registerPath, 0),
-                [](const Texts&) { return Lines{registerError}; }),
+                [](const RegisterWording&) { return Lines{registerError}; }),
         regCase("RegisterAfterTheFirstRecord", {"QQ1XYZ", "x", "REG", "ALL"},
                 failingRead(rossiThenLongLine, registerPath, recordOf(rossi).size() + 200),
-                [](const Texts& t) {
+                [](const RegisterWording& t) {
                     return Lines{longSeparator} + shortRecord(t, rossi) + Lines{registerError};
                 }),
         regCase("HostLogDuringMy", {"QQ2ABC", "x", "REG", "MY"},
                 failingRead(sample, hostLogPaths, 10),
-                [](const Texts&) { return Lines{"Runtime error 100 at SYSTEM\\TSTHWIN.LOG."}; }),
+                [](const RegisterWording&) {
+                    return Lines{"Runtime error 100 at SYSTEM\\TSTHWIN.LOG."};
+                }),
     };
     for (EndToEndCase& c : cases) c.exitCode = 100;
     cases.back().itDos = Lines{"Runtime error 100 at TSTHOST.LOG."};
@@ -486,7 +359,7 @@ std::vector<EndToEndCase> readErrorCases() {
     cases.push_back(
         regCase("RegisterNotReadPastTheAnswer", {"QQ1XYZ", "x", "REG", "QQ1XYZ"},
                 failingRead(rossiThenLongLine, registerPath, recordOf(rossi).size() + 200),
-                [](const Texts& t) { return framed(t, rossi); }));
+                [](const RegisterWording& t) { return framed(t, rossi); }));
     return cases;
 }
 
@@ -499,12 +372,13 @@ TEST(RegisterTotals, CountAbove32767IsPrintedTrue) {
     std::string registerBytes;
     for (int i = 0; i < 32768; ++i) registerBytes += oneRecord;
     for (const NamedProfile& profile : allProfiles()) {
-        const Texts& t = profile.profile->language == Language::english ? english : italian;
+        const RegisterWording& t =
+            profile.profile->language == Language::english ? englishWording : italianWording;
         Lines expected{longSeparator};
         const Lines oneShort = shortRecord(t, tiny);
         for (int i = 0; i < 32768; ++i)
             expected.insert(expected.end(), oneShort.begin(), oneShort.end());
-        for (const std::string& line : {longSeparator, std::string(), total(t, "32768")})
+        for (const std::string& line : {longSeparator, std::string(), registerTotal(t, 32768)})
             expected.push_back(line);
         TestPlatform platform;
         writeDefaultStation(platform);
