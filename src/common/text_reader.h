@@ -9,11 +9,10 @@
 //     so an over-long line never spills into the next field;
 //   - reading past the end gives an empty text and no error.
 //
-// It streams through a file of any size with constant memory: large page-aligned reads; the CRs of
-// each 4 KiB piece of a read listed in one pass while the piece is in the processor's nearest
-// cache (common/line_ends.h), each line end then taken from the list; and
-// no copy of a line unless the line is longer than what is left of the buffer. A read error of the
-// system is a RunFailure (readFailed) naming the file.
+// It streams through a file of any size with constant memory: large page-aligned reads, the CRs
+// of each 4 KiB piece of a read listed in one pass (common/line_ends.h) and each line's end taken
+// from that list, and no copy of a line unless it is longer than what is left of the buffer. A
+// read error of the system is a RunFailure (readFailed) naming the file.
 #pragma once
 
 #include <cstddef>
