@@ -113,7 +113,7 @@ class LastLogLines {
         if (!ring_) ring_ = std::make_unique<Slot[]>(limit_);
         Slot& slot = ring_[next_];
         slot.size = static_cast<unsigned char>(std::min(text.size(), sizeof slot.text));
-        std::memcpy(slot.text, text.data(), slot.size);
+        copyShortText(slot.text, text.data(), slot.size);
         next_ = next_ + 1 == limit_ ? 0 : next_ + 1;
         ++logLines_;
     }
