@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <new>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/forwarding_platform.h"
 #include "report/report_data.h"
 #include "report/report_date.h"
 #include "report/report_html.h"
@@ -61,11 +64,31 @@ struct ReportRun {
     std::string messages;  // what the program tells the SysOp besides the page
 };
 
-ReportRun runReportOn(TestPlatform& platform, const std::vector<std::string>& arguments) {
+// The test platform with standard error captured, and a failure planted where the report opens
+// a station file.
+class ReportPlatform final : public ForwardingPlatform {
+  public:
+    explicit ReportPlatform(Platform& inner) : ForwardingPlatform(inner) {}
+
+    void writeStandardError(std::string_view text) override { messages += text; }
+    std::unique_ptr<InputFile> openForReading(const std::string& stationPath) override {
+        if (throwAtOpen) throwAtOpen();
+        return ForwardingPlatform::openForReading(stationPath);
+    }
+
+    std::string messages;
+    std::function<void()> throwAtOpen;
+};
+
+ReportRun runReportOn(TestPlatform& platform, const std::vector<std::string>& arguments,
+                      std::function<void()> throwAtOpen = nullptr) {
     platform.output.bytes.clear();
+    ReportPlatform reportPlatform(platform);
+    reportPlatform.throwAtOpen = std::move(throwAtOpen);
     ReportRun run;
-    run.exitCode = report::runReport(platform, arguments, run.messages);
+    run.exitCode = report::runReport(reportPlatform, arguments);
     run.page = platform.output.bytes;
+    run.messages = reportPlatform.messages;
     return run;
 }
 
@@ -471,6 +494,25 @@ TEST(ReportCommandLine, ThePageGoesToTheFileGiven) {
     EXPECT_EQ(nowhere.exitCode, 1);
     EXPECT_EQ(nowhere.messages,
               "numo-report: cannot write " + platform.nativePath("SYSTEM") + ".\n");
+}
+
+TEST(ReportCommandLine, FailuresItDoesNotTestForEndInAMessageAndExitCodeThree) {
+    const struct {
+        const char* name;
+        std::function<void()> failure;
+        const char* message;
+    } cases[] = {
+        {"memory", [] { throw std::bad_alloc(); }, "numo-report: out of memory.\n"},
+        {"other", [] { throw 42; }, "numo-report: unexpected failure.\n"},
+    };
+    for (const auto& c : cases) {
+        TestPlatform platform;
+        writeSampleStation(platform);
+        const ReportRun run = runReportOn(platform, {}, c.failure);
+        EXPECT_EQ(run.exitCode, 3) << c.name;
+        EXPECT_EQ(run.messages, c.message) << c.name;
+        EXPECT_EQ(run.page, "") << c.name;
+    }
 }
 
 TEST(ReportCommandLine, AClosedStandardOutputIsAFailure) {

@@ -1,5 +1,6 @@
 #include "report/report_run.h"
 
+#include <new>
 #include <optional>
 #include <string_view>
 
@@ -35,7 +36,8 @@ constexpr const char* usageText =
     "  --help              show this help and exit\n"
     "  --version           show the version and exit\n"
     "\n"
-    "Exit status: 0 done, 1 a log missing or unreadable or the page not written, 2 bad usage.\n";
+    "Exit status: 0 done, 1 a log missing or unreadable or the page not written, 2 bad usage,\n"
+    "3 out of memory or another unexpected failure.\n";
 
 struct ReportOptions {
     const BuildProfile* host = &numoItWinProfile;
@@ -129,15 +131,14 @@ int today(Platform& platform) {
     return dayNumberOf({clock.year, clock.month, clock.day});
 }
 
-}  // namespace
-
-int runReport(Platform& platform, const std::vector<std::string>& arguments,
-              std::string& messages) {
+// The run without its last guard: every failure it tests for ends here with its message.
+int makeReport(Platform& platform, const std::vector<std::string>& arguments) {
     ReportOptions options;
     try {
         options = parseOptions(arguments);
     } catch (const UsageError& error) {
-        messages += "numo-report: " + error.message + "\nTry 'numo-report --help'.\n";
+        platform.writeStandardError("numo-report: " + error.message +
+                                    "\nTry 'numo-report --help'.\n");
         return reportBadUsage;
     }
     try {
@@ -152,12 +153,12 @@ int runReport(Platform& platform, const std::vector<std::string>& arguments,
         const PathTable paths = buildPathTable(*options.host);
         const std::unique_ptr<TextReader> hostLog = openStationFile(platform, paths.hostLogPath);
         if (!hostLog) {
-            messages +=
-                "numo-report: " + paths.hostLogPath +
-                " not found: start numo-report in the station directory" +
-                (options.host == &numoItWinProfile ? " (--host dos for a DOS host's TSTHOST.LOG)"
-                                                   : " (--host windows for SYSTEM\\TSTHWIN.LOG)") +
-                ".\n";
+            platform.writeStandardError("numo-report: " + paths.hostLogPath +
+                                        " not found: start numo-report in the station directory" +
+                                        (options.host == &numoItWinProfile
+                                             ? " (--host dos for a DOS host's TSTHOST.LOG)"
+                                             : " (--host windows for SYSTEM\\TSTHWIN.LOG)") +
+                                        ".\n");
             return reportFileFailed;
         }
         const HostLogFigures hostFigures = gatherHostLog(*hostLog, options.period);
@@ -176,16 +177,40 @@ int runReport(Platform& platform, const std::vector<std::string>& arguments,
         if (!options.outputPath) {
             writeToStandardOutput(platform, page);
         } else if (!platform.writeWholeFile(*options.outputPath, page)) {
-            messages += "numo-report: cannot write " + *options.outputPath + ".\n";
+            platform.writeStandardError("numo-report: cannot write " + *options.outputPath + ".\n");
             return reportFileFailed;
         }
         return reportDone;
     } catch (const RunFailure& failure) {
-        messages += "numo-report: cannot ";
-        messages += failure.number == ErrorNumber::writeFailed ? "write " : "read ";
-        messages += failure.location + ".\n";
+        platform.writeStandardError(
+            std::string("numo-report: cannot ") +
+            (failure.number == ErrorNumber::writeFailed ? "write " : "read ") + failure.location +
+            ".\n");
         return reportFileFailed;
     }
+}
+
+}  // namespace
+
+int runReport(Platform& platform, const std::vector<std::string>& arguments) noexcept {
+    try {
+        return makeReport(platform, arguments);
+    } catch (const std::bad_alloc&) {
+        return reportUnexpectedFailure(platform, true);
+    } catch (...) {
+        return reportUnexpectedFailure(platform, false);
+    }
+}
+
+int reportUnexpectedFailure(Platform& platform, bool outOfMemory) noexcept {
+    // Texts of fixed bytes: writing them needs no memory of their own.
+    try {
+        platform.writeStandardError(outOfMemory ? "numo-report: out of memory.\n"
+                                                : "numo-report: unexpected failure.\n");
+    } catch (...) {
+        // Standard error cannot take it either: the exit code remains.
+    }
+    return reportFailed;
 }
 
 }  // namespace numo::report

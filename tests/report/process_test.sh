@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # numo-report as a process (the .exe under Wine): the page of the sample station on standard
-# output and in a file, byte for byte the committed page on every system, and the exit codes
-# of bad usage and of a missing log.
+# output and in a file, byte for byte the committed page on every system, the exit codes of bad
+# usage and of a missing log, and (natively) the end of a run that memory cannot carry.
 #
 # usage: process_test.sh NUMO_REPORT SOURCE_DIR [EMULATOR...]
 set -u
@@ -49,6 +49,38 @@ status=$?
 grep -qF "numo-report: --from: not a date dd/mm/yyyy: '1/1/2026'" "$work/err" ||
     fail "bad date: message '$(cat "$work/err")'"
 [ -s "$work/out" ] && fail "bad date: something on standard output"
+
+# Under a limit of its address space a run ends with the whole page or with its message and exit
+# code 3, never by a signal. Below some limit the C library itself cannot start, before any code
+# of the program runs: a limit where --version does not end normally is left out. The emulators
+# take the limit for themselves, and a dynamically linked program (the sanitizers' build) cannot
+# even load its libraries in so little, so this is for a native static build only.
+if [ "${#emulator[@]}" = 0 ] && ldd "$bin" 2>&1 | grep -qE "not a dynamic executable|statically linked"; then
+    limited() {  # KIB ARGUMENT...: the shell's own note of a signal goes nowhere
+        local kib=$1
+        shift
+        { (ulimit -v "$kib" && exec "$bin" "$@") > "$work/out" 2> "$work/err"; } 2> /dev/null
+    }
+    ran_out=0 made=0
+    for kib in $(seq 1200 20 1800); do
+        limited "$kib" --version
+        status=$?
+        if [ "$status" != 0 ] && ! { [ "$status" = 3 ] && [ "$(cat "$work/err")" = "numo-report: out of memory." ]; }; then
+            continue
+        fi
+        limited "$kib" --to 24/12/2026
+        status=$?
+        if [ "$status" = 0 ] && cmp -s "$work/out" "$src/tests/report/sample-it.html" && [ ! -s "$work/err" ]; then
+            made=$((made + 1))
+        elif [ "$status" = 3 ] && [ "$(cat "$work/err")" = "numo-report: out of memory." ] && [ ! -s "$work/out" ]; then
+            ran_out=$((ran_out + 1))
+        else
+            fail "ulimit -v $kib: exit $status, standard error '$(head -c 300 "$work/err")'"
+        fi
+    done
+    [ "$ran_out" -gt 0 ] || fail "ulimit -v: no limit made the run run out of memory"
+    [ "$made" -gt 0 ] || fail "ulimit -v: no limit let the run make its page"
+fi
 
 rm TSTHOST.LOG
 report --host dos > "$work/out" 2> "$work/err"
