@@ -26,6 +26,7 @@ using report::HostLogFigures;
 using report::ReportPeriod;
 
 using Lines = std::vector<std::string>;
+using Counts = std::map<std::string, std::int64_t>;
 
 int day(const char* text) {
     return report::dayNumberOfText(text).value();
@@ -51,6 +52,15 @@ std::string hostLine(const std::string& call, const std::string& date, const std
     std::string line = call;
     line.resize(std::max<std::size_t>(line.size(), 22), ' ');
     return line + date + " " + time + "  00:04:10 1200 baud";
+}
+
+// The keys counted apart and their counts.
+Counts countsOf(const report::KeyCounts& counts) {
+    Counts byKey;
+    counts.forEach([&byKey](std::string_view key, std::uint32_t, std::int64_t count) {
+        byKey[std::string(key)] = count;
+    });
+    return byKey;
 }
 
 TextReader readerOf(const Lines& lines) {
@@ -145,7 +155,7 @@ const Lines constructedHostLog = {
 
 TEST(ReportHostLog, EveryLineCountedOnceWhereItBelongs) {
     TextReader log = readerOf(constructedHostLog);
-    const HostLogFigures f = report::gatherHostLog(log, {});
+    const HostLogFigures f = report::gatherHostLog(log, {}, day("08/03/1999"));
     EXPECT_EQ(f.linesRead, 14);
     EXPECT_EQ(f.connections, 10);
     EXPECT_EQ(f.outsidePeriod, 0);
@@ -153,10 +163,13 @@ TEST(ReportHostLog, EveryLineCountedOnceWhereItBelongs) {
     EXPECT_EQ(f.tooShort.firstLineNumbers, (std::vector<std::int64_t>{3, 6}));
     EXPECT_EQ(f.withoutDate.count, 2);
     EXPECT_EQ(f.withoutDate.firstLineNumbers, (std::vector<std::int64_t>{9, 11}));
-    EXPECT_EQ(f.perDay, (std::map<int, std::int64_t>{{day("01/03/1999"), 2},
-                                                     {day("02/03/1999"), 3},
-                                                     {day("07/03/1999"), 3},
-                                                     {day("08/03/1999"), 2}}));
+    EXPECT_EQ(f.perDay.byDay(), (std::map<int, std::int64_t>{{day("01/03/1999"), 2},
+                                                             {day("02/03/1999"), 3},
+                                                             {day("07/03/1999"), 3},
+                                                             {day("08/03/1999"), 2}}));
+    EXPECT_EQ(f.firstDay, day("01/03/1999"));
+    EXPECT_EQ(f.lastDay, day("08/03/1999"));
+    EXPECT_EQ(f.perMonth.of(report::MonthCounts::indexOf(1999, 3)), 10);
     std::array<std::int64_t, 24> hours{};
     hours[0] = 1;
     hours[8] = 3;
@@ -167,21 +180,22 @@ TEST(ReportHostLog, EveryLineCountedOnceWhereItBelongs) {
     EXPECT_EQ(f.perHour, hours);
     EXPECT_EQ(f.withoutHour, 1);
     EXPECT_EQ(f.perWeekday, (std::array<std::int64_t, 7>{3, 4, 3, 0, 0, 0, 0}));
-    EXPECT_EQ(f.perCaller, (report::TextCounts{
-                               {"QQ1XYZ", 5}, {"QQ2ABC", 2}, {"qq1xyz", 1}, {"ABJ", 1}, {"", 1}}));
+    EXPECT_EQ(countsOf(f.perCaller),
+              (Counts{{"QQ1XYZ", 5}, {"QQ2ABC", 2}, {"qq1xyz", 1}, {"ABJ", 1}, {"", 1}}));
+    EXPECT_FALSE(f.perCaller.hasOthers());
 }
 
 TEST(ReportHostLog, ThePeriodLeavesOutTheDaysBeforeAndAfterIt) {
     TextReader log = readerOf(constructedHostLog);
-    const HostLogFigures f =
-        report::gatherHostLog(log, ReportPeriod{day("02/03/1999"), day("07/03/1999")});
+    const HostLogFigures f = report::gatherHostLog(
+        log, ReportPeriod{day("02/03/1999"), day("07/03/1999")}, day("07/03/1999"));
     EXPECT_EQ(f.linesRead, 14);
     EXPECT_EQ(f.connections, 6);
     EXPECT_EQ(f.outsidePeriod, 4);
     EXPECT_EQ(f.tooShort.count + f.withoutDate.count, 4);
-    EXPECT_EQ(f.perDay.size(), 2u);
-    EXPECT_EQ(f.perCaller,
-              (report::TextCounts{{"QQ1XYZ", 3}, {"QQ2ABC", 1}, {"qq1xyz", 1}, {"ABJ", 1}}));
+    EXPECT_EQ(f.perDay.byDay().size(), 2u);
+    EXPECT_EQ(countsOf(f.perCaller),
+              (Counts{{"QQ1XYZ", 3}, {"QQ2ABC", 1}, {"qq1xyz", 1}, {"ABJ", 1}}));
 }
 
 TEST(ReportHostLog, CallFieldsOfEveryLengthAreCountedApart) {
@@ -198,24 +212,91 @@ TEST(ReportHostLog, CallFieldsOfEveryLengthAreCountedApart) {
         hostLine("QQ-1234567ABCDEFGH", "01/03/1999", "08:00"),  // ... and "QQABCDEFGH"
         hostLine("A", "01/03/1999", "08:00"),
     });
-    const HostLogFigures f = report::gatherHostLog(log, {});
+    const HostLogFigures f = report::gatherHostLog(log, {}, day("01/03/1999"));
     EXPECT_EQ(f.connections, 10);
-    EXPECT_EQ(f.perCaller, (report::TextCounts{{"A", 2},
-                                               {nulCall, 1},
-                                               {"QQ1XYZAB", 2},
-                                               {"QQ1XYZABC", 2},
-                                               {"QQ1XYZABCDEFGHIJKLM", 1},
-                                               {"Q8", 1},
-                                               {"QQABCDEFGH", 1}}));
+    EXPECT_EQ(countsOf(f.perCaller), (Counts{{"A", 2},
+                                             {nulCall, 1},
+                                             {"QQ1XYZAB", 2},
+                                             {"QQ1XYZABC", 2},
+                                             {"QQ1XYZABCDEFGHIJKLM", 1},
+                                             {"Q8", 1},
+                                             {"QQABCDEFGH", 1}}));
 }
 
 TEST(ReportHostLog, OnlyTheFirstFewSkippedLinesAreNamed) {
     Lines log(12, "too short");
     TextReader reader = readerOf(log);
-    const HostLogFigures f = report::gatherHostLog(reader, {});
+    const HostLogFigures f = report::gatherHostLog(reader, {}, day("01/03/1999"));
     EXPECT_EQ(f.tooShort.count, 12);
     EXPECT_EQ(f.tooShort.firstLineNumbers, (std::vector<std::int64_t>{1, 2, 3, 4, 5}));
     EXPECT_EQ(f.connections, 0);
+}
+
+// A call sign of its own for each number: "Q" and five base-36 digits.
+std::string callNumber(std::size_t n) {
+    std::string call = "Q00000";
+    for (std::size_t at = call.size() - 1; at > 0; --at, n /= 36) {
+        call[at] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"[n % 36];
+    }
+    return call;
+}
+
+// The caller table grows as call signs come: around each size where a table of its kind grows
+// (32 of 64 slots once crashed), every count stays exact.
+TEST(ReportHostLog, EveryCallerCountedExactlyAsTheTableGrows) {
+    for (const std::size_t callers : {1u, 31u, 32u, 33u, 63u, 64u, 65u, 129u, 1000u}) {
+        Lines log;
+        Counts expected;
+        for (std::size_t i = 0; i < callers; ++i) {
+            for (std::size_t n = 0; n <= i % 3; ++n) {
+                log.push_back(hostLine(callNumber(i) + "-1", "01/03/1999", "08:00"));
+            }
+            expected[callNumber(i)] = static_cast<std::int64_t>(i % 3 + 1);
+        }
+        TextReader reader(std::make_unique<MemoryInputFile>(crlfLines(log), 4096), "LOG");
+        const HostLogFigures f = report::gatherHostLog(reader, {}, day("01/03/1999"));
+        EXPECT_EQ(countsOf(f.perCaller), expected) << callers << " callers";
+        EXPECT_FALSE(f.perCaller.hasOthers()) << callers << " callers";
+    }
+}
+
+// Keys counted apart up to the bound of their number and of their bytes; the others together.
+TEST(ReportKeyCounts, KeysBeyondTheBoundsAreCountedTogether) {
+    const struct {
+        std::size_t keyLength;
+        std::size_t keptApart;
+    } cases[] = {
+        {6, report::KeyCounts::keyLimit},
+        {200, report::KeyCounts::keyBytesLimit / 200},
+    };
+    for (const auto& c : cases) {
+        report::KeyCounts counts;
+        const auto keyOf = [&c](std::size_t n) {
+            std::string key = callNumber(n);
+            key.resize(c.keyLength, '#');
+            return key;
+        };
+        for (std::size_t i = 0; i < c.keptApart + 10; ++i) {
+            const std::optional<std::uint32_t> index = counts.add(keyOf(i), 2);
+            EXPECT_EQ(index.has_value(), i < c.keptApart) << i;
+            if (index) {
+                EXPECT_EQ(*index, i);
+            }
+        }
+        // Keys counted apart go on counting; a key of the others stays with them.
+        EXPECT_EQ(counts.add(keyOf(0)), 0u);
+        EXPECT_EQ(counts.add(keyOf(c.keptApart - 1)), c.keptApart - 1);
+        EXPECT_EQ(counts.add(keyOf(c.keptApart)), std::nullopt);
+        EXPECT_EQ(counts.add("Q"), std::nullopt);
+        ASSERT_EQ(counts.size(), c.keptApart) << c.keyLength;
+        const Counts counted = countsOf(counts);
+        for (std::size_t i = 0; i < c.keptApart; ++i) {
+            const std::int64_t expected = i == 0 || i == c.keptApart - 1 ? 3 : 2;
+            ASSERT_EQ(counted.at(keyOf(i)), expected) << i;
+        }
+        EXPECT_TRUE(counts.hasOthers());
+        EXPECT_EQ(counts.othersCount(), 10 * 2 + 2);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -234,33 +315,31 @@ TEST(ReportActivityLog, RunsCommandsAndTheirCallers) {
         "07/03/1999  11:00:00 QQ2ABC comando: REG P QQ1XYZ  <--",  // 9
         "07/03/1999  11:00:00 QQ2ABC comando:   ",                 // 10 an empty word
     });
-    const ActivityLogFigures f = report::gatherActivityLog(log, {});
+    const ActivityLogFigures f = report::gatherActivityLog(log, {}, day("07/03/1999"));
     EXPECT_TRUE(f.present);
     EXPECT_EQ(f.linesRead, 10);
     EXPECT_EQ(f.runs, 6);
     EXPECT_EQ(f.withoutDate.firstLineNumbers, (std::vector<std::int64_t>{6}));
     EXPECT_EQ(f.withoutCommand.firstLineNumbers, (std::vector<std::int64_t>{7}));
-    EXPECT_EQ(f.runsPerDay,
+    EXPECT_EQ(f.runsPerDay.byDay(),
               (std::map<int, std::int64_t>{
                   {day("01/03/1999"), 2}, {day("02/03/1999"), 2}, {day("07/03/1999"), 2}}));
-    const std::map<std::string, std::pair<std::int64_t, report::TextSet>> expected = {
-        {"TODAYC", {1, {"QQ1XYZ"}}}, {"TODAY", {2, {"QQ1XYZ", "QQ2ABC"}}},
-        {"VER", {1, {""}}},          {"REG", {1, {"QQ2ABC"}}},
-        {"", {1, {"QQ2ABC"}}},
+    // Uses and distinct callers of each word.
+    const std::map<std::string, std::pair<std::int64_t, std::int64_t>> expected = {
+        {"TODAYC", {1, 1}}, {"TODAY", {2, 2}}, {"VER", {1, 1}}, {"REG", {1, 1}}, {"", {1, 1}},
     };
-    ASSERT_EQ(f.perCommand.size(), expected.size());
-    for (const auto& [word, use] : expected) {
-        const auto found = f.perCommand.find(word);
-        ASSERT_NE(found, f.perCommand.end()) << word;
-        EXPECT_EQ(found->second.uses, use.first) << word;
-        EXPECT_EQ(found->second.callers, use.second) << word;
-    }
-    EXPECT_EQ(f.callers, (report::TextSet{"QQ1XYZ", "QQ2ABC", ""}));
+    std::map<std::string, std::pair<std::int64_t, std::int64_t>> counted;
+    f.perCommand.forEach([&](std::string_view word, std::uint32_t index, std::int64_t uses) {
+        counted[std::string(word)] = {uses, f.callersPerCommand.at(index)};
+    });
+    EXPECT_EQ(counted, expected);
+    EXPECT_TRUE(f.callersPerCommandExact);
+    EXPECT_EQ(countsOf(f.callers), (Counts{{"QQ1XYZ", 2}, {"QQ2ABC", 3}, {"", 1}}));
 
     TextReader again = readerOf({"01/03/1999  09:07:30 QQ1XYZ comando: VER  ",
                                  "02/03/1999  09:07:30 QQ1XYZ comando: VER  "});
-    const ActivityLogFigures period =
-        report::gatherActivityLog(again, ReportPeriod{std::nullopt, day("01/03/1999")});
+    const ActivityLogFigures period = report::gatherActivityLog(
+        again, ReportPeriod{std::nullopt, day("01/03/1999")}, day("01/03/1999"));
     EXPECT_EQ(period.runs, 1);
     EXPECT_EQ(period.outsidePeriod, 1);
 }
@@ -388,6 +467,59 @@ TEST(ReportPage, TheDailyChartsEndTodayUnlessThePeriodEndsThem) {
     const std::string earlier = runReportOn(platform, {}).page;
     EXPECT_NE(earlier.find("<h2>Connessioni al giorno, ultimi 90 giorni fino al 21/12/2026</h2>"),
               std::string::npos);
+}
+
+// Beyond the bound of distinct call signs and command words the page says what it counted.
+TEST(ReportPage, CallSignsAndWordsBeyondTheBoundAreNamedAsCountedTogether) {
+    constexpr std::size_t limit = report::KeyCounts::keyLimit;
+    Lines hostLog;
+    Lines activityLog = {"FILE LOG - NUMO v.1.6.1w - Febbraio", ""};
+    for (std::size_t i = 0; i < limit + 3; ++i) {
+        hostLog.push_back(hostLine(callNumber(i), "20/12/2026", "08:15"));
+        activityLog.push_back("20/12/2026  08:15:00 " + callNumber(i) + " comando: W" +
+                              callNumber(i) + "  ");
+    }
+    // Further runs of a word and a caller counted apart, by a caller of the others.
+    activityLog.push_back("21/12/2026  08:15:00 " + callNumber(limit) + " comando: W" +
+                          callNumber(0) + "  ");
+    activityLog.push_back("21/12/2026  08:15:00 " + callNumber(0) + " comando: W" + callNumber(1) +
+                          "  ");
+    for (const auto& [language, expectedNotes] : std::vector<std::pair<std::string, Lines>>{
+             {"it",
+              {"Nominativi diversi: pi\xC3\xB9 di 100000",
+               "Sono contati uno per uno i primi 100000 nominativi diversi; gli altri insieme: 3 "
+               "connessioni.",
+               "Sono mostrate le 40 parole pi\xC3\xB9 usate; le altre: 99960, 99960 usi",
+               "Sono contate una per una le prime 100000 parole diverse; le altre insieme: 3 usi.",
+               "Nominativi diversi che hanno usato NUMO: pi\xC3\xB9 di 100000",
+               "Sono contati uno per uno i primi 100000 nominativi diversi; gli altri insieme: 4 "
+               "esecuzioni.",
+               "I nominativi per comando sono un minimo: non ogni coppia di comando e nominativo "
+               "ha potuto essere contata a parte."}},
+             {"en",
+              {"Distinct call signs: more than 100000",
+               "The first 100000 distinct call signs are counted one by one; the others together: "
+               "3 connections.",
+               "The 40 words used most are shown; the others: 99960, 99960 uses",
+               "The first 100000 distinct words are counted one by one; the others together: 3 "
+               "uses.",
+               "Distinct call signs that used NUMO: more than 100000",
+               "The first 100000 distinct call signs are counted one by one; the others together: "
+               "4 runs.",
+               "The call signs per command are a minimum: not every pair of command and call sign "
+               "could be counted apart."}},
+         }) {
+        TestPlatform platform;
+        platform.writeFile("SYSTEM\\TSTHWIN.LOG", crlfLines(hostLog));
+        platform.writeFile("PG\\NUMO.LOG", crlfLines(activityLog));
+        const ReportRun run = runReportOn(platform, {"--lang", language, "--to", "24/12/2026"});
+        ASSERT_EQ(run.exitCode, 0) << run.messages;
+        for (const std::string& text : expectedNotes) {
+            EXPECT_NE(run.page.find("<p class=\"note\">" + text + "</p>\n"), std::string::npos)
+                << text;
+        }
+        expectOnlyOwnMarkup(run.page);
+    }
 }
 
 TEST(ReportPage, AStationWhereNumoNeverRanHasNoActivitySections) {

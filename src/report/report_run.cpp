@@ -131,6 +131,14 @@ int today(Platform& platform) {
     return dayNumberOf({clock.year, clock.month, clock.day});
 }
 
+// A station where NUMO has never run has no activity log yet: the page says so.
+ActivityLogFigures activityFiguresOf(Platform& platform, const std::string& path,
+                                     const ReportPeriod& period, int windowLastDay) {
+    const std::unique_ptr<TextReader> activityLog = openStationFile(platform, path);
+    if (!activityLog) return ActivityLogFigures();
+    return gatherActivityLog(*activityLog, period, windowLastDay);
+}
+
 // The run without its last guard: every failure it tests for ends here with its message.
 int makeReport(Platform& platform, const std::vector<std::string>& arguments) {
     ReportOptions options;
@@ -161,17 +169,14 @@ int makeReport(Platform& platform, const std::vector<std::string>& arguments) {
                                         ".\n");
             return reportFileFailed;
         }
-        const HostLogFigures hostFigures = gatherHostLog(*hostLog, options.period);
-        ActivityLogFigures activityFigures;
-        // A station where NUMO has never run has no activity log yet: the page says so.
-        if (const std::unique_ptr<TextReader> activityLog =
-                openStationFile(platform, paths.activityLogPath)) {
-            activityFigures = gatherActivityLog(*activityLog, options.period);
-        }
+        // The daily charts end on the period's last day, or today.
+        const int windowLastDay = options.period.lastDay.value_or(today(platform));
+        const HostLogFigures hostFigures = gatherHostLog(*hostLog, options.period, windowLastDay);
+        const ActivityLogFigures activityFigures =
+            activityFiguresOf(platform, paths.activityLogPath, options.period, windowLastDay);
         ReportLayout layout;
         layout.language = options.language;
         layout.period = options.period;
-        layout.windowLastDay = options.period.lastDay.value_or(today(platform));
         const std::string page = reportPage(
             {hostFigures, activityFigures, paths.hostLogPath, paths.activityLogPath}, layout);
         if (!options.outputPath) {
