@@ -302,6 +302,106 @@ TEST(ReportKeyCounts, KeysBeyondTheBoundsAreCountedTogether) {
 // ---------------------------------------------------------------------------------------------
 // Figures of NUMO.LOG
 
+// The lines of `bytes` read to the physical end: each ends at a CR (an LF right after it belongs
+// to the line end), cut to `limit`; a Ctrl-Z is a byte like any other.
+Lines physicalLines(const std::string& bytes, std::size_t limit) {
+    Lines lines;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t cr = bytes.find('\r', at);
+        const std::size_t end = cr == std::string::npos ? bytes.size() : cr;
+        lines.push_back(bytes.substr(at, std::min(end - at, limit)));
+        if (cr == std::string::npos) break;
+        at = cr + 1 + (cr + 1 < bytes.size() && bytes[cr + 1] == '\n' ? 1 : 0);
+    }
+    return lines;
+}
+
+// The reader set to read to the physical end, whole lines and the scan of a whole file alike,
+// with Ctrl-Zs anywhere: at a line's start and end, in place of a line end, between CR and LF, in
+// runs, at the edges of the reader's pieces and reads, and in lines longer than the limit.
+TEST(ReportReader, ReadToThePhysicalEndACtrlZIsAByteOfItsLine) {
+    std::vector<std::string> files = {
+        "",
+        "\x1A",
+        "\x1A\x1A\r\n",
+        "a\r\n\x1A",
+        "a\r\n\x1A"
+        "01/03/1999 b\r\n",
+        "a\x1A"
+        "b\r\nc",
+        "a\r\x1A\nb\r\n",
+        "\r\n\x1A\r\n\x1A",
+    };
+    // Lines of every length around the reader's limit and pieces, a Ctrl-Z at and around each
+    // edge of a piece (4 KiB) and of the first read (16 KiB).
+    std::string large;
+    for (std::size_t i = 0; large.size() < 40000; ++i) {
+        large += std::string(i * 37 % 300, static_cast<char>('A' + i % 26));
+        large += i % 5 == 0 ? "\r" : "\r\n";
+    }
+    for (const std::size_t edge : {4096u, 8192u, 16384u, 32768u}) {
+        for (const std::size_t at : {edge - 2, edge - 1, edge, edge + 1}) large[at] = '\x1A';
+    }
+    files.push_back(large);
+    for (const std::string& bytes : files) {
+        for (const std::size_t piece :
+             {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{7}, std::size_t{4096},
+              MemoryInputFile::noFailure}) {
+            for (const std::size_t limit : {std::size_t{10}, TextReader::maxLimit}) {
+                if (bytes.size() > 1000 && piece < 7) continue;  // the small ones cover it
+                TextReader byLines(std::make_unique<MemoryInputFile>(bytes, piece), "LOG");
+                byLines.readToPhysicalEnd();
+                Lines read;
+                while (!byLines.atEnd()) read.emplace_back(byLines.readLine(limit));
+                EXPECT_EQ(read, physicalLines(bytes, limit))
+                    << escapedBytes(bytes.substr(0, 40)) << " piece " << piece << " limit "
+                    << limit;
+
+                TextReader scanned(std::make_unique<MemoryInputFile>(bytes, piece), "LOG");
+                scanned.readToPhysicalEnd();
+                Lines visited;
+                scanned.forEachLine(limit,
+                                    [&](std::string_view text) { visited.emplace_back(text); });
+                EXPECT_EQ(visited, read) << "piece " << piece << " limit " << limit;
+            }
+        }
+    }
+}
+
+TEST(ReportActivityLog, RunsAfterACtrlZAreCountedTheHostLogEndsAtIt) {
+    const std::string run = "01/03/1999  09:07:30 QQ1XYZ comando: VER  ";
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::int64_t lines;
+        std::int64_t runs;
+        std::vector<std::int64_t> withoutDate;
+    } cases[] = {
+        {"after the last line end", crlfLines({run}) + "\x1A" + crlfLines({run, run}), 3, 3, {}},
+        {"in place of a line end", run + "\x1A" + crlfLines({run}), 1, 2, {}},
+        {"at the very end", crlfLines({run}) + "\x1A", 2, 1, {}},
+        {"Ctrl-Zs in a row and text", "\x1A\x1A" + crlfLines({run}) + "x\x1A" + run, 2, 2, {2}},
+    };
+    for (const auto& c : cases) {
+        TextReader log(std::make_unique<MemoryInputFile>(c.bytes, 5), "PG\\NUMO.LOG");
+        const ActivityLogFigures f = report::gatherActivityLog(log, {}, day("01/03/1999"));
+        EXPECT_EQ(f.linesRead, c.lines) << c.name;
+        EXPECT_EQ(f.runs, c.runs) << c.name;
+        EXPECT_EQ(f.withoutDate.firstLineNumbers, c.withoutDate) << c.name;
+        EXPECT_EQ(f.withoutCommand.count, 0) << c.name;
+    }
+
+    // The host log ends at its first Ctrl-Z, as for the log queries.
+    TextReader hostLog(std::make_unique<MemoryInputFile>(
+                           crlfLines({hostLine("QQ1XYZ", "01/03/1999", "08:15")}) + "\x1A" +
+                               crlfLines({hostLine("QQ2ABC", "01/03/1999", "08:16")}),
+                           5),
+                       "LOG");
+    const HostLogFigures host = report::gatherHostLog(hostLog, {}, day("01/03/1999"));
+    EXPECT_EQ(host.linesRead, 1);
+    EXPECT_EQ(countsOf(host.perCaller), (Counts{{"QQ1XYZ", 1}}));
+}
+
 TEST(ReportActivityLog, RunsCommandsAndTheirCallers) {
     TextReader log = readerOf({
         "FILE LOG - NUMO v.1.6.1w - Febbraio",                     // 1 header

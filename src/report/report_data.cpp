@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "common/cp437.h"
 #include "common/host_log_line.h"
 #include "report/report_date.h"
 
@@ -126,56 +127,70 @@ HostLogFigures gatherHostLog(TextReader& hostLog, const ReportPeriod& period, in
     return figures;
 }
 
+namespace {
+
+// One entry of NUMO.LOG: a run, or a line that is none.
+void countActivityEntry(std::string_view text, std::int64_t lineNumber, const ReportPeriod& period,
+                        ActivityLogFigures& figures) {
+    if (text.empty() || text.substr(0, activityHeaderStart.size()) == activityHeaderStart) return;
+    const std::optional<int> day = dayNumberOfText(text.substr(0, 10));
+    if (!day) {
+        figures.withoutDate.add(lineNumber);
+        return;
+    }
+    // The label's space may be the one before the caller, when the caller is empty.
+    std::size_t label = std::string_view::npos;
+    std::size_t labelSize = 0;
+    for (const std::string_view candidate : commandLabels) {
+        const std::size_t at = text.find(candidate, activityCallerStart - 1);
+        if (at < label) {
+            label = at;
+            labelSize = candidate.size();
+        }
+    }
+    if (label == std::string_view::npos) {
+        figures.withoutCommand.add(lineNumber);
+        return;
+    }
+    if (!period.contains(*day)) {
+        ++figures.outsidePeriod;
+        return;
+    }
+    const std::string_view caller =
+        label > activityCallerStart ? text.substr(activityCallerStart, label - activityCallerStart)
+                                    : std::string_view();
+    const std::string_view rest = text.substr(label + labelSize);
+    const std::string_view word = rest.substr(0, rest.find(' '));
+    ++figures.runs;
+    figures.runsPerDay.add(*day);
+    const std::optional<std::uint32_t> command = figures.perCommand.add(word);
+    const std::optional<std::uint32_t> callerIndex = figures.callers.add(caller);
+    if (command && callerIndex && figures.commandCallers.insert(*command, *callerIndex)) {
+        if (*command >= figures.callersPerCommand.size()) {
+            figures.callersPerCommand.resize(*command + 1, 0);
+        }
+        ++figures.callersPerCommand[*command];
+    }
+}
+
+}  // namespace
+
 ActivityLogFigures gatherActivityLog(TextReader& activityLog, const ReportPeriod& period,
                                      int windowLastDay) {
     ActivityLogFigures figures;
     figures.present = true;
     figures.runsPerDay.lastDay = windowLastDay;
+    activityLog.readToPhysicalEnd();
     while (!activityLog.atEnd()) {
-        const std::string_view text = activityLog.readLine(TextReader::maxLimit);
+        std::string_view text = activityLog.readLine(TextReader::maxLimit);
         const std::int64_t lineNumber = ++figures.linesRead;
-        if (text.empty() || text.substr(0, activityHeaderStart.size()) == activityHeaderStart) {
-            continue;
+        // An editor's Ctrl-Z lies after the last line's CR LF, or now and then in its place,
+        // and NUMO's next line follows it: each Ctrl-Z ends an entry of the line.
+        for (std::size_t ctrlZAt; (ctrlZAt = text.find(ctrlZ)) != std::string_view::npos;) {
+            countActivityEntry(text.substr(0, ctrlZAt), lineNumber, period, figures);
+            text.remove_prefix(ctrlZAt + 1);
         }
-        const std::optional<int> day = dayNumberOfText(text.substr(0, 10));
-        if (!day) {
-            figures.withoutDate.add(lineNumber);
-            continue;
-        }
-        // The label's space may be the one before the caller, when the caller is empty.
-        std::size_t label = std::string_view::npos;
-        std::size_t labelSize = 0;
-        for (const std::string_view candidate : commandLabels) {
-            const std::size_t at = text.find(candidate, activityCallerStart - 1);
-            if (at < label) {
-                label = at;
-                labelSize = candidate.size();
-            }
-        }
-        if (label == std::string_view::npos) {
-            figures.withoutCommand.add(lineNumber);
-            continue;
-        }
-        if (!period.contains(*day)) {
-            ++figures.outsidePeriod;
-            continue;
-        }
-        const std::string_view caller =
-            label > activityCallerStart
-                ? text.substr(activityCallerStart, label - activityCallerStart)
-                : std::string_view();
-        const std::string_view rest = text.substr(label + labelSize);
-        const std::string_view word = rest.substr(0, rest.find(' '));
-        ++figures.runs;
-        figures.runsPerDay.add(*day);
-        const std::optional<std::uint32_t> command = figures.perCommand.add(word);
-        const std::optional<std::uint32_t> callerIndex = figures.callers.add(caller);
-        if (command && callerIndex && figures.commandCallers.insert(*command, *callerIndex)) {
-            if (*command >= figures.callersPerCommand.size()) {
-                figures.callersPerCommand.resize(*command + 1, 0);
-            }
-            ++figures.callersPerCommand[*command];
-        }
+        countActivityEntry(text, lineNumber, period, figures);
     }
     figures.callersPerCommandExact =
         !figures.commandCallers.isFull() && !figures.callers.hasOthers();

@@ -201,7 +201,9 @@ struct ActivityLogFigures {
 // within it). The daily chart's days end on `windowLastDay`.
 HostLogFigures gatherHostLog(TextReader& hostLog, const ReportPeriod& period, int windowLastDay);
 
-// Reads NUMO.LOG to its end. Its header line and empty lines are not runs and not faults.
+// Reads NUMO.LOG, from a reader not read yet, to its physical end: NUMO's runs append after a
+// Ctrl-Z that an editor or an older program left, so a Ctrl-Z is a byte of its line. The
+// header line and empty lines are not runs and not faults.
 ActivityLogFigures gatherActivityLog(TextReader& activityLog, const ReportPeriod& period,
                                      int windowLastDay);
 
