@@ -3,6 +3,8 @@
 // whole page of the sample station, and the command line's options and exit codes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <new>
@@ -74,13 +76,25 @@ struct ReportRun {
     std::string messages;  // what the program tells the SysOp besides the page
 };
 
-// The test platform with standard error captured, and a failure planted where the report opens
-// a station file.
+// A station path as the system writes it: "PG/NUMO.LOG" on POSIX.
+std::string nativeName(std::string stationPath) {
+#ifndef _WIN32
+    std::replace(stationPath.begin(), stationPath.end(), '\\', '/');
+#endif
+    return stationPath;
+}
+
+// The test platform with standard error captured, the system's own path names, and a failure
+// planted where the report opens a station file.
 class ReportPlatform final : public ForwardingPlatform {
   public:
-    explicit ReportPlatform(Platform& inner) : ForwardingPlatform(inner) {}
+    explicit ReportPlatform(TestPlatform& inner)
+        : ForwardingPlatform(inner), native_(makeNativePlatform(inner.root())) {}
 
     void writeStandardError(std::string_view text) override { messages += text; }
+    std::string nativeFilePath(const std::string& stationPath) override {
+        return native_->nativeFilePath(stationPath);
+    }
     std::unique_ptr<InputFile> openForReading(const std::string& stationPath) override {
         if (throwAtOpen) throwAtOpen();
         return ForwardingPlatform::openForReading(stationPath);
@@ -88,6 +102,9 @@ class ReportPlatform final : public ForwardingPlatform {
 
     std::string messages;
     std::function<void()> throwAtOpen;
+
+  private:
+    std::unique_ptr<Platform> native_;
 };
 
 ReportRun runReportOn(TestPlatform& platform, const std::vector<std::string>& arguments,
@@ -713,21 +730,6 @@ TEST(ReportCommandLine, AMissingOrUnreadableLogIsNamed) {
     EXPECT_EQ(failing.page, "");
 }
 
-TEST(ReportCommandLine, ThePageGoesToTheFileGiven) {
-    TestPlatform platform;
-    writeSampleStation(platform);
-    const std::string path = platform.nativePath("report.html");
-    const ReportRun toFile = runReportOn(platform, {"-o", path, "--to", "24/12/2026"});
-    EXPECT_EQ(toFile.exitCode, 0);
-    EXPECT_EQ(toFile.page, "");
-    EXPECT_EQ(platform.readFile("report.html"), sourceFile("tests/report/sample-it.html"));
-
-    const ReportRun nowhere = runReportOn(platform, {"-o", platform.nativePath("SYSTEM")});
-    EXPECT_EQ(nowhere.exitCode, 1);
-    EXPECT_EQ(nowhere.messages,
-              "numo-report: cannot write " + platform.nativePath("SYSTEM") + ".\n");
-}
-
 TEST(ReportCommandLine, FailuresItDoesNotTestForEndInAMessageAndExitCodeThree) {
     const struct {
         const char* name;
@@ -754,6 +756,145 @@ TEST(ReportCommandLine, AClosedStandardOutputIsAFailure) {
     const ReportRun run = runReportOn(platform, {});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.messages, "numo-report: cannot write standard output.\n");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The page in a file (-o FILE)
+
+// The names a folder holds, in order: what a write left behind.
+std::vector<std::string> namesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+const std::vector<std::string> sampleStationNames = {"PG", "REGISTER", "SYSTEM", "TSTHOST.LOG"};
+
+std::vector<std::string> withName(std::vector<std::string> names, const std::string& name) {
+    names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(ReportOutputFile, ThePageReplacesTheFileGivenWhole) {
+    TestPlatform platform;
+    writeSampleStation(platform);
+    const std::string path = platform.nativePath("report.html");
+    for (const char* before : {"", "an older page\r\n"}) {
+        if (*before != '\0') platform.writeFile("report.html", before);
+        const ReportRun run = runReportOn(platform, {"-o", path, "--to", "24/12/2026"});
+        EXPECT_EQ(run.exitCode, 0) << run.messages;
+        EXPECT_EQ(run.messages, "");
+        EXPECT_EQ(run.page, "");
+        EXPECT_EQ(platform.readFile("report.html"), sourceFile("tests/report/sample-it.html"));
+        EXPECT_EQ(namesIn(platform.root()), withName(sampleStationNames, "report.html"));
+    }
+}
+
+// The message names the path as given and the system's reason (the reasons are POSIX's; under
+// Windows the message is checked up to the reason).
+void expectCannotWrite(const std::string& messages, const std::string& path,
+                       const std::string& posixReason) {
+    const std::string start = "numo-report: cannot write " + path + ": ";
+#ifdef _WIN32
+    static_cast<void>(posixReason);
+    EXPECT_EQ(messages.substr(0, start.size()), start);
+    EXPECT_GT(messages.size(), start.size() + 2);
+    EXPECT_EQ(messages.substr(messages.size() - 2), ".\n");
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), '\n'), 1);
+#else
+    EXPECT_EQ(messages, start + posixReason + ".\n");
+#endif
+}
+
+TEST(ReportOutputFile, AFailedWriteLeavesTheOldPageWholeAndGivesTheReason) {
+    const struct {
+        const char* name;
+        const char* path;  // in the station directory
+        std::optional<std::string> injected;
+        const char* reason;
+    } cases[] = {
+        {"the disk full", "report.html", "No space left on device", "No space left on device"},
+        {"a folder there", "SYSTEM", std::nullopt, "Is a directory"},
+        {"no such folder", "nowhere/report.html", std::nullopt, "No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        TestPlatform platform;
+        writeSampleStation(platform);
+        platform.writeFile("report.html", "an older page\r\n");
+        platform.replaceFailure = c.injected;
+        const std::string path = platform.nativePath(c.path);
+        const ReportRun run = runReportOn(platform, {"-o", path});
+        EXPECT_EQ(run.exitCode, 1) << c.name;
+        expectCannotWrite(run.messages, path, c.reason);
+        EXPECT_EQ(run.page, "") << c.name;
+        EXPECT_EQ(platform.readFile("report.html"), "an older page\r\n") << c.name;
+        EXPECT_EQ(namesIn(platform.root()), withName(sampleStationNames, "report.html")) << c.name;
+        EXPECT_EQ(namesIn(platform.nativePath("SYSTEM")), std::vector<std::string>{"TSTHWIN.LOG"})
+            << c.name;
+    }
+}
+
+TEST(ReportOutputFile, ALinkAtTheTargetIsReplacedNotFollowed) {
+    TestPlatform platform;
+    writeSampleStation(platform);
+    platform.writeFile("elsewhere.html", "the link's target\r\n");
+    const std::string link = platform.nativePath("report.html");
+    try {
+        std::filesystem::create_symlink(platform.nativePath("elsewhere.html"), link);
+    } catch (const std::filesystem::filesystem_error&) {
+        GTEST_SKIP() << "this system makes no symbolic link here";
+    }
+    const ReportRun run = runReportOn(platform, {"-o", link, "--to", "24/12/2026"});
+    EXPECT_EQ(run.exitCode, 0) << run.messages;
+    EXPECT_FALSE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(platform.readFile("report.html"), sourceFile("tests/report/sample-it.html"));
+    EXPECT_EQ(platform.readFile("elsewhere.html"), "the link's target\r\n");
+}
+
+// Every station file of both hosts' layouts, by its own name, by another spelling, by another
+// name of the same file, and by its name while it is missing.
+TEST(ReportOutputFile, NoStationFileIsWrittenOver) {
+    const std::vector<std::string> stationFiles = {
+        "PG\\NUMO.LOG",        "SYSTEM\\TSTHWIN.LOG", "TSTHOST.LOG",
+        "SYSTEM\\TSTHWIN.PGS", "TSTHOST.PGS",         "PG\\NUMO.CFG",
+        "PG\\INFO.TXT",        "PG\\NUMO.SRV",        "REGISTER\\REGISTER.DBU",
+    };
+    TestPlatform platform;
+    writeSampleStation(platform);
+    for (const std::string& file : stationFiles) {
+        if (file != "SYSTEM\\TSTHWIN.LOG" && file != "TSTHOST.LOG") {
+            platform.writeFile(file, "station file\r\n");
+        }
+    }
+    const auto expectRefused = [&](const std::string& path, const std::string& file,
+                                   const std::string& how) {
+        const std::string before = platform.exists(file) ? platform.readFile(file) : "";
+        const ReportRun run = runReportOn(platform, {"-o", path});
+        EXPECT_EQ(run.exitCode, 1) << how << " " << file;
+        EXPECT_EQ(run.messages, "numo-report: " + path + " is the station's " + nativeName(file) +
+                                    ": the page is not written over it.\n")
+            << how;
+        EXPECT_EQ(run.page, "") << how;
+        EXPECT_EQ(platform.exists(file) ? platform.readFile(file) : "", before) << how << file;
+    };
+    for (const std::string& file : stationFiles) {
+        expectRefused(platform.nativePath(file), file, "its name");
+    }
+    expectRefused(platform.root() + "/PG/../PG/./NUMO.LOG", "PG\\NUMO.LOG", "another spelling");
+    try {
+        std::filesystem::create_hard_link(platform.nativePath("PG\\NUMO.LOG"),
+                                          platform.nativePath("log-by-another-name"));
+        expectRefused(platform.nativePath("log-by-another-name"), "PG\\NUMO.LOG", "another name");
+    } catch (const std::filesystem::filesystem_error&) {
+        // No hard links on this file system: nothing to prove.
+    }
+    platform.removeFile("PG\\NUMO.LOG");
+    expectRefused(platform.nativePath("PG\\NUMO.LOG"), "PG\\NUMO.LOG", "missing");
+    EXPECT_FALSE(platform.exists("PG\\NUMO.LOG"));
 }
 
 }  // namespace

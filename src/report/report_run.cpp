@@ -32,7 +32,9 @@ constexpr const char* usageText =
     "  --from dd/mm/yyyy   count only connections and runs from this day on\n"
     "  --to dd/mm/yyyy     count only those up to this day; the daily charts end on it\n"
     "                      (default: today)\n"
-    "  -o FILE             write the page to FILE (default: standard output)\n"
+    "  -o FILE             write the page to FILE (default: standard output): whole or\n"
+    "                      not at all, replacing FILE (a link there too, not what it\n"
+    "                      leads to); never over a station file such as PG\\NUMO.LOG\n"
     "  --help              show this help and exit\n"
     "  --version           show the version and exit\n"
     "\n"
@@ -131,6 +133,20 @@ int today(Platform& platform) {
     return dayNumberOf({clock.year, clock.month, clock.day});
 }
 
+// The station file, of either host's layout, that `path` would replace, if any: a page is never
+// written over one.
+std::optional<std::string> stationFileAt(Platform& platform, const std::string& path) {
+    for (const BuildProfile* host : {&numoItWinProfile, &numoItDosProfile}) {
+        const PathTable paths = buildPathTable(*host);
+        for (const std::string* stationPath :
+             {&paths.activityLogPath, &paths.hostLogPath, &paths.hostPgListPath, &paths.configPath,
+              &paths.stationCardPath, &paths.serverListPath, &paths.registerPath}) {
+            if (platform.isStationFile(path, *stationPath)) return *stationPath;
+        }
+    }
+    return std::nullopt;
+}
+
 // A station where NUMO has never run has no activity log yet: the page says so.
 ActivityLogFigures activityFiguresOf(Platform& platform, const std::string& path,
                                      const ReportPeriod& period, int windowLastDay) {
@@ -158,6 +174,15 @@ int makeReport(Platform& platform, const std::vector<std::string>& arguments) {
             writeToStandardOutput(platform, "numo-report " NUMO_VERSION "\n");
             return reportDone;
         }
+        if (options.outputPath) {
+            if (const std::optional<std::string> station =
+                    stationFileAt(platform, *options.outputPath)) {
+                platform.writeStandardError(
+                    "numo-report: " + *options.outputPath + " is the station's " +
+                    platform.nativeFilePath(*station) + ": the page is not written over it.\n");
+                return reportFileFailed;
+            }
+        }
         const PathTable paths = buildPathTable(*options.host);
         const std::unique_ptr<TextReader> hostLog = openStationFile(platform, paths.hostLogPath);
         if (!hostLog) {
@@ -181,8 +206,10 @@ int makeReport(Platform& platform, const std::vector<std::string>& arguments) {
             {hostFigures, activityFigures, paths.hostLogPath, paths.activityLogPath}, layout);
         if (!options.outputPath) {
             writeToStandardOutput(platform, page);
-        } else if (!platform.writeWholeFile(*options.outputPath, page)) {
-            platform.writeStandardError("numo-report: cannot write " + *options.outputPath + ".\n");
+        } else if (std::string reason;
+                   !platform.replaceWholeFile(*options.outputPath, page, reason)) {
+            platform.writeStandardError("numo-report: cannot write " + *options.outputPath + ": " +
+                                        reason + ".\n");
             return reportFileFailed;
         }
         return reportDone;
