@@ -40,6 +40,15 @@ class MemoryPlatform final : public Platform {
     std::int64_t steadyMilliseconds() override { return 0; }
     void pauseMilliseconds(int /*milliseconds*/) override {}
     OutputChannel& standardOutput() override { return output; }
+    // A file outside the station (a report's -o FILE) lands in the map under its own name.
+    bool replaceWholeFile(const std::string& path, std::string_view bytes,
+                          std::string& /*reason*/) override {
+        files[path] = std::string(bytes);
+        return true;
+    }
+    bool isStationFile(const std::string& path, const std::string& stationPath) override {
+        return path == stationPath;
+    }
 
     ClockReading clock{1999, 3, 1, 1, 9, 7, 30, 0};
     std::map<std::string, std::string> files;  // by "\" path

@@ -85,8 +85,9 @@ codes=()
 echo "== fuzzing, $fuzz_seconds s per target"
 quietly "$logs/hardening-fuzz-build.log" env CC=clang CXX=clang++ cmake -S . -B build/fuzz \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUMO_FUZZ=ON -DNUMO_BUILD_TESTS=OFF
-quietly "$logs/hardening-fuzz-build.log" cmake --build build/fuzz -j"$jobs" --target fuzz_reader fuzz_run
-for target in reader run; do
+quietly "$logs/hardening-fuzz-build.log" cmake --build build/fuzz -j"$jobs" --target fuzz_reader fuzz_run \
+    fuzz_report
+for target in reader run report; do
     work=build/fuzz/work-$target
     rm -rf "$work" && mkdir -p "$work/corpus" "$work/finds"
     if ! build/fuzz/fuzz/fuzz_$target -max_total_time="$fuzz_seconds" -max_len=8192 \

@@ -31,7 +31,18 @@ TextReader::~TextReader() {
 bool TextReader::listNextPiece() {
     if (end_ == readEnd_) return false;
     const std::size_t size = std::min(pieceSize, static_cast<std::size_t>(readEnd_ - end_));
-    const std::size_t looked = search_(end_, size, lineEnds_, endCount_);
+    std::size_t looked = search_(end_, size, lineEnds_, endCount_);
+    // A file read to its physical end: the search goes on after each Ctrl-Z, the line ends it
+    // finds listed behind those before it (at most one per byte: the list has room for them).
+    while (!ctrlZEndsFile_ && looked < size) {
+        const std::size_t after = looked + 1;
+        std::size_t more = 0;
+        looked = after + search_(end_ + after, size - after, lineEnds_ + endCount_, more);
+        for (std::size_t i = endCount_; i < endCount_ + more; ++i) {
+            lineEnds_[i] = static_cast<std::uint16_t>(lineEnds_[i] + after);
+        }
+        endCount_ += more;
+    }
     pieceStart_ = end_;
     end_ += looked;
     nextEnd_ = 0;

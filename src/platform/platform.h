@@ -172,10 +172,26 @@ class Platform {
     // case ("pg" for "PG"), empty when there is none or names are not case-sensitive here.
     virtual std::string nameInAnotherCase(const std::string& stationPath) = 0;
 
-    // Creates the file at `path` (a native path as the user gave it, relative to the current
-    // directory), or empties it when it exists, and writes `bytes` into it. False when any step
-    // fails. For the programs beside the PG (a report to a file); a run never calls it.
-    virtual bool writeWholeFile(const std::string& /*path*/, std::string_view /*bytes*/) {
+    // For the programs beside the PG (a report to a file); a run never calls them. `path` is a
+    // native path as the user gave it, relative to the current directory.
+
+    // Makes `bytes` the file at `path`, whole or not at all: they are written to a new file of
+    // a private name in the same folder, which is then moved into place, replacing whatever has
+    // the name (a link there is replaced, not followed). A device or a FIFO at `path`, or a link
+    // to one (/dev/null, /dev/stdout, NUL), is written to as it is. False with the system's
+    // reason when a step fails; `path` is then as it was, and the private file is gone.
+    virtual bool replaceWholeFile(const std::string& /*path*/, std::string_view /*bytes*/,
+                                  std::string& reason) {
+        reason = "not supported";
+        return false;
+    }
+
+    // True when replacing the file at `path` would replace the station file at `stationPath`:
+    // what `path` names (a link itself, not followed) is that station file or what its name
+    // leads to, by identity (device and inode; volume serial number and file index), however
+    // either is spelt; or, while no station file has that name, `path` names the same name in
+    // the same folder.
+    virtual bool isStationFile(const std::string& /*path*/, const std::string& /*stationPath*/) {
         return false;
     }
 };

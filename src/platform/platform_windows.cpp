@@ -344,19 +344,124 @@ class WindowsPlatform final : public Platform {
                GetFileType(err) == FILE_TYPE_CHAR && GetConsoleMode(err, &mode) != 0;
     }
 
-    bool writeWholeFile(const std::string& path, std::string_view bytes) override {
-        HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file == INVALID_HANDLE_VALUE) return false;
-        bool written = true;
-        while (written && !bytes.empty()) {
+    bool replaceWholeFile(const std::string& path, std::string_view bytes,
+                          std::string& reason) override {
+        // A device (NUL, a COM port) or a pipe, or a link to one, cannot be replaced: it is
+        // written to as it is.
+        HANDLE existing = CreateFileA(path.c_str(), 0, shareWithOtherRuns, nullptr, OPEN_EXISTING,
+                                      FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        if (existing != INVALID_HANDLE_VALUE) {
+            const DWORD type = GetFileType(existing);
+            CloseHandle(existing);
+            if (type != FILE_TYPE_DISK) return writeInPlace(path, bytes, reason);
+        }
+        // The private file lies beside the target, so that the move stays on one volume.
+        const std::size_t separator = path.find_last_of("\\/:");
+        const std::string folder =
+            separator == std::string::npos ? std::string() : path.substr(0, separator + 1);
+        std::string privatePath;
+        HANDLE file = INVALID_HANDLE_VALUE;
+        for (int attempt = 0; file == INVALID_HANDLE_VALUE && attempt < 100; ++attempt) {
+            privatePath = folder + "~numo-report-" + std::to_string(GetCurrentProcessId()) + "-" +
+                          std::to_string(attempt) + ".tmp";
+            file = CreateFileA(privatePath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+            const DWORD error = GetLastError();
+            if (file == INVALID_HANDLE_VALUE && error != ERROR_FILE_EXISTS &&
+                error != ERROR_ALREADY_EXISTS) {
+                break;
+            }
+        }
+        if (file == INVALID_HANDLE_VALUE) {
+            reason = systemErrorText();
+            return false;
+        }
+        bool done = writeAll(file, bytes);
+        if (!done) reason = systemErrorText();
+        if (!CloseHandle(file) && done) {
+            done = false;
+            reason = systemErrorText();
+        }
+        // Replacing: the move takes the name from whatever has it, a link included.
+        if (done && !MoveFileExA(privatePath.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+            done = false;
+            reason = systemErrorText();
+        }
+        if (!done) DeleteFileA(privatePath.c_str());
+        return done;
+    }
+
+    bool isStationFile(const std::string& path, const std::string& stationPath) override {
+        const std::string station = nativePath(stationPath);
+        BY_HANDLE_FILE_INFORMATION given{};
+        BY_HANDLE_FILE_INFORMATION entry{};
+        if (identityOf(station, false, entry)) {
+            BY_HANDLE_FILE_INFORMATION file{};
+            return identityOf(path, false, given) &&
+                   (sameFile(given, entry) ||
+                    (identityOf(station, true, file) && sameFile(given, file)));
+        }
+        // No station file has the name: the page must not take it. Names in any letter case.
+        const auto split = [](const std::string& name) {
+            const std::size_t separator = name.find_last_of("\\/:");
+            return separator == std::string::npos
+                       ? std::pair<std::string, std::string>(".", name)
+                       : std::pair<std::string, std::string>(name.substr(0, separator + 1) + ".",
+                                                             name.substr(separator + 1));
+        };
+        const auto upper = [](std::string name) {
+            for (char& c : name) {
+                if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+            }
+            return name;
+        };
+        const auto [givenFolder, givenName] = split(path);
+        const auto [stationFolder, stationName] = split(station);
+        BY_HANDLE_FILE_INFORMATION folder{};
+        return upper(givenName) == upper(stationName) && identityOf(givenFolder, true, given) &&
+               identityOf(stationFolder, true, folder) && sameFile(given, folder);
+    }
+
+    // The volume and the file's index: the same for every name of one file. A link's own, or
+    // what it leads to.
+    static bool identityOf(const std::string& path, bool followLinks,
+                           BY_HANDLE_FILE_INFORMATION& info) {
+        const DWORD flags =
+            FILE_FLAG_BACKUP_SEMANTICS | (followLinks ? 0 : FILE_FLAG_OPEN_REPARSE_POINT);
+        HANDLE handle = CreateFileA(path.c_str(), FILE_READ_ATTRIBUTES, shareWithOtherRuns, nullptr,
+                                    OPEN_EXISTING, flags, nullptr);
+        if (handle == INVALID_HANDLE_VALUE) return false;
+        const bool known = GetFileInformationByHandle(handle, &info) != 0;
+        CloseHandle(handle);
+        return known;
+    }
+
+    static bool sameFile(const BY_HANDLE_FILE_INFORMATION& a, const BY_HANDLE_FILE_INFORMATION& b) {
+        return a.dwVolumeSerialNumber == b.dwVolumeSerialNumber &&
+               a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
+    }
+
+    static bool writeAll(HANDLE file, std::string_view bytes) {
+        while (!bytes.empty()) {
             const DWORD chunk =
                 bytes.size() > 0x10000000u ? 0x10000000u : static_cast<DWORD>(bytes.size());
             DWORD put = 0;
-            written = WriteFile(file, bytes.data(), chunk, &put, nullptr) && put > 0;
-            if (written) bytes.remove_prefix(put);
+            if (!WriteFile(file, bytes.data(), chunk, &put, nullptr) || put == 0) return false;
+            bytes.remove_prefix(put);
         }
-        return CloseHandle(file) != 0 && written;
+        return true;
+    }
+
+    bool writeInPlace(const std::string& path, std::string_view bytes, std::string& reason) {
+        HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        bool done = file != INVALID_HANDLE_VALUE && writeAll(file, bytes);
+        if (!done) reason = systemErrorText();
+        if (file != INVALID_HANDLE_VALUE && !CloseHandle(file) && done) {
+            done = false;
+            reason = systemErrorText();
+        }
+        return done;
     }
 
     void writeStandardError(std::string_view text) override {

@@ -36,10 +36,13 @@ struct ReportTexts {
     const char* weekdaysHeading;
     const char* callersHeading;
     const char* distinctCallers;
+    const char* countedApart[2][2];  // call signs, then words: before and after the number kept
+    const char* moreThan;
     const char* emptyCall;
     const char* commandsHeading;
     const char* commandsShown;
     const char* activityCallers;
+    const char* callersPerCommandMinimum;
     const char* runsHeading;
     const char* onlyDaysWithRuns;
     const char* runs;
@@ -90,12 +93,19 @@ constexpr ReportTexts reportTexts[2] = {
         "\x97"
         " connessioni",
         "Nominativi diversi:",
+        {{"Sono contati uno per uno i primi", "nominativi diversi; gli altri insieme:"},
+         {"Sono contate una per una le prime", "parole diverse; le altre insieme:"}},
+        "pi"
+        "\x97"
+        " di",
         "(vuoto)",
         "Comandi di NUMO",
         "Sono mostrate le 40 parole pi"
         "\x97"
         " usate; le altre:",
         "Nominativi diversi che hanno usato NUMO:",
+        "I nominativi per comando sono un minimo: non ogni coppia di comando e nominativo "
+        "ha potuto essere contata a parte.",
         "Esecuzioni di NUMO al giorno, ultimi 90 giorni fino al ",
         "La tabella elenca i giorni con almeno un'esecuzione.",
         "esecuzioni",
@@ -143,10 +153,15 @@ constexpr ReportTexts reportTexts[2] = {
         "Days of the week",
         "The 20 call signs with the most connections",
         "Distinct call signs:",
+        {{"The first", "distinct call signs are counted one by one; the others together:"},
+         {"The first", "distinct words are counted one by one; the others together:"}},
+        "more than",
         "(empty)",
         "NUMO commands",
         "The 40 words used most are shown; the others:",
         "Distinct call signs that used NUMO:",
+        "The call signs per command are a minimum: not every pair of command and call sign "
+        "could be counted apart.",
         "NUMO runs per day, last 90 days up to ",
         "The table lists the days with at least one run.",
         "runs",
@@ -170,7 +185,6 @@ constexpr ReportTexts reportTexts[2] = {
     },
 };
 
-constexpr int dailyWindow = 90;
 constexpr std::size_t topCallers = 20;
 constexpr std::size_t topCommands = 40;
 constexpr std::size_t monthsCharted = 240;
@@ -317,30 +331,40 @@ void rowChart(HtmlWriter& page, const std::vector<Bar>& bars, std::string_view n
 }
 
 // A table of labels and their numbers; a zero row is left out when `skipZero`.
-void numberTable(HtmlWriter& page, std::string_view labelHeading, std::string_view valueHeading,
-                 const std::vector<Bar>& rows, bool skipZero) {
+void numberTableStart(HtmlWriter& page, std::string_view labelHeading,
+                      std::string_view valueHeading) {
     page << Markup("<table><thead><tr><th>");
     page.text(labelHeading);
     page << Markup("</th><th class=\"n\">");
     page.text(valueHeading);
     page << Markup("</th></tr></thead><tbody>\n");
-    for (const Bar& row : rows) {
-        if (skipZero && row.value == 0) continue;
-        page << Markup("<tr><td>");
-        page.text(row.label);
-        page << Markup("</td><td class=\"n\">") << row.value << Markup("</td></tr>\n");
-    }
+}
+
+void numberRow(HtmlWriter& page, std::string_view label, std::int64_t value) {
+    page << Markup("<tr><td>");
+    page.text(label);
+    page << Markup("</td><td class=\"n\">") << value << Markup("</td></tr>\n");
+}
+
+void tableEnd(HtmlWriter& page) {
     page << Markup("</tbody></table>\n");
+}
+
+void numberTable(HtmlWriter& page, std::string_view labelHeading, std::string_view valueHeading,
+                 const std::vector<Bar>& rows, bool skipZero) {
+    numberTableStart(page, labelHeading, valueHeading);
+    for (const Bar& row : rows) {
+        if (!skipZero || row.value != 0) numberRow(page, row.label, row.value);
+    }
+    tableEnd(page);
 }
 
 // The days of the window ending on `lastDay`, labelled dd/mm/yyyy in the table and in the
 // tooltip; the chart labels every 15th day.
-std::vector<Bar> dailyBars(const std::map<int, std::int64_t>& perDay, int lastDay) {
+std::vector<Bar> dailyBars(const DailyCounts& perDay) {
     std::vector<Bar> bars;
-    const int firstDay = lastDay - (dailyWindow - 1);
-    for (int day = firstDay; day <= lastDay; ++day) {
-        const auto found = perDay.find(day);
-        bars.push_back({dateText(day), found == perDay.end() ? 0 : found->second});
+    for (int day = perDay.firstDay(); day <= perDay.lastDay; ++day) {
+        bars.push_back({dateText(day), perDay.on(day)});
     }
     return bars;
 }
@@ -352,10 +376,9 @@ std::vector<Bar> withShortDayLabels(std::vector<Bar> bars) {
 }
 
 void dailySection(HtmlWriter& page, const char* headingText, const char* tableNote,
-                  const char* valueHeading, const std::map<int, std::int64_t>& perDay,
-                  const ReportLayout& layout, const ReportTexts& texts) {
-    heading(page, headingText + dateText(layout.windowLastDay));
-    const std::vector<Bar> bars = dailyBars(perDay, layout.windowLastDay);
+                  const char* valueHeading, const DailyCounts& perDay, const ReportTexts& texts) {
+    heading(page, headingText + dateText(perDay.lastDay));
+    const std::vector<Bar> bars = dailyBars(perDay);
     page << Markup("<div class=\"pair\">\n");
     columnChart(page, withShortDayLabels(bars), 15, texts.noData);
     numberTable(page, texts.day, valueHeading, bars, true);
@@ -365,31 +388,37 @@ void dailySection(HtmlWriter& page, const char* headingText, const char* tableNo
 
 void monthlySection(HtmlWriter& page, const HostLogFigures& log, const ReportTexts& texts) {
     heading(page, texts.perMonthHeading);
-    std::vector<Bar> months;
-    if (!log.perDay.empty()) {
-        const CivilDate first = civilDateOf(log.perDay.begin()->first);
-        const CivilDate last = civilDateOf(log.perDay.rbegin()->first);
-        auto day = log.perDay.begin();
-        for (CivilDate month{first.year, first.month, 1};
-             month.year < last.year || (month.year == last.year && month.month <= last.month);) {
-            CivilDate next = month;
-            next.month = month.month == 12 ? 1 : month.month + 1;
-            next.year = month.month == 12 ? month.year + 1 : month.year;
-            const int nextDay = dayNumberOf(next);
-            std::int64_t total = 0;
-            for (; day != log.perDay.end() && day->first < nextDay; ++day) total += day->second;
-            months.push_back({monthText(month), total});
-            month = next;
-        }
+    // The chart: the last months up to the last connection's, with or without connections; the
+    // table: every month with connections, row by row (a log of all years has a hundred
+    // thousand of them).
+    std::vector<Bar> charted;
+    int firstMonth = 0;
+    int lastMonth = -1;
+    if (log.firstDay && log.lastDay) {
+        const CivilDate first = civilDateOf(*log.firstDay);
+        const CivilDate last = civilDateOf(*log.lastDay);
+        firstMonth = MonthCounts::indexOf(first.year, first.month);
+        lastMonth = MonthCounts::indexOf(last.year, last.month);
     }
-    std::vector<Bar> charted(
-        months.size() > monthsCharted ? months.end() - monthsCharted : months.begin(),
-        months.end());
+    const auto monthLabel = [](int index) {
+        return monthText({index / 12 + 1, index % 12 + 1, 1});
+    };
+    const int chartedMonths = static_cast<int>(monthsCharted);
+    for (int month = std::max(firstMonth, lastMonth - chartedMonths + 1); month <= lastMonth;
+         ++month) {
+        charted.push_back({monthLabel(month), log.perMonth.of(month)});
+    }
     page << Markup("<div class=\"pair\">\n");
     columnChart(page, charted, 12, texts.noData);
-    numberTable(page, texts.month, texts.connections, months, true);
+    numberTableStart(page, texts.month, texts.connections);
+    for (int month = firstMonth; month <= lastMonth; ++month) {
+        if (const std::int64_t connections = log.perMonth.of(month); connections > 0) {
+            numberRow(page, monthLabel(month), connections);
+        }
+    }
+    tableEnd(page);
     page << Markup("</div>\n");
-    if (months.size() > monthsCharted) note(page, texts.monthsShown);
+    if (lastMonth - firstMonth + 1 > chartedMonths) note(page, texts.monthsShown);
 }
 
 void hoursSection(HtmlWriter& page, const HostLogFigures& log, const ReportTexts& texts) {
@@ -419,28 +448,76 @@ void weekdaysSection(HtmlWriter& page, const HostLogFigures& log, const ReportTe
     page << Markup("</div>\n");
 }
 
+// A key counted apart, for the tables of the keys counted most.
+struct RankedKey {
+    std::string_view key;
+    std::uint32_t index;
+    std::int64_t count;
+};
+
 // The most counted first; equal counts in the byte order of their text.
-template <class Entry>
-bool mostFirst(const Entry& a, const Entry& b) {
-    return a.value != b.value ? a.value > b.value : a.label < b.label;
+bool ranksBefore(const RankedKey& a, const RankedKey& b) {
+    return a.count != b.count ? a.count > b.count : a.key < b.key;
+}
+
+// The `shown` keys counted most, in their order: a heap of those kept so far, whose top is the
+// one that ranks last, so that the table is looked at once and nothing of its size is made.
+std::vector<RankedKey> mostCounted(const KeyCounts& counts, std::size_t shown) {
+    std::vector<RankedKey> kept;
+    if (shown == 0) return kept;
+    kept.reserve(shown);
+    counts.forEach([&](std::string_view key, std::uint32_t index, std::int64_t count) {
+        const RankedKey candidate{key, index, count};
+        if (kept.size() < shown) {
+            kept.push_back(candidate);
+            std::push_heap(kept.begin(), kept.end(), ranksBefore);
+        } else if (ranksBefore(candidate, kept.front())) {
+            std::pop_heap(kept.begin(), kept.end(), ranksBefore);
+            kept.back() = candidate;
+            std::push_heap(kept.begin(), kept.end(), ranksBefore);
+        }
+    });
+    std::sort_heap(kept.begin(), kept.end(), ranksBefore);
+    return kept;
+}
+
+// "text N", or "text more than N" when further keys were counted together.
+std::string distinctKeys(const char* text, const KeyCounts& counts, const ReportTexts& texts) {
+    std::string joined = text;
+    if (counts.hasOthers()) {
+        joined += ' ';
+        joined += texts.moreThan;
+    }
+    return withCount(joined, static_cast<std::int64_t>(counts.size()));
+}
+
+// When keys were counted together: how many were counted apart, and what the others add up to.
+void othersNote(HtmlWriter& page, const KeyCounts& counts, const char* const (&texts)[2],
+                const char* unit) {
+    if (!counts.hasOthers()) return;
+    std::string text = withCount(texts[0], static_cast<std::int64_t>(counts.size()));
+    text += ' ';
+    text += withCount(texts[1], counts.othersCount());
+    text += ' ';
+    text += unit;
+    text += '.';
+    note(page, text);
 }
 
 void callersSection(HtmlWriter& page, const HostLogFigures& log, const ReportTexts& texts) {
     heading(page, texts.callersHeading);
     std::vector<Bar> callers;
-    callers.reserve(log.perCaller.size());
-    for (const auto& [call, count] : log.perCaller) {
-        callers.push_back({call.empty() ? texts.emptyCall : call, count});
+    for (const RankedKey& caller : mostCounted(log.perCaller, topCallers)) {
+        callers.push_back(
+            {caller.key.empty() ? std::string(texts.emptyCall) : std::string(caller.key),
+             caller.count});
     }
-    const std::size_t shown = std::min(topCallers, callers.size());
-    std::partial_sort(callers.begin(), callers.begin() + static_cast<std::ptrdiff_t>(shown),
-                      callers.end(), mostFirst<Bar>);
-    callers.resize(shown);
     page << Markup("<div class=\"pair\">\n");
     rowChart(page, callers, texts.noData);
     numberTable(page, texts.call, texts.connections, callers, false);
     page << Markup("</div>\n");
-    note(page, withCount(texts.distinctCallers, static_cast<std::int64_t>(log.perCaller.size())));
+    note(page, distinctKeys(texts.distinctCallers, log.perCaller, texts));
+    othersNote(page, log.perCaller, texts.countedApart[0], texts.connections);
 }
 
 void commandsSection(HtmlWriter& page, const ActivityLogFigures& log, const ReportTexts& texts) {
@@ -450,15 +527,18 @@ void commandsSection(HtmlWriter& page, const ActivityLogFigures& log, const Repo
         std::int64_t value;
         std::int64_t callers;
     };
+    const KeyCounts& words = log.perCommand;
     std::vector<Row> rows;
-    for (const auto& [word, use] : log.perCommand) {
-        rows.push_back({word, use.uses, static_cast<std::int64_t>(use.callers.size())});
+    for (const RankedKey& word : mostCounted(words, topCommands)) {
+        const std::int64_t callers =
+            word.index < log.callersPerCommand.size() ? log.callersPerCommand[word.index] : 0;
+        rows.push_back({std::string(word.key), word.count, callers});
     }
-    std::sort(rows.begin(), rows.end(), mostFirst<Row>);
     std::int64_t otherUses = 0;
-    for (std::size_t i = topCommands; i < rows.size(); ++i) otherUses += rows[i].value;
-    const std::size_t others = rows.size() > topCommands ? rows.size() - topCommands : 0;
-    if (others > 0) rows.resize(topCommands);
+    words.forEach(
+        [&otherUses](std::string_view, std::uint32_t, std::int64_t uses) { otherUses += uses; });
+    for (const Row& row : rows) otherUses -= row.value;
+    const std::size_t others = words.size() - rows.size();
 
     std::vector<Bar> bars;
     bars.reserve(rows.size());
@@ -487,7 +567,10 @@ void commandsSection(HtmlWriter& page, const ActivityLogFigures& log, const Repo
         text += texts.uses;
         note(page, text);
     }
-    note(page, withCount(texts.activityCallers, static_cast<std::int64_t>(log.callers.size())));
+    othersNote(page, words, texts.countedApart[1], texts.uses);
+    note(page, distinctKeys(texts.activityCallers, log.callers, texts));
+    othersNote(page, log.callers, texts.countedApart[0], texts.runs);
+    if (!log.callersPerCommandExact) note(page, texts.callersPerCommandMinimum);
 }
 
 std::string lineNumbers(const SkippedLines& lines, const ReportTexts& texts) {
@@ -551,11 +634,11 @@ void periodSection(HtmlWriter& page, const ReportSources& sources, const ReportL
     const ActivityLogFigures& activity = sources.activityLog;
     heading(page, texts.periodHeading);
     page << Markup("<p>");
-    if (host.perDay.empty()) {
+    if (!host.firstDay || !host.lastDay) {
         page.text(texts.noConnections);
     } else {
-        const int first = host.perDay.begin()->first;
-        const int last = host.perDay.rbegin()->first;
+        const int first = *host.firstDay;
+        const int last = *host.lastDay;
         page.text(std::string(texts.from) + " " + dateText(first) + " " + texts.to + " " +
                   dateText(last) + " (" + decimal(last - first + 1) + " " + texts.days + ")");
     }
@@ -639,6 +722,9 @@ HtmlWriter& HtmlWriter::text(std::string_view cp437) {
 std::string reportPage(const ReportSources& sources, const ReportLayout& layout) {
     const ReportTexts& texts = byLanguage(reportTexts, layout.language);
     HtmlWriter page;
+    // Room for the whole page at once: a page of many months grown by doubling would hold two
+    // copies of itself for a moment.
+    page.reserve(std::size_t{64} * 1024 + 64 * sources.hostLog.perMonth.monthsCounted());
     page << Markup("<!DOCTYPE html>\n<html lang=\"") << texts.languageCode
          << Markup(
                 "\">\n<head>\n<meta charset=\"utf-8\">\n"
@@ -651,7 +737,7 @@ std::string reportPage(const ReportSources& sources, const ReportLayout& layout)
     page << Markup("</h1>\n");
     periodSection(page, sources, layout, texts);
     dailySection(page, texts.perDayHeading, texts.onlyDaysWith, texts.connections,
-                 sources.hostLog.perDay, layout, texts);
+                 sources.hostLog.perDay, texts);
     monthlySection(page, sources.hostLog, texts);
     hoursSection(page, sources.hostLog, texts);
     weekdaysSection(page, sources.hostLog, texts);
@@ -659,7 +745,7 @@ std::string reportPage(const ReportSources& sources, const ReportLayout& layout)
     if (sources.activityLog.present) {
         commandsSection(page, sources.activityLog, texts);
         dailySection(page, texts.runsHeading, texts.onlyDaysWithRuns, texts.runs,
-                     sources.activityLog.runsPerDay, layout, texts);
+                     sources.activityLog.runsPerDay, texts);
     }
     skippedSection(page, sources, texts);
     page << Markup("</body>\n</html>\n");

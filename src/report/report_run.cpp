@@ -1,5 +1,6 @@
 #include "report/report_run.h"
 
+#include <new>
 #include <optional>
 #include <string_view>
 
@@ -31,11 +32,14 @@ constexpr const char* usageText =
     "  --from dd/mm/yyyy   count only connections and runs from this day on\n"
     "  --to dd/mm/yyyy     count only those up to this day; the daily charts end on it\n"
     "                      (default: today)\n"
-    "  -o FILE             write the page to FILE (default: standard output)\n"
+    "  -o FILE             write the page to FILE (default: standard output): whole or\n"
+    "                      not at all, replacing FILE (a link there too, not what it\n"
+    "                      leads to); never over a station file such as PG\\NUMO.LOG\n"
     "  --help              show this help and exit\n"
     "  --version           show the version and exit\n"
     "\n"
-    "Exit status: 0 done, 1 a log missing or unreadable or the page not written, 2 bad usage.\n";
+    "Exit status: 0 done, 1 a log missing or unreadable or the page not written, 2 bad usage,\n"
+    "3 out of memory or another unexpected failure.\n";
 
 struct ReportOptions {
     const BuildProfile* host = &numoItWinProfile;
@@ -129,15 +133,36 @@ int today(Platform& platform) {
     return dayNumberOf({clock.year, clock.month, clock.day});
 }
 
-}  // namespace
+// The station file, of either host's layout, that `path` would replace, if any: a page is never
+// written over one.
+std::optional<std::string> stationFileAt(Platform& platform, const std::string& path) {
+    for (const BuildProfile* host : {&numoItWinProfile, &numoItDosProfile}) {
+        const PathTable paths = buildPathTable(*host);
+        for (const std::string* stationPath :
+             {&paths.activityLogPath, &paths.hostLogPath, &paths.hostPgListPath, &paths.configPath,
+              &paths.stationCardPath, &paths.serverListPath, &paths.registerPath}) {
+            if (platform.isStationFile(path, *stationPath)) return *stationPath;
+        }
+    }
+    return std::nullopt;
+}
 
-int runReport(Platform& platform, const std::vector<std::string>& arguments,
-              std::string& messages) {
+// A station where NUMO has never run has no activity log yet: the page says so.
+ActivityLogFigures activityFiguresOf(Platform& platform, const std::string& path,
+                                     const ReportPeriod& period, int windowLastDay) {
+    const std::unique_ptr<TextReader> activityLog = openStationFile(platform, path);
+    if (!activityLog) return ActivityLogFigures();
+    return gatherActivityLog(*activityLog, period, windowLastDay);
+}
+
+// The run without its last guard: every failure it tests for ends here with its message.
+int makeReport(Platform& platform, const std::vector<std::string>& arguments) {
     ReportOptions options;
     try {
         options = parseOptions(arguments);
     } catch (const UsageError& error) {
-        messages += "numo-report: " + error.message + "\nTry 'numo-report --help'.\n";
+        platform.writeStandardError("numo-report: " + error.message +
+                                    "\nTry 'numo-report --help'.\n");
         return reportBadUsage;
     }
     try {
@@ -149,43 +174,75 @@ int runReport(Platform& platform, const std::vector<std::string>& arguments,
             writeToStandardOutput(platform, "numo-report " NUMO_VERSION "\n");
             return reportDone;
         }
+        if (options.outputPath) {
+            if (const std::optional<std::string> station =
+                    stationFileAt(platform, *options.outputPath)) {
+                platform.writeStandardError(
+                    "numo-report: " + *options.outputPath + " is the station's " +
+                    platform.nativeFilePath(*station) + ": the page is not written over it.\n");
+                return reportFileFailed;
+            }
+        }
         const PathTable paths = buildPathTable(*options.host);
         const std::unique_ptr<TextReader> hostLog = openStationFile(platform, paths.hostLogPath);
         if (!hostLog) {
-            messages +=
-                "numo-report: " + paths.hostLogPath +
-                " not found: start numo-report in the station directory" +
-                (options.host == &numoItWinProfile ? " (--host dos for a DOS host's TSTHOST.LOG)"
-                                                   : " (--host windows for SYSTEM\\TSTHWIN.LOG)") +
-                ".\n";
+            platform.writeStandardError("numo-report: " + paths.hostLogPath +
+                                        " not found: start numo-report in the station directory" +
+                                        (options.host == &numoItWinProfile
+                                             ? " (--host dos for a DOS host's TSTHOST.LOG)"
+                                             : " (--host windows for SYSTEM\\TSTHWIN.LOG)") +
+                                        ".\n");
             return reportFileFailed;
         }
-        const HostLogFigures hostFigures = gatherHostLog(*hostLog, options.period);
-        ActivityLogFigures activityFigures;
-        // A station where NUMO has never run has no activity log yet: the page says so.
-        if (const std::unique_ptr<TextReader> activityLog =
-                openStationFile(platform, paths.activityLogPath)) {
-            activityFigures = gatherActivityLog(*activityLog, options.period);
-        }
+        // The daily charts end on the period's last day, or today.
+        const int windowLastDay = options.period.lastDay.value_or(today(platform));
+        const HostLogFigures hostFigures = gatherHostLog(*hostLog, options.period, windowLastDay);
+        const ActivityLogFigures activityFigures =
+            activityFiguresOf(platform, paths.activityLogPath, options.period, windowLastDay);
         ReportLayout layout;
         layout.language = options.language;
         layout.period = options.period;
-        layout.windowLastDay = options.period.lastDay.value_or(today(platform));
         const std::string page = reportPage(
             {hostFigures, activityFigures, paths.hostLogPath, paths.activityLogPath}, layout);
         if (!options.outputPath) {
             writeToStandardOutput(platform, page);
-        } else if (!platform.writeWholeFile(*options.outputPath, page)) {
-            messages += "numo-report: cannot write " + *options.outputPath + ".\n";
+        } else if (std::string reason;
+                   !platform.replaceWholeFile(*options.outputPath, page, reason)) {
+            platform.writeStandardError("numo-report: cannot write " + *options.outputPath + ": " +
+                                        reason + ".\n");
             return reportFileFailed;
         }
         return reportDone;
     } catch (const RunFailure& failure) {
-        messages += "numo-report: cannot ";
-        messages += failure.number == ErrorNumber::writeFailed ? "write " : "read ";
-        messages += failure.location + ".\n";
+        platform.writeStandardError(
+            std::string("numo-report: cannot ") +
+            (failure.number == ErrorNumber::writeFailed ? "write " : "read ") + failure.location +
+            ".\n");
         return reportFileFailed;
     }
+}
+
+}  // namespace
+
+int runReport(Platform& platform, const std::vector<std::string>& arguments) noexcept {
+    try {
+        return makeReport(platform, arguments);
+    } catch (const std::bad_alloc&) {
+        return reportUnexpectedFailure(platform, true);
+    } catch (...) {
+        return reportUnexpectedFailure(platform, false);
+    }
+}
+
+int reportUnexpectedFailure(Platform& platform, bool outOfMemory) noexcept {
+    // Texts of fixed bytes: writing them needs no memory of their own.
+    try {
+        platform.writeStandardError(outOfMemory ? "numo-report: out of memory.\n"
+                                                : "numo-report: unexpected failure.\n");
+    } catch (...) {
+        // Standard error cannot take it either: the exit code remains.
+    }
+    return reportFailed;
 }
 
 }  // namespace numo::report

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # numo-report as a process (the .exe under Wine): the page of the sample station on standard
-# output and in a file, byte for byte the committed page on every system, and the exit codes
-# of bad usage and of a missing log.
+# output and in a file, byte for byte the committed page on every system, the exit codes of bad
+# usage and of a missing log, and (natively) the end of a run that memory cannot carry.
 #
 # usage: process_test.sh NUMO_REPORT SOURCE_DIR [EMULATOR...]
 set -u
@@ -40,6 +40,62 @@ report -o page.html --to 24/12/2026 > "$work/out" 2> "$work/err" || fail "-o: ex
 [ -s "$work/out" ] && fail "-o: the page went to standard output too"
 cmp -s page.html "$src/tests/report/sample-it.html" || fail "-o: the file differs from sample-it.html"
 
+# Text for a terminal ends its lines as the system does: CR LF on Windows.
+case "$bin" in
+    *.exe) line_end='\r\n' native_log='PG\NUMO.LOG' ;;
+    *) line_end='\n' native_log=PG/NUMO.LOG ;;
+esac
+
+expect_message() {  # WHAT EXPECTED_STATUS EXPECTED_LINE ARGUMENT...: one line on standard error
+    local what=$1 expected_status=$2 expected=$3
+    shift 3
+    report "$@" > "$work/out" 2> "$work/err"
+    local status=$?
+    [ "$status" = "$expected_status" ] || fail "$what: exit $status, not $expected_status"
+    printf "%s$line_end" "$expected" > "$work/expected"
+    cmp -s "$work/err" "$work/expected" || fail "$what: message '$(od -c "$work/err" | head -n 5)'"
+    [ -s "$work/out" ] && fail "$what: something on standard output"
+}
+
+# A station file is never written over, however it is named; the message names it natively.
+cp PG/NUMO.LOG "$work/log-before"
+for target in PG/NUMO.LOG PG/../PG/NUMO.LOG; do
+    expect_message "-o $target" 1 \
+        "numo-report: $target is the station's $native_log: the page is not written over it." \
+        -o "$target"
+    cmp -s PG/NUMO.LOG "$work/log-before" || fail "-o $target: NUMO.LOG changed"
+done
+
+# Natively: a file-size limit cuts the write short, and the older page stays whole with no
+# private file left; a link at the target is replaced, its target untouched; a FIFO is written
+# to as it is.
+if [ "${#emulator[@]}" = 0 ]; then
+    printf 'an older page\r\n' > page.html
+    { (ulimit -f 8 && exec "$bin" -o page.html) > "$work/out" 2> "$work/err"; } 2> /dev/null
+    status=$?
+    [ "$status" = 1 ] || fail "ulimit -f: exit $status, not 1"
+    [ "$(cat "$work/err")" = "numo-report: cannot write page.html: File too large." ] ||
+        fail "ulimit -f: message '$(cat "$work/err")'"
+    [ "$(cat page.html)" = "$(printf 'an older page\r\n')" ] || fail "ulimit -f: the older page changed"
+    leftovers=$(find . -maxdepth 1 -name '.numo-report-*')
+    [ -z "$leftovers" ] || fail "ulimit -f: left $leftovers"
+
+    printf 'the link target\n' > "$work/target.html"
+    ln -sf "$work/target.html" link.html
+    report -o link.html --to 24/12/2026 2> "$work/err" || fail "-o link.html: exit $?"
+    [ -L link.html ] && fail "-o link.html: the link is still there"
+    cmp -s link.html "$src/tests/report/sample-it.html" || fail "-o link.html: not the page"
+    [ "$(cat "$work/target.html")" = "the link target" ] || fail "-o link.html: its target changed"
+
+    mkfifo "$work/fifo"
+    cat "$work/fifo" > "$work/from-fifo" &
+    reader=$!
+    timeout 60 "$bin" -o "$work/fifo" --to 24/12/2026 2> "$work/err" || fail "-o FIFO: exit $?"
+    wait "$reader"
+    [ -p "$work/fifo" ] || fail "-o FIFO: the FIFO was replaced"
+    cmp -s "$work/from-fifo" "$src/tests/report/sample-it.html" || fail "-o FIFO: not the page"
+fi
+
 version=$(report --version)
 [[ $version =~ ^numo-report\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version printed '$version'"
 
@@ -49,6 +105,38 @@ status=$?
 grep -qF "numo-report: --from: not a date dd/mm/yyyy: '1/1/2026'" "$work/err" ||
     fail "bad date: message '$(cat "$work/err")'"
 [ -s "$work/out" ] && fail "bad date: something on standard output"
+
+# Under a limit of its address space a run ends with the whole page or with its message and exit
+# code 3, never by a signal. Below some limit the C library itself cannot start, before any code
+# of the program runs: a limit where --version does not end normally is left out. The emulators
+# take the limit for themselves, and a dynamically linked program (the sanitizers' build) cannot
+# even load its libraries in so little, so this is for a native static build only.
+if [ "${#emulator[@]}" = 0 ] && ldd "$bin" 2>&1 | grep -qE "not a dynamic executable|statically linked"; then
+    limited() {  # KIB ARGUMENT...: the shell's own note of a signal goes nowhere
+        local kib=$1
+        shift
+        { (ulimit -v "$kib" && exec "$bin" "$@") > "$work/out" 2> "$work/err"; } 2> /dev/null
+    }
+    ran_out=0 made=0
+    for kib in $(seq 1200 20 1800); do
+        limited "$kib" --version
+        status=$?
+        if [ "$status" != 0 ] && ! { [ "$status" = 3 ] && [ "$(cat "$work/err")" = "numo-report: out of memory." ]; }; then
+            continue
+        fi
+        limited "$kib" --to 24/12/2026
+        status=$?
+        if [ "$status" = 0 ] && cmp -s "$work/out" "$src/tests/report/sample-it.html" && [ ! -s "$work/err" ]; then
+            made=$((made + 1))
+        elif [ "$status" = 3 ] && [ "$(cat "$work/err")" = "numo-report: out of memory." ] && [ ! -s "$work/out" ]; then
+            ran_out=$((ran_out + 1))
+        else
+            fail "ulimit -v $kib: exit $status, standard error '$(head -c 300 "$work/err")'"
+        fi
+    done
+    [ "$ran_out" -gt 0 ] || fail "ulimit -v: no limit made the run run out of memory"
+    [ "$made" -gt 0 ] || fail "ulimit -v: no limit let the run make its page"
+fi
 
 rm TSTHOST.LOG
 report --host dos > "$work/out" 2> "$work/err"

@@ -86,10 +86,20 @@ class TestPlatform final : public Platform {
         steadyNow += milliseconds;
     }
     OutputChannel& standardOutput() override { return output; }
-    // A file outside the station (a report's -o FILE), written by the native platform.
-    bool writeWholeFile(const std::string& path, std::string_view bytes) override {
-        return files_->writeWholeFile(path, bytes);
+    // A file outside the station (a report's -o FILE), written by the native platform, unless
+    // replaceFailure gives a reason: the write then fails with it, and nothing changes.
+    bool replaceWholeFile(const std::string& path, std::string_view bytes,
+                          std::string& reason) override {
+        if (replaceFailure) {
+            reason = *replaceFailure;
+            return false;
+        }
+        return files_->replaceWholeFile(path, bytes, reason);
     }
+    bool isStationFile(const std::string& path, const std::string& stationPath) override {
+        return files_->isStationFile(path, stationPath);
+    }
+    std::optional<std::string> replaceFailure;
 
     // Fixed figures. Default: Monday 1 March 1999, 09:07:30; drives 0 and 3 are C:\HOST.
     ClockReading clock{1999, 3, 1, 1, 9, 7, 30, 0};
