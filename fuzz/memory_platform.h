@@ -49,6 +49,15 @@ class MemoryPlatform final : public Platform {
     bool isStationFile(const std::string& path, const std::string& stationPath) override {
         return path == stationPath;
     }
+    // No terminal; the texts for one as they are; the station's folders are where its files are.
+    bool standardErrorIsTerminal() override { return false; }
+    void writeStandardError(std::string_view text) override { standardError += text; }
+    std::string terminalText(std::string_view text) override { return std::string(text); }
+    std::string nativeFilePath(const std::string& stationPath) override { return stationPath; }
+    std::string stationDirectoryText() override { return "C:\\HOST"; }
+    std::string systemErrorText() override { return "no such file"; }
+    bool directoryExists(const std::string& stationPath) override;
+    std::string standardError;
 
     ClockReading clock{1999, 3, 1, 1, 9, 7, 30, 0};
     std::map<std::string, std::string> files;  // by "\" path

@@ -390,6 +390,9 @@ class PosixPlatform final : public Platform {
         return done;
     }
 
+    // A terminal here takes UTF-8 with "\n" line ends as they are.
+    std::string terminalText(std::string_view text) override { return std::string(text); }
+
     std::string nativeFilePath(const std::string& stationPath) override {
         std::string path = stationPath;
         for (char& c : path) {
@@ -399,12 +402,8 @@ class PosixPlatform final : public Platform {
     }
 
     std::string stationDirectoryText() override {
-        // realpath() of a path of any depth: the system allocates the text.
-        char* resolved = ::realpath(rootDir(), nullptr);
-        if (resolved == nullptr) return rootDir();
-        std::string text(resolved);
-        std::free(resolved);
-        return text;
+        const std::string directory = resolvedPath(rootDir());
+        return directory.empty() ? rootDir() : directory;
     }
 
     // The C locale is never left, so the texts are the system's English ones.

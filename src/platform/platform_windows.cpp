@@ -151,28 +151,29 @@ std::wstring withoutTrailingBackslash(std::wstring path) {
     return path;
 }
 
-// The platform's directory texts are UTF-8 (the core converts them to CP437). CP_UTF8 takes no
-// flags before Vista; a lone surrogate becomes U+FFFD, which CP437 prints as "?".
-std::string utf8Of(const std::wstring& text) {
-    if (text.empty()) return std::string();
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                         nullptr, 0, nullptr, nullptr);
-    if (size <= 0) return std::string();
-    std::string utf8(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(), size,
-                        nullptr, nullptr);
-    return utf8;
+// Text in a code page as wide characters, and back. The platform's directory texts are UTF-8
+// (the core converts them to CP437); the station root is given in the ANSI code page, as the
+// file functions here take their paths. CP_UTF8 takes no flags before Vista; a lone surrogate
+// becomes U+FFFD, which CP437 prints as "?".
+std::wstring wideText(const std::string& text, UINT codePage) {
+    if (text.empty()) return std::wstring();
+    const int size = static_cast<int>(text.size());
+    const int length = MultiByteToWideChar(codePage, 0, text.data(), size, nullptr, 0);
+    if (length <= 0) return std::wstring();
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(codePage, 0, text.data(), size, wide.data(), length);
+    return wide;
 }
 
-// The station root is given in the ANSI code page, as the file functions here take their paths.
-std::wstring wideOfAnsi(const std::string& text) {
-    if (text.empty()) return std::wstring();
-    const int size =
-        MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    if (size <= 0) return std::wstring();
-    std::wstring wide(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
-    return wide;
+std::string narrowText(const std::wstring& wide, UINT codePage) {
+    if (wide.empty()) return std::string();
+    const int size = static_cast<int>(wide.size());
+    const int length =
+        WideCharToMultiByte(codePage, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
+    if (length <= 0) return std::string();
+    std::string text(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(codePage, 0, wide.data(), size, text.data(), length, nullptr, nullptr);
+    return text;
 }
 
 // A text the system gives in two calls, however long; empty when it cannot be had. The first
@@ -259,7 +260,7 @@ class WindowsPlatform final : public Platform {
             // Not to be expected: the directory cannot be read. The drive's root stands for it.
             return drive == 0 ? std::string("C:\\") : std::string(1, driveLetter(drive)) + ":\\";
         }
-        return utf8Of(directory);
+        return narrowText(directory, CP_UTF8);
     }
 
     std::int64_t driveFreeBytes(int drive) override { return diskFigure(drive, true); }
@@ -488,15 +489,8 @@ class WindowsPlatform final : public Platform {
     std::string nativeFilePath(const std::string& stationPath) override { return stationPath; }
 
     std::string stationDirectoryText() override {
-        const std::wstring relative = wideText(root_.empty() ? std::string(".") : root_, CP_ACP);
-        const DWORD needed = GetFullPathNameW(relative.c_str(), 0, nullptr, nullptr);
-        if (needed == 0) return root_;
-        std::wstring full(needed, L'\0');
-        const DWORD length = GetFullPathNameW(relative.c_str(), needed, full.data(), nullptr);
-        if (length == 0 || length >= needed) return root_;
-        full.resize(length);
-        if (full.size() > 3 && full.back() == L'\\') full.pop_back();
-        return narrowText(full, CP_UTF8);
+        const std::wstring directory = directoryOf(0);
+        return directory.empty() ? root_ : narrowText(directory, CP_UTF8);
     }
 
     std::string systemErrorText() override {
@@ -533,25 +527,6 @@ class WindowsPlatform final : public Platform {
     }
 
   private:
-    static std::wstring wideText(const std::string& text, UINT codePage) {
-        if (text.empty()) return std::wstring();
-        const int size = static_cast<int>(text.size());
-        const int length = MultiByteToWideChar(codePage, 0, text.data(), size, nullptr, 0);
-        std::wstring wide(static_cast<std::size_t>(length), L'\0');
-        MultiByteToWideChar(codePage, 0, text.data(), size, wide.data(), length);
-        return wide;
-    }
-
-    static std::string narrowText(const std::wstring& wide, UINT codePage) {
-        if (wide.empty()) return std::string();
-        const int size = static_cast<int>(wide.size());
-        const int length =
-            WideCharToMultiByte(codePage, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
-        std::string text(static_cast<std::size_t>(length), '\0');
-        WideCharToMultiByte(codePage, 0, wide.data(), size, text.data(), length, nullptr, nullptr);
-        return text;
-    }
-
     static char driveLetter(int drive) { return static_cast<char>('A' + drive - 1); }
 
     static bool driveExists(int drive) {
@@ -564,7 +539,7 @@ class WindowsPlatform final : public Platform {
     std::wstring directoryOf(int drive) const {
         if (drive == 0) {
             return withoutTrailingBackslash(root_.empty() ? processDirectory()
-                                                          : fullPathOf(wideOfAnsi(root_)));
+                                                          : fullPathOf(wideText(root_, CP_ACP)));
         }
         // "X:" alone resolves to the current directory of drive X.
         const wchar_t driveOnly[] = {static_cast<wchar_t>(L'A' + drive - 1), L':', L'\0'};

@@ -101,6 +101,21 @@ class TestPlatform final : public Platform {
     }
     std::optional<std::string> replaceFailure;
 
+    // Not a terminal: what goes to standard error is kept in standardError. Paths and reasons
+    // are the native platform's, the station directory is the temporary one.
+    bool standardErrorIsTerminal() override { return false; }
+    void writeStandardError(std::string_view text) override { standardError += text; }
+    std::string terminalText(std::string_view text) override { return files_->terminalText(text); }
+    std::string nativeFilePath(const std::string& stationPath) override {
+        return files_->nativeFilePath(stationPath);
+    }
+    std::string stationDirectoryText() override { return files_->stationDirectoryText(); }
+    std::string systemErrorText() override { return files_->systemErrorText(); }
+    bool directoryExists(const std::string& stationPath) override {
+        return files_->directoryExists(stationPath);
+    }
+    std::string standardError;
+
     // Fixed figures. Default: Monday 1 March 1999, 09:07:30; drives 0 and 3 are C:\HOST.
     ClockReading clock{1999, 3, 1, 1, 9, 7, 30, 0};
     std::map<int, TestDrive> drives;
