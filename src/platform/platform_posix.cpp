@@ -14,6 +14,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "platform/meminfo.h"
 #include "platform/platform.h"
 
 namespace numo {
@@ -197,19 +198,12 @@ class PosixPlatform final : public Platform {
     std::int64_t freeMemoryBytes() override {
         // MemAvailable: what can still be allocated without swapping.
         if (std::FILE* info = std::fopen("/proc/meminfo", "r")) {
-            static constexpr char label[] = "MemAvailable:";
-            char line[256];
-            long long kib = -1;
-            while (std::fgets(line, sizeof line, info) != nullptr) {
-                if (std::strncmp(line, label, sizeof label - 1) != 0) continue;
-                char* end = nullptr;
-                errno = 0;
-                const long long value = std::strtoll(line + sizeof label - 1, &end, 10);
-                if (errno == 0 && end != line + sizeof label - 1) kib = value;
-                break;
-            }
+            std::string text(4096, '\0');
+            const std::size_t got = std::fread(text.data(), 1, text.size(), info);
             std::fclose(info);
-            if (kib >= 0) return static_cast<std::int64_t>(kib) * 1024;
+            text.resize(got);
+            const std::int64_t available = memAvailableBytes(text);
+            if (available >= 0) return available;
         }
         const long pages = ::sysconf(_SC_AVPHYS_PAGES);
         const long pageSize = ::sysconf(_SC_PAGESIZE);
@@ -500,6 +494,27 @@ class PosixPlatform final : public Platform {
 };
 
 }  // namespace
+
+std::int64_t memAvailableBytes(std::string_view meminfo) {
+    static constexpr std::string_view label = "MemAvailable:";
+    for (std::size_t start = 0; start < meminfo.size();) {
+        std::size_t end = meminfo.find('\n', start);
+        if (end == std::string_view::npos) end = meminfo.size();
+        std::string_view line = meminfo.substr(start, end - start);
+        start = end + 1;
+        if (line.substr(0, label.size()) != label) continue;
+        line.remove_prefix(label.size());
+        while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+        std::int64_t kib = 0;
+        std::size_t digits = 0;
+        for (; digits < line.size() && line[digits] >= '0' && line[digits] <= '9'; ++digits) {
+            if (kib > (INT64_MAX - 9) / 10 / 1024) return -1;
+            kib = kib * 10 + (line[digits] - '0');
+        }
+        return digits == 0 ? -1 : kib * 1024;
+    }
+    return -1;
+}
 
 std::unique_ptr<Platform> makeNativePlatform(const std::string& stationRoot) {
     return std::make_unique<PosixPlatform>(stationRoot);

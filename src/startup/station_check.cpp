@@ -110,13 +110,21 @@ class Checker {
         checkActivityLog();
         line("");
 
-        const LineScan& configScan = files[0].scan;
-        if (configScan.opened && configScan.readable) describeConfig(configScan.lineCount);
-        if (files[1].scan.opened && files[1].scan.readable)
-            describeHostLog(files[1].scan.lineCount);
-        if (files[2].scan.opened && files[2].scan.readable) describeRegister();
+        // Each description needs its file read whole; the files are found by path.
+        const auto readable = [&files](const std::string& path) -> const LineScan* {
+            for (const CheckedFile& file : files) {
+                if (file.path == path && file.scan.opened && file.scan.readable) return &file.scan;
+            }
+            return nullptr;
+        };
+        const LineScan* config = readable(paths_.configPath);
+        if (config != nullptr) describeConfig(config->lineCount);
+        if (const LineScan* hostLog = readable(paths_.hostLogPath)) {
+            describeHostLog(hostLog->lineCount);
+        }
+        if (readable(paths_.registerPath) != nullptr) describeRegister();
 
-        if (configScan.opened && configScan.readable) checkLaterLines(configScan);
+        if (config != nullptr) checkLaterLines(*config);
         for (const CheckedFile& file : files) checkLineEnds(file);
         return finish();
     }
