@@ -16,6 +16,7 @@
 #include "startup/config.h"
 #include "startup/station_files.h"
 #include "startup/sysop_texts.h"
+#include "station/station_commands.h"
 
 namespace numo {
 namespace {
@@ -369,9 +370,8 @@ class Checker {
         setting(texts_.line4, shown(config.uploadDirectory));
         setting(texts_.line5, config.gateEnabled ? texts_.gateOn : texts_.gateOff);
         setting(texts_.line6, shown(config.sysopCall));
-        const bool personal = !config.privacyFlag.empty() &&
-                              (config.privacyFlag[0] == 'Y' || config.privacyFlag[0] == 'y');
-        setting(texts_.line7, personal ? texts_.personalShown : texts_.personalHidden);
+        setting(texts_.line7, showsPersonalLines(config.privacyFlag) ? texts_.personalShown
+                                                                     : texts_.personalHidden);
         setting(texts_.line8, texts_.line8Value);
         if (lineCount < 9) {
             setting(texts_.line9, filledText(texts_.line9Author, {profile_.authorCall}));
