@@ -217,7 +217,7 @@ files_block() {  # STATE... (found, missing, new or folder), one per station fil
 setting() {  # ENGLISH_LABEL ITALIAN_LABEL VALUE
     printf '  %-30s%s\n' "$(say "$1" "$2")" "$3"
 }
-settings_block() {  # GATE LINE9 REGP SYSOP_CALL [LINE2_DRIVE]: values in the deliverable's language
+settings_block() {  # GATE LINE9 REGP SYSOP_CALL [LINE2_DRIVE], in the deliverable's language
     say "Settings in PG${s}NUMO.CFG:" "Impostazioni in PG${s}NUMO.CFG:"
     setting "line 1  station call" "riga 1  nominativo stazione" QQ9ZZZ
     setting "line 2  system drive" "riga 2  disco di sistema" \
