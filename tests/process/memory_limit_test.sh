@@ -59,7 +59,10 @@ try_limits() {  # KIND FROM TO STEP ARGS...
             [ "$rc" = 203 ] && [[ "$last" == *$'Runtime error 203 at NUMO.\r' ]] ||
                 fail "$kind under $limit KiB: exit code $rc, last line '$last'"
         elif [ "$kind" != run ] && [ "$rc" = 203 ]; then
-            [ "$(cat "$work/err")" = "$deliverable: out of memory" ] ||
+            # In the deliverable's language.
+            out_of_memory="out of memory"
+            [ "$italian" = 1 ] && out_of_memory="memoria esaurita"
+            [ "$(cat "$work/err")" = "$deliverable: $out_of_memory" ] ||
                 fail "$kind under $limit KiB: standard error '$(head -c 200 "$work/err")'"
         fi
     done
