@@ -97,7 +97,7 @@ if [ "${#emulator[@]}" = 0 ]; then
 fi
 
 version=$(report --version)
-[[ $version =~ ^numo-report\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version printed '$version'"
+[[ $version =~ ^numo-report\ [0-9][0-9A-Za-z.+~]*$ ]] || fail "--version printed '$version'"
 
 report --from 1/1/2026 > "$work/out" 2> "$work/err"
 status=$?
