@@ -198,7 +198,7 @@ files_block() {  # STATE... (found, missing, new or folder), one per station fil
         "$(say "activity log" "log delle attività")")
     [ "$7" != new ] ||
         what[6]=$(say "activity log, created by the first run that reaches a command" \
-            "log delle attività, creato dalla prima esecuzione che arriva a un comando")
+            "log delle attività, creato al primo comando eseguito")
     say "Files, in the order a run opens them:" "File, nell'ordine in cui un'esecuzione li apre:"
     for i in "${!station_files[@]}"; do
         case $1 in
