@@ -105,7 +105,8 @@ class TestPlatform final : public Platform {
     // are the native platform's, the station directory is the temporary one.
     bool standardErrorIsTerminal() override { return false; }
     void writeStandardError(std::string_view text) override { standardError += text; }
-    std::string terminalText(std::string_view text) override { return files_->terminalText(text); }
+    // Texts for a terminal as they are made ("\n", UTF-8), on every system.
+    std::string terminalText(std::string_view text) override { return std::string(text); }
     std::string nativeFilePath(const std::string& stationPath) override {
         return files_->nativeFilePath(stationPath);
     }
