@@ -8,14 +8,9 @@
 # usage: memory_limit_test.sh BINARY DELIVERABLE [EMULATOR...]
 set -u
 
-binary=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")  # the runs change directory
-deliverable=$2
-shift 2
-emulator=("$@")
-
 # shellcheck source=common.sh
 . "$(dirname "$0")/common.sh"
-deliverable_facts "$deliverable"
+take_parameters "$@"
 if [ ${#emulator[@]} -gt 0 ]; then
     # A limit would bound the emulator's memory, not the program's.
     echo "$deliverable: under an emulator: memory limits not checked"

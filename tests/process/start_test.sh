@@ -8,15 +8,9 @@
 # NUMO_NO_ARGUMENTS: the no_arguments launcher (Linux); without it argc 0 is not checked.
 set -u
 
-binary=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")  # the runs change directory
-deliverable=$2
-shift 2
-emulator=("$@")
-export WINEDEBUG=-all
-
 # shellcheck source=common.sh
 . "$(dirname "$0")/common.sh"
-deliverable_facts "$deliverable"
+take_parameters "$@"
 limit=20
 [ ${#emulator[@]} -gt 0 ] && limit=120
 
