@@ -95,6 +95,11 @@ class ReportPlatform final : public ForwardingPlatform {
     std::string nativeFilePath(const std::string& stationPath) override {
         return native_->nativeFilePath(stationPath);
     }
+    std::string terminalText(std::string_view text) override {
+        std::string lines;
+        for (const char c : text) lines += c == '\n' ? "\r\n" : std::string(1, c);
+        return lines;
+    }
     std::unique_ptr<InputFile> openForReading(const std::string& stationPath) override {
         if (throwAtOpen) throwAtOpen();
         return ForwardingPlatform::openForReading(stationPath);
@@ -702,14 +707,41 @@ TEST(ReportCommandLine, BadUsageIsRefusedWithExitCodeTwo) {
     }
 }
 
-TEST(ReportCommandLine, HelpAndVersion) {
+// Both are text for a terminal: the test platform's terminal ends lines with CR LF, as Windows
+// does.
+TEST(ReportCommandLine, HelpAndVersionAsTheTerminalShowsThem) {
     TestPlatform platform;
     const ReportRun version = runReportOn(platform, {"--version"});
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.page, "numo-report " NUMO_VERSION "\n");
+    EXPECT_EQ(version.page, "numo-report " NUMO_VERSION "\r\n");
     const ReportRun help = runReportOn(platform, {"--lang", "en", "--help"});
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_EQ(help.page.rfind("usage: numo-report [OPTION]...\n", 0), 0u);
+    EXPECT_BYTES_EQ(
+        crlfLines({
+            "usage: numo-report [OPTION]...",
+            "Writes a usage report of the NUMO station in the current directory as one HTML page:",
+            "connections per day, month, hour and weekday, the busiest callers, NUMO's commands "
+            "and",
+            "runs, from the host's connection log and " + nativeName("PG\\NUMO.LOG") + ".",
+            "",
+            "  --host windows|dos  the host's layout: " + nativeName("SYSTEM\\TSTHWIN.LOG") +
+                " (windows, the default) or",
+            "                      TSTHOST.LOG (dos)",
+            "  --lang it|en        the page's language (default: it)",
+            "  --from dd/mm/yyyy   count only connections and runs from this day on",
+            "  --to dd/mm/yyyy     count only those up to this day; the daily charts end on it",
+            "                      (default: today)",
+            "  -o FILE             write the page to FILE (default: standard output): whole or",
+            "                      not at all, replacing FILE (a link there too, not what it",
+            "                      leads to); never over a station file such as " +
+                nativeName("PG\\NUMO.LOG"),
+            "  --help              show this help and exit",
+            "  --version           show the version and exit",
+            "",
+            "Exit status: 0 done, 1 a log missing or unreadable or the page not written,",
+            "2 bad usage, 3 out of memory or another unexpected failure.",
+        }),
+        help.page);
     EXPECT_EQ(help.messages, "");
 }
 
@@ -720,13 +752,23 @@ TEST(ReportCommandLine, AMissingOrUnreadableLogIsNamed) {
     EXPECT_EQ(dos.exitCode, 1);
     EXPECT_EQ(dos.messages,
               "numo-report: TSTHOST.LOG not found: start numo-report in the station directory "
-              "(--host windows for SYSTEM\\TSTHWIN.LOG).\n");
+              "(--host windows for " +
+                  nativeName("SYSTEM\\TSTHWIN.LOG") + ").\n");
     EXPECT_EQ(dos.page, "");
 
+    platform.removeFile("SYSTEM\\TSTHWIN.LOG");
+    const ReportRun windows = runReportOn(platform, {});
+    EXPECT_EQ(windows.messages,
+              "numo-report: " + nativeName("SYSTEM\\TSTHWIN.LOG") +
+                  " not found: start numo-report in the station directory (--host dos for a DOS "
+                  "host's TSTHOST.LOG).\n");
+
+    platform.writeFile("SYSTEM\\TSTHWIN.LOG", crlfLines(constructedHostLog));
     platform.readFailsAfter["SYSTEM\\TSTHWIN.LOG"] = 100;
     const ReportRun failing = runReportOn(platform, {});
     EXPECT_EQ(failing.exitCode, 1);
-    EXPECT_EQ(failing.messages, "numo-report: cannot read SYSTEM\\TSTHWIN.LOG.\n");
+    EXPECT_EQ(failing.messages,
+              "numo-report: cannot read " + nativeName("SYSTEM\\TSTHWIN.LOG") + ".\n");
     EXPECT_EQ(failing.page, "");
 }
 

@@ -7,6 +7,7 @@
 #include "build/build_profile.h"
 #include "common/output.h"
 #include "common/run_failure.h"
+#include "platform/forwarding_platform.h"
 #include "report/report_data.h"
 #include "report/report_date.h"
 #include "report/report_html.h"
@@ -20,26 +21,103 @@
 namespace numo::report {
 namespace {
 
-constexpr const char* usageText =
-    "usage: numo-report [OPTION]...\n"
-    "Writes a usage report of the NUMO station in the current directory as one HTML page:\n"
-    "connections per day, month, hour and weekday, the busiest callers, NUMO's commands and\n"
-    "runs, from the host's connection log and PG\\NUMO.LOG.\n"
-    "\n"
-    "  --host windows|dos  the host's layout: SYSTEM\\TSTHWIN.LOG (windows, the default) or\n"
-    "                      TSTHOST.LOG (dos)\n"
-    "  --lang it|en        the page's language (default: it)\n"
-    "  --from dd/mm/yyyy   count only connections and runs from this day on\n"
-    "  --to dd/mm/yyyy     count only those up to this day; the daily charts end on it\n"
-    "                      (default: today)\n"
-    "  -o FILE             write the page to FILE (default: standard output): whole or\n"
-    "                      not at all, replacing FILE (a link there too, not what it\n"
-    "                      leads to); never over a station file such as PG\\NUMO.LOG\n"
-    "  --help              show this help and exit\n"
-    "  --version           show the version and exit\n"
-    "\n"
-    "Exit status: 0 done, 1 a log missing or unreadable or the page not written, 2 bad usage,\n"
-    "3 out of memory or another unexpected failure.\n";
+// The help, the station's files named as the system names them.
+std::string usageText(Platform& platform) {
+    const std::string windowsLog = platform.nativeFilePath(numoItWinProfile.hostLogPath);
+    const std::string dosLog = platform.nativeFilePath(numoItDosProfile.hostLogPath);
+    const std::string activityLog =
+        platform.nativeFilePath(buildPathTable(numoItWinProfile).activityLogPath);
+    return "usage: numo-report [OPTION]...\n"
+           "Writes a usage report of the NUMO station in the current directory as one HTML page:\n"
+           "connections per day, month, hour and weekday, the busiest callers, NUMO's commands "
+           "and\n"
+           "runs, from the host's connection log and " +
+           activityLog +
+           ".\n"
+           "\n"
+           "  --host windows|dos  the host's layout: " +
+           windowsLog +
+           " (windows, the default) or\n"
+           "                      " +
+           dosLog +
+           " (dos)\n"
+           "  --lang it|en        the page's language (default: it)\n"
+           "  --from dd/mm/yyyy   count only connections and runs from this day on\n"
+           "  --to dd/mm/yyyy     count only those up to this day; the daily charts end on it\n"
+           "                      (default: today)\n"
+           "  -o FILE             write the page to FILE (default: standard output): whole or\n"
+           "                      not at all, replacing FILE (a link there too, not what it\n"
+           "                      leads to); never over a station file such as " +
+           activityLog +
+           "\n"
+           "  --help              show this help and exit\n"
+           "  --version           show the version and exit\n"
+           "\n"
+           "Exit status: 0 done, 1 a log missing or unreadable or the page not written,\n"
+           "2 bad usage, 3 out of memory or another unexpected failure.\n";
+}
+
+// The platform as the report sees it: the system's reason for a failed read or write of standard
+// output is taken at the failing call, for the message at the end of the run.
+class ReasonKeepingPlatform final : public ForwardingPlatform {
+  public:
+    explicit ReasonKeepingPlatform(Platform& inner)
+        : ForwardingPlatform(inner), output_(inner.standardOutput(), *this) {}
+
+    std::unique_ptr<InputFile> openForReading(const std::string& stationPath) override {
+        std::unique_ptr<InputFile> file = inner_.openForReading(stationPath);
+        if (!file) return file;
+        if (file->refused()) reason_ = "not a regular file";
+        return std::make_unique<KeptFile>(std::move(file), *this);
+    }
+    OutputChannel& standardOutput() override { return output_; }
+
+    // The reason of the last failure seen, "" when the system gave none.
+    const std::string& reason() const { return reason_; }
+
+  private:
+    class KeptFile final : public InputFile {
+      public:
+        KeptFile(std::unique_ptr<InputFile> inner, ReasonKeepingPlatform& platform)
+            : inner_(std::move(inner)), platform_(platform) {}
+        std::ptrdiff_t read(char* buffer, std::size_t capacity) override {
+            const std::ptrdiff_t got = inner_->read(buffer, capacity);
+            if (got < 0) platform_.keepReason();
+            return got;
+        }
+        bool refused() const override { return inner_->refused(); }
+        void willReadToTheEnd() override { inner_->willReadToTheEnd(); }
+
+      private:
+        std::unique_ptr<InputFile> inner_;
+        ReasonKeepingPlatform& platform_;
+    };
+    class KeptOutput final : public OutputChannel {
+      public:
+        KeptOutput(OutputChannel& inner, ReasonKeepingPlatform& platform)
+            : inner_(inner), platform_(platform) {}
+        bool write(const char* data, std::size_t size) override {
+            if (inner_.write(data, size)) return true;
+            platform_.keepReason();
+            return false;
+        }
+
+      private:
+        OutputChannel& inner_;
+        ReasonKeepingPlatform& platform_;
+    };
+
+    void keepReason() { reason_ = inner_.systemErrorText(); }
+
+    KeptOutput output_;
+    std::string reason_;
+};
+
+// "TEXT: REASON." or, without a reason, "TEXT.", as one line.
+std::string withReason(std::string text, const std::string& reason) {
+    if (!reason.empty()) text += ": " + reason;
+    return text + ".\n";
+}
 
 struct ReportOptions {
     const BuildProfile* host = &numoItWinProfile;
@@ -128,6 +206,11 @@ void writeToStandardOutput(Platform& platform, std::string_view text) {
     out.flush();
 }
 
+// Text for a terminal (--help, --version) as the system shows it: CR LF on Windows.
+void writeForTerminal(Platform& platform, std::string_view text) {
+    writeToStandardOutput(platform, platform.terminalText(text));
+}
+
 int today(Platform& platform) {
     const ClockReading clock = platform.readClock();
     return dayNumberOf({clock.year, clock.month, clock.day});
@@ -156,7 +239,7 @@ ActivityLogFigures activityFiguresOf(Platform& platform, const std::string& path
 }
 
 // The run without its last guard: every failure it tests for ends here with its message.
-int makeReport(Platform& platform, const std::vector<std::string>& arguments) {
+int makeReport(ReasonKeepingPlatform& platform, const std::vector<std::string>& arguments) {
     ReportOptions options;
     try {
         options = parseOptions(arguments);
@@ -167,11 +250,11 @@ int makeReport(Platform& platform, const std::vector<std::string>& arguments) {
     }
     try {
         if (options.help) {
-            writeToStandardOutput(platform, usageText);
+            writeForTerminal(platform, usageText(platform));
             return reportDone;
         }
         if (options.version) {
-            writeToStandardOutput(platform, "numo-report " NUMO_VERSION "\n");
+            writeForTerminal(platform, "numo-report " NUMO_VERSION "\n");
             return reportDone;
         }
         if (options.outputPath) {
@@ -186,12 +269,14 @@ int makeReport(Platform& platform, const std::vector<std::string>& arguments) {
         const PathTable paths = buildPathTable(*options.host);
         const std::unique_ptr<TextReader> hostLog = openStationFile(platform, paths.hostLogPath);
         if (!hostLog) {
-            platform.writeStandardError("numo-report: " + paths.hostLogPath +
-                                        " not found: start numo-report in the station directory" +
-                                        (options.host == &numoItWinProfile
-                                             ? " (--host dos for a DOS host's TSTHOST.LOG)"
-                                             : " (--host windows for SYSTEM\\TSTHWIN.LOG)") +
-                                        ".\n");
+            const bool windowsHost = options.host == &numoItWinProfile;
+            const std::string otherLog = platform.nativeFilePath(
+                (windowsHost ? numoItDosProfile : numoItWinProfile).hostLogPath);
+            platform.writeStandardError(
+                "numo-report: " + platform.nativeFilePath(paths.hostLogPath) +
+                " not found: start numo-report in the station directory" +
+                (windowsHost ? " (--host dos for a DOS host's " : " (--host windows for ") +
+                otherLog + ").\n");
             return reportFileFailed;
         }
         // The daily charts end on the period's last day, or today.
@@ -208,16 +293,19 @@ int makeReport(Platform& platform, const std::vector<std::string>& arguments) {
             writeToStandardOutput(platform, page);
         } else if (std::string reason;
                    !platform.replaceWholeFile(*options.outputPath, page, reason)) {
-            platform.writeStandardError("numo-report: cannot write " + *options.outputPath + ": " +
-                                        reason + ".\n");
+            platform.writeStandardError(
+                withReason("numo-report: cannot write " + *options.outputPath, reason));
             return reportFileFailed;
         }
         return reportDone;
     } catch (const RunFailure& failure) {
-        platform.writeStandardError(
+        const std::string location = failure.location == standardOutputLocation
+                                         ? failure.location
+                                         : platform.nativeFilePath(failure.location);
+        platform.writeStandardError(withReason(
             std::string("numo-report: cannot ") +
-            (failure.number == ErrorNumber::writeFailed ? "write " : "read ") + failure.location +
-            ".\n");
+                (failure.number == ErrorNumber::writeFailed ? "write " : "read ") + location,
+            platform.reason()));
         return reportFileFailed;
     }
 }
@@ -226,7 +314,8 @@ int makeReport(Platform& platform, const std::vector<std::string>& arguments) {
 
 int runReport(Platform& platform, const std::vector<std::string>& arguments) noexcept {
     try {
-        return makeReport(platform, arguments);
+        ReasonKeepingPlatform keeping(platform);
+        return makeReport(keeping, arguments);
     } catch (const std::bad_alloc&) {
         return reportUnexpectedFailure(platform, true);
     } catch (...) {
