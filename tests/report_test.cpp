@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -30,8 +31,13 @@ using report::ReportPeriod;
 using Lines = std::vector<std::string>;
 using Counts = std::map<std::string, std::int64_t>;
 
-int day(const char* text) {
-    return report::dayNumberOfText(text).value();
+report::Day day(const char* text) {
+    return report::dayOfText(text).value();
+}
+
+// 0 = Sunday ... 6 = Saturday.
+unsigned weekdayOf(report::Day day) {
+    return std::chrono::weekday{day}.c_encoding();
 }
 
 // A file of the source tree (under Wine the Linux root is drive Z:).
@@ -139,20 +145,21 @@ TEST(ReportDate, TextsThatAreDatesAndTextsThatAreNot) {
         {"", false},           {"aa/bb/cccc", false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(report::dayNumberOfText(c.text).has_value(), c.isDate) << c.text;
+        EXPECT_EQ(report::dayOfText(c.text).has_value(), c.isDate) << c.text;
     }
 }
 
 TEST(ReportDate, DayNumbersWeekdaysAndTextsAgree) {
-    EXPECT_EQ(day("01/01/1970"), 0);
-    EXPECT_EQ(report::weekdayOf(day("01/03/1999")), 1);  // a Monday
-    EXPECT_EQ(report::weekdayOf(day("24/12/2026")), 4);  // a Thursday
-    EXPECT_EQ(report::weekdayOf(day("31/12/1969")), 3);  // a Wednesday, before day 0
-    EXPECT_EQ(day("01/03/2024") - day("28/02/2024"), 2);
+    EXPECT_EQ(day("01/01/1970").time_since_epoch().count(), 0);
+    EXPECT_EQ(weekdayOf(day("01/03/1999")), 1u);  // a Monday
+    EXPECT_EQ(weekdayOf(day("24/12/2026")), 4u);  // a Thursday
+    EXPECT_EQ(weekdayOf(day("31/12/1969")), 3u);  // a Wednesday, before day 0
+    EXPECT_EQ((day("01/03/2024") - day("28/02/2024")).count(), 2);
     for (const char* text : {"01/01/0001", "28/02/1900", "29/02/2000", "31/12/2026"}) {
         EXPECT_EQ(report::dateText(day(text)), text);
     }
-    EXPECT_EQ(report::monthText({2026, 7, 1}), "07/2026");
+    EXPECT_EQ(report::monthText(std::chrono::year{2026} / 7), "07/2026");
+    EXPECT_EQ(report::monthText(std::chrono::year{1} / 1), "01/0001");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -185,13 +192,13 @@ TEST(ReportHostLog, EveryLineCountedOnceWhereItBelongs) {
     EXPECT_EQ(f.tooShort.firstLineNumbers, (std::vector<std::int64_t>{3, 6}));
     EXPECT_EQ(f.withoutDate.count, 2);
     EXPECT_EQ(f.withoutDate.firstLineNumbers, (std::vector<std::int64_t>{9, 11}));
-    EXPECT_EQ(f.perDay.byDay(), (std::map<int, std::int64_t>{{day("01/03/1999"), 2},
-                                                             {day("02/03/1999"), 3},
-                                                             {day("07/03/1999"), 3},
-                                                             {day("08/03/1999"), 2}}));
+    EXPECT_EQ(f.perDay.byDay(), (std::map<report::Day, std::int64_t>{{day("01/03/1999"), 2},
+                                                                     {day("02/03/1999"), 3},
+                                                                     {day("07/03/1999"), 3},
+                                                                     {day("08/03/1999"), 2}}));
     EXPECT_EQ(f.firstDay, day("01/03/1999"));
     EXPECT_EQ(f.lastDay, day("08/03/1999"));
-    EXPECT_EQ(f.perMonth.of(report::MonthCounts::indexOf(1999, 3)), 10);
+    EXPECT_EQ(f.perMonth.of(report::MonthCounts::indexOf(std::chrono::year{1999} / 3)), 10);
     std::array<std::int64_t, 24> hours{};
     hours[0] = 1;
     hours[8] = 3;
@@ -444,7 +451,7 @@ TEST(ReportActivityLog, RunsCommandsAndTheirCallers) {
     EXPECT_EQ(f.withoutDate.firstLineNumbers, (std::vector<std::int64_t>{6}));
     EXPECT_EQ(f.withoutCommand.firstLineNumbers, (std::vector<std::int64_t>{7}));
     EXPECT_EQ(f.runsPerDay.byDay(),
-              (std::map<int, std::int64_t>{
+              (std::map<report::Day, std::int64_t>{
                   {day("01/03/1999"), 2}, {day("02/03/1999"), 2}, {day("07/03/1999"), 2}}));
     // Uses and distinct callers of each word.
     const std::map<std::string, std::pair<std::int64_t, std::int64_t>> expected = {

@@ -132,66 +132,71 @@ struct UsageError {
     std::string message;
 };
 
-// Options as "--name value" or "--name=value".
+// The options that take a value.
+bool takesValue(std::string_view name) {
+    return name == "--host" || name == "--lang" || name == "--from" || name == "--to" ||
+           name == "-o" || name == "--output";
+}
+
+Day dateOption(const std::string& name, const std::string& text) {
+    const std::optional<Day> day = dayOfText(text);
+    if (!day) throw UsageError{name + ": not a date dd/mm/yyyy: '" + text + "'"};
+    return *day;
+}
+
+void setOption(ReportOptions& options, const std::string& name, const std::string& value) {
+    if (name == "--host") {
+        if (value == "windows") {
+            options.host = &numoItWinProfile;
+        } else if (value == "dos") {
+            options.host = &numoItDosProfile;
+        } else {
+            throw UsageError{"--host is windows or dos, not '" + value + "'"};
+        }
+    } else if (name == "--lang") {
+        if (value == "it") {
+            options.language = Language::italian;
+        } else if (value == "en") {
+            options.language = Language::english;
+        } else {
+            throw UsageError{"--lang is it or en, not '" + value + "'"};
+        }
+    } else if (name == "--from") {
+        options.period.firstDay = dateOption(name, value);
+    } else if (name == "--to") {
+        options.period.lastDay = dateOption(name, value);
+    } else {
+        if (value.empty()) throw UsageError{name + " needs a file name"};
+        options.outputPath = value;
+    }
+}
+
+// Options as "--name value" or "--name=value"; -o only as "-o FILE".
 ReportOptions parseOptions(const std::vector<std::string>& arguments) {
     ReportOptions options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        std::string name = arguments[i];
-        std::optional<std::string> value;
-        if (const std::size_t equals = name.find('=');
-            name.rfind("--", 0) == 0 && equals != std::string::npos) {
-            value = name.substr(equals + 1);
-            name.resize(equals);
-        }
-        const auto takeValue = [&]() -> std::string {
-            if (value) return *value;
-            if (i + 1 >= arguments.size()) throw UsageError{name + " needs a value"};
-            return arguments[++i];
-        };
-        const auto takeDate = [&]() {
-            const std::string text = takeValue();
-            const std::optional<int> day = dayNumberOfText(text);
-            if (!day) {
-                std::string message = name;
-                message += ": not a date dd/mm/yyyy: '";
-                message += text;
-                message += "'";
-                throw UsageError{message};
-            }
-            return *day;
-        };
-        if (name == "--help" && !value) {
+        const std::string& argument = arguments[i];
+        const std::size_t equals =
+            argument.rfind("--", 0) == 0 ? argument.find('=') : std::string::npos;
+        const std::string name = argument.substr(0, equals);
+        if (argument == "--help") {
             options.help = true;
-        } else if (name == "--version" && !value) {
-            options.version = true;
-        } else if (name == "--host") {
-            const std::string host = takeValue();
-            if (host == "windows") {
-                options.host = &numoItWinProfile;
-            } else if (host == "dos") {
-                options.host = &numoItDosProfile;
-            } else {
-                throw UsageError{"--host is windows or dos, not '" + host + "'"};
-            }
-        } else if (name == "--lang") {
-            const std::string language = takeValue();
-            if (language == "it") {
-                options.language = Language::italian;
-            } else if (language == "en") {
-                options.language = Language::english;
-            } else {
-                throw UsageError{"--lang is it or en, not '" + language + "'"};
-            }
-        } else if (name == "--from") {
-            options.period.firstDay = takeDate();
-        } else if (name == "--to") {
-            options.period.lastDay = takeDate();
-        } else if (name == "-o" || name == "--output") {
-            options.outputPath = takeValue();
-            if (options.outputPath->empty()) throw UsageError{name + " needs a file name"};
-        } else {
-            throw UsageError{"unknown argument '" + arguments[i] + "'"};
+            continue;
         }
+        if (argument == "--version") {
+            options.version = true;
+            continue;
+        }
+        if (!takesValue(name)) throw UsageError{"unknown argument '" + argument + "'"};
+        std::string value;
+        if (equals != std::string::npos) {
+            value = argument.substr(equals + 1);
+        } else if (i + 1 < arguments.size()) {
+            value = arguments[++i];
+        } else {
+            throw UsageError{name + " needs a value"};
+        }
+        setOption(options, name, value);
     }
     if (options.period.firstDay && options.period.lastDay &&
         *options.period.firstDay > *options.period.lastDay) {
@@ -211,9 +216,9 @@ void writeForTerminal(Platform& platform, std::string_view text) {
     writeToStandardOutput(platform, platform.terminalText(text));
 }
 
-int today(Platform& platform) {
+Day today(Platform& platform) {
     const ClockReading clock = platform.readClock();
-    return dayNumberOf({clock.year, clock.month, clock.day});
+    return Day{std::chrono::year{clock.year} / clock.month / clock.day};
 }
 
 // The station file, of either host's layout, that `path` would replace, if any: a page is never
@@ -232,7 +237,7 @@ std::optional<std::string> stationFileAt(Platform& platform, const std::string& 
 
 // A station where NUMO has never run has no activity log yet: the page says so.
 ActivityLogFigures activityFiguresOf(Platform& platform, const std::string& path,
-                                     const ReportPeriod& period, int windowLastDay) {
+                                     const ReportPeriod& period, Day windowLastDay) {
     const std::unique_ptr<TextReader> activityLog = openStationFile(platform, path);
     if (!activityLog) return ActivityLogFigures();
     return gatherActivityLog(*activityLog, period, windowLastDay);
@@ -280,7 +285,7 @@ int makeReport(ReasonKeepingPlatform& platform, const std::vector<std::string>& 
             return reportFileFailed;
         }
         // The daily charts end on the period's last day, or today.
-        const int windowLastDay = options.period.lastDay.value_or(today(platform));
+        const Day windowLastDay = options.period.lastDay.value_or(today(platform));
         const HostLogFigures hostFigures = gatherHostLog(*hostLog, options.period, windowLastDay);
         const ActivityLogFigures activityFigures =
             activityFiguresOf(platform, paths.activityLogPath, options.period, windowLastDay);
