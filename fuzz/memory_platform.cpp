@@ -9,7 +9,7 @@ class MemoryLogFile final : public LogFile {
     MemoryLogFile(MemoryPlatform& platform, std::string path)
         : platform_(platform), path_(std::move(path)) {}
 
-    bool lock() override { return true; }
+    LockResult tryLock() override { return LockResult::locked; }
     void unlock() override {}
     std::int64_t size() override { return static_cast<std::int64_t>(bytes().size()); }
     std::ptrdiff_t write(std::string_view data) override {
@@ -48,30 +48,23 @@ std::unique_ptr<InputFile> MemoryPlatform::openForReading(const std::string& sta
     return std::make_unique<testing::MemoryInputFile>(found->second, readPiece, failAt);
 }
 
-LogOpenResult MemoryPlatform::openLogForAppending(const std::string& path,
+LogOpenResult MemoryPlatform::openLogForAppending(const std::string& stationPath, LogOpening how,
                                                   std::unique_ptr<LogFile>& file) {
-    if (files.count(path) == 0) return LogOpenResult::missing;
     if (logFailure == LogFault::cannotOpen) return LogOpenResult::failed;
-    file = std::make_unique<MemoryLogFile>(*this, path);
+    if (files.count(stationPath) == 0) {
+        if (how == LogOpening::existingOnly) return LogOpenResult::missing;
+        files[stationPath];
+    }
+    file = std::make_unique<MemoryLogFile>(*this, stationPath);
     return LogOpenResult::opened;
 }
 
-LogCreateResult MemoryPlatform::createLogFile(const std::string& path,
-                                              std::unique_ptr<LogFile>& file) {
-    if (logFailure == LogFault::cannotOpen) return LogCreateResult::failed;
-    if (files.count(path) != 0) return LogCreateResult::exists;
-    files[path];
-    file = std::make_unique<MemoryLogFile>(*this, path);
-    return LogCreateResult::created;
-}
-
-LogMoveResult MemoryPlatform::moveLogFile(const std::string& from, const std::string& to) {
-    if (files.count(to) != 0) return LogMoveResult::exists;
-    const auto found = files.find(from);
-    if (found == files.end()) return LogMoveResult::failed;
-    files[to] = std::move(found->second);
-    files.erase(from);
-    return LogMoveResult::moved;
+bool MemoryPlatform::directoryExists(const std::string& stationPath) {
+    const std::string prefix = stationPath + "\\";
+    for (const auto& file : files) {
+        if (file.first.compare(0, prefix.size(), prefix) == 0) return true;
+    }
+    return false;
 }
 
 }  // namespace numo::fuzzing

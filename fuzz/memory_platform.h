@@ -29,13 +29,16 @@ class MemoryPlatform final : public Platform {
     }
     std::int64_t freeMemoryBytes() override { return 300000; }
     std::unique_ptr<InputFile> openForReading(const std::string& stationPath) override;
-    std::string logPath(const std::string& stationPath) override { return stationPath; }
-    LogOpenResult openLogForAppending(const std::string& path,
+    LogOpenResult openLogForAppending(const std::string& stationPath, LogOpening how,
                                       std::unique_ptr<LogFile>& file) override;
-    LogCreateResult createLogFile(const std::string& path, std::unique_ptr<LogFile>& file) override;
-    LogMoveResult moveLogFile(const std::string& from, const std::string& to) override;
-    bool removeLogFile(const std::string& path) override { return files.erase(path) == 1; }
-    std::uint64_t uniqueNumber() override { return 1; }
+    bool canCreateFile(const std::string& /*stationPath*/) override {
+        return logFailure != LogFault::cannotOpen;
+    }
+    std::string nameInAnotherCase(const std::string& /*stationPath*/) override {
+        return std::string();
+    }
+    std::int64_t steadyMilliseconds() override { return 0; }
+    void pauseMilliseconds(int /*milliseconds*/) override {}
     OutputChannel& standardOutput() override { return output; }
     // A file outside the station (a report's -o FILE) lands in the map under its own name.
     bool replaceWholeFile(const std::string& path, std::string_view bytes,
@@ -46,6 +49,15 @@ class MemoryPlatform final : public Platform {
     bool isStationFile(const std::string& path, const std::string& stationPath) override {
         return path == stationPath;
     }
+    // No terminal; the texts for one as they are; the station's folders are where its files are.
+    bool standardErrorIsTerminal() override { return false; }
+    void writeStandardError(std::string_view text) override { standardError += text; }
+    std::string terminalText(std::string_view text) override { return std::string(text); }
+    std::string nativeFilePath(const std::string& stationPath) override { return stationPath; }
+    std::string stationDirectoryText() override { return "C:\\HOST"; }
+    std::string systemErrorText() override { return "no such file"; }
+    bool directoryExists(const std::string& stationPath) override;
+    std::string standardError;
 
     ClockReading clock{1999, 3, 1, 1, 9, 7, 30, 0};
     std::map<std::string, std::string> files;  // by "\" path

@@ -115,18 +115,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(platform.files.size() ==
           before.size() + (before.count(logPath) ? 0 : platform.files.count(logPath)));
 
-    // The log grows by the run's line (and the header when the run created it), or not at all.
+    // The log grows by the run's line (and the header first when it was empty or missing), or
+    // not at all; a log the run created and then cut back is left empty.
     const numo::RunContext context = numo::buildRunContext(profile, platform.clock, parameters);
     const std::string line = numo::activityLine(context);
     const auto oldLog = before.find(logPath);
     const auto newLog = platform.files.find(logPath);
-    if (oldLog == before.end()) {
-        check(newLog == platform.files.end() ||
-              newLog->second == numo::activityLogHeader(context) + line);
-    } else {
+    const std::string oldBytes = oldLog == before.end() ? std::string() : oldLog->second;
+    if (newLog != platform.files.end()) {
         const std::string& grown = newLog->second;
-        check(grown == oldLog->second || grown == oldLog->second + line);
+        const std::string added = oldBytes.empty() ? numo::activityLogHeader(context) + line : line;
+        check(grown == oldBytes || grown == oldBytes + added);
+        if (platform.logFailure) check(grown == oldBytes);
     }
-    if (platform.logFailure) check(platform.files.count(logPath) == before.count(logPath));
+    if (platform.logFailure == MemoryPlatform::LogFault::cannotOpen) {
+        check(platform.files.count(logPath) == before.count(logPath));
+    }
     return 0;
 }

@@ -2,13 +2,19 @@
 # Builds a package and checks it without installing anything on this machine: everything happens
 # in a scratch folder under the build tree.
 #
-#   deb: the .deb holds the programs, the manual pages, the guides, copyright, changelog and the
-#        whole sample station; lintian finds nothing to warn about; unpacked into a scratch root,
-#        its manual page opens for each program's name and its programs answer VER, --version and
-#        --check on the installed sample station (through EMULATOR, e.g. qemu, when given); the
-#        .tar.gz holds the programs.
-#   zip: the Windows ZIP holds the three self-contained .exe files, the guides and the licence as
-#        CR LF .txt files and the whole sample station.
+#   deb: the .deb holds the programs, the manual pages, the SysOp's README, the guide (compressed,
+#        as every document over 4 KB) with its picture beside it, copyright, changelog and the
+#        whole sample station; its version is the programs' with a Debian revision; the
+#        description and the newest changelog entry name every program; the programs are static
+#        PIEs (static on armhf); lintian, down to its pedantic, informational and experimental
+#        tags, finds nothing that is not overridden with a reason; unpacked into a scratch root,
+#        its manual pages carry the version and open for each program's name, and its programs
+#        answer VER, --version and --check on the installed sample station (through EMULATOR,
+#        e.g. qemu, when given); the .tar.gz holds the programs.
+#   zip: the Windows ZIP holds one folder, numo-VERSION, with the four self-contained .exe files
+#        that import only what Windows XP has, the Windows README, the guide and the licence as
+#        plain .txt files for Notepad (UTF-8 with a byte-order mark, CR LF, at most 100
+#        characters a line), the guide's picture and the whole sample station.
 #
 # usage: scripts/package-test.sh deb LINUX_BUILD_DIR [EMULATOR...]
 #        scripts/package-test.sh zip WINDOWS_BUILD_DIR
@@ -44,11 +50,43 @@ same_station() {  # DIR: the sample station as shipped, byte for byte
     done < <(sample_files)
 }
 
-crlf_text() {  # FILE: every line ends with CR LF
-    local lf crlf
-    lf=$(tr -cd '\n' < "$1" | wc -c)
-    crlf=$(grep -c $'\r$' "$1" || true)
-    [ "$lf" -gt 0 ] && [ "$lf" = "$crlf" ] || fail "$1 has no CR LF line ends"
+notepad_text() {  # FILE: a text Notepad on Windows XP shows whole
+    # UTF-8 with a byte-order mark (or, without one, CP1252 where every character fits, which is
+    # not UTF-8 beyond ASCII: Notepad would take that for CP1252), CR LF after every line and no
+    # CR or LF alone, at most 100 characters a line.
+    python3 - "$1" <<'PYTHON' || fail "$1 is no text for Notepad"
+import sys
+path = sys.argv[1]
+data = open(path, "rb").read()
+name = path.rsplit("/", 1)[-1]
+faults = []
+if data.startswith(b"\xef\xbb\xbf"):
+    try:
+        text = data[3:].decode("utf-8")
+    except UnicodeDecodeError as error:
+        sys.exit(f"{name}: a byte-order mark, then no UTF-8: {error}")
+else:
+    try:
+        data.decode("utf-8")
+        if any(byte >= 0x80 for byte in data):
+            sys.exit(f"{name}: UTF-8 without a byte-order mark")
+    except UnicodeDecodeError:
+        pass
+    try:
+        text = data.decode("cp1252")
+    except UnicodeDecodeError as error:
+        sys.exit(f"{name}: neither UTF-8 with a byte-order mark nor CP1252: {error}")
+if not text.endswith("\r\n"):
+    faults.append("the last line has no CR LF")
+lines = text.split("\r\n")[:-1] if text.endswith("\r\n") else text.split("\r\n")
+for number, line in enumerate(lines, 1):
+    if "\r" in line or "\n" in line:
+        faults.append(f"line {number}: a CR or LF alone")
+    if len(line) > 100:
+        faults.append(f"line {number}: {len(line)} characters")
+if faults:
+    sys.exit(f"{name}: " + "; ".join(faults[:5]))
+PYTHON
 }
 
 package_deb() {
@@ -68,11 +106,21 @@ check_deb_contents() {
     version=$(dpkg-deb -f "$deb" Version)
     expected=$(sed -n '1s/^numo (\([^)]*\)).*/\1/p' "$root/cmake/packaging/changelog")
     [ "$version" = "$expected" ] || fail "package version $version, changelog says $expected"
+    # The programs' version, then the Debian revision.
+    [[ $version =~ ^([0-9][^-]*)-([0-9]+)$ ]] || fail "package version $version has no revision"
+    upstream=${BASH_REMATCH[1]}
     for program in "${programs[@]}"; do
-        case "$version" in
+        case "$upstream" in
             *"+$(tr -d '-' <<< "${program#numo-}")$(version_of "$program")"*) ;;
             *) fail "package version $version does not name $program $(version_of "$program")" ;;
         esac
+    done
+    # Where a SysOp reads about the package, every program is named, numo-report too.
+    dpkg-deb -f "$deb" Description > "$work/description"
+    sed -n '2,/^ -- /p' "$root/cmake/packaging/changelog" > "$work/newest-entry"
+    for program in "${programs[@]}" numo-report; do
+        grep -q "$program" "$work/description" || fail "the package description does not name $program"
+        grep -q "$program" "$work/newest-entry" || fail "the newest changelog entry does not name $program"
     done
     dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's#^\./##' > "$work/contents"
     {
@@ -83,7 +131,9 @@ check_deb_contents() {
         echo usr/share/man/man1/numo.1.gz
         echo usr/bin/numo-report
         echo usr/share/man/man1/numo-report.1.gz
-        for file in README.md sysop.md copyright changelog.gz; do echo "usr/share/doc/numo/$file"; done
+        for file in README.md sysop.md.gz report-sample.png copyright changelog.Debian.gz; do
+            echo "usr/share/doc/numo/$file"
+        done
         sample_files | sed 's#^#usr/share/doc/numo/examples/station/#'
         echo usr/share/lintian/overrides/numo
     } | while IFS= read -r file; do
@@ -92,26 +142,89 @@ check_deb_contents() {
 }
 
 check_lintian() {
-    # Silent when all is well; as root lintian says so first, which is no finding.
+    # Every tag, down to the pedantic, informational and experimental ones, is either gone or
+    # overridden with its reason: --show-overrides prints each overridden tag (O:) right after
+    # the comment (N:) of its override. As root lintian says so first, which is no finding.
     # lintian's manual-page check leaves a man-db scratch file in TMPDIR: keep it in ours.
     mkdir -p "$work/tmp"
-    TMPDIR=$work/tmp lintian --fail-on error,warning "$deb" > "$work/lintian" 2>&1 || true
-    grep -v '^running with root privileges is not recommended!$' "$work/lintian" > "$work/findings" || true
+    TMPDIR=$work/tmp lintian --pedantic -I -E --show-overrides "$deb" > "$work/lintian" 2>&1 || true
+    grep -v '^running with root privileges is not recommended!$' "$work/lintian" |
+        awk '/^N: / { commented = 1; next }
+             /^O: / && !commented { print "no reason given for: " $0 }
+             /^O: / { commented = 0; next }
+             { print; commented = 0 }' > "$work/findings" || true
     [ ! -s "$work/findings" ] || { cat "$work/findings" >&2; fail "lintian on $(basename "$deb")"; }
+}
+
+check_documents() {  # SCRATCH_ROOT
+    local doc=$1/usr/share/doc/numo file name target header
+    # The SysOp's README as written, uncompressed while small.
+    cmp -s "$root/docs/README.linux.md" "$doc/README.md" || fail "README.md is not docs/README.linux.md"
+    # Debian's rule: every document over 4 KB is compressed (gzip -9n: best compression, no name
+    # and no time stamp inside); the copyright file and pictures never are.
+    while IFS= read -r file; do
+        case "$file" in
+            */copyright | *.gz | *.png | */examples/*) ;;
+            *) [ "$(stat -c %s "$file")" -le 4096 ] || fail "${file#"$1"/} is over 4 KB, not compressed" ;;
+        esac
+    done < <(find "$doc" -type f)
+    gzip -dc "$doc/sysop.md.gz" | cmp -s - "$root/docs/sysop.md" || fail "sysop.md.gz is not docs/sysop.md"
+    for file in "$doc"/*.gz; do
+        # Bytes 4 to 9 of the header: flags, time stamp, extra flags (2: best compression).
+        header=$(od -A n -t x1 -j 3 -N 6 "$file" | tr -d ' \n')
+        [ "$header" = 000000000002 ] || fail "${file#"$1"/} is not made with gzip -9n (header $header)"
+    done
+    # Every picture or file the guide links to lies beside it.
+    grep -o '](\([^)#][^)]*\))' "$root/docs/sysop.md" | sed 's/^](\(.*\))$/\1/' | sort -u |
+        while IFS= read -r target; do
+            case "$target" in *://*) continue ;; esac
+            [ -f "$doc/$target" ] || fail "the guide links to $target, which is not beside it"
+            cmp -s "$root/docs/$target" "$doc/$target" || fail "$target is not docs/$target"
+        done
+}
+
+check_programs_linking() {  # SCRATCH_ROOT
+    # Static PIEs where the C library has them (amd64, arm64): an ELF file of type DYN with no
+    # program interpreter; on armhf static programs of type EXEC, again with none.
+    local program type architecture expected
+    architecture=$(dpkg-deb -f "$deb" Architecture)
+    case "$architecture" in
+        armhf) expected=EXEC ;;
+        *) expected=DYN ;;
+    esac
+    for program in "$1"/usr/bin/*; do
+        type=$(readelf -h "$program" | sed -n 's/^ *Type: *\([A-Z]*\).*/\1/p')
+        [ "$type" = "$expected" ] ||
+            fail "${program#"$1"/} is of type $type, not $expected on $architecture"
+        ! readelf -l "$program" | grep -q 'INTERP' || fail "${program#"$1"/} names a program interpreter"
+        ! readelf -d "$program" | grep -q 'NEEDED' || fail "${program#"$1"/} needs shared libraries"
+    done
 }
 
 check_installed() {
     local scratch=$work/root name program out
     dpkg-deb -x "$deb" "$scratch"
+    check_documents "$scratch"
+    check_programs_linking "$scratch"
     [ -L "$scratch/usr/share/man/man1/numo-it-win.1.gz" ] || fail "numo-it-win(1) is no link"
-    gzip -dc "$scratch/usr/share/man/man1/numo.1.gz" | cmp -s - "$root/docs/man/numo.1" ||
-        fail "the installed numo(1) is not docs/man/numo.1"
+    # Every page as written, its footer naming the version.
+    for name in $(cd "$root/docs/man" && ls -- *.1 | sed 's/\.1$//'); do
+        sed "s/@NUMO_VERSION@/$upstream/" "$root/docs/man/$name.1" |
+            cmp -s - <(gzip -dc "$scratch/usr/share/man/man1/$name.1.gz") ||
+            fail "the installed $name(1) is not docs/man/$name.1 for version $upstream"
+        out=$(MANPAGER=cat MANWIDTH=80 man -l "$scratch/usr/share/man/man1/$name.1.gz" 2> /dev/null |
+              tail -n 1)
+        [[ $out == "numo $upstream "*" ${name^^}(1)" ]] || fail "the footer of $name(1) is: $out"
+    done
     for name in numo "${programs[@]}"; do
         out=$(MANPAGER=cat MANWIDTH=80 man -M "$scratch/usr/share/man" "$name" 2> "$work/man.err") ||
             fail "man $name: $(cat "$work/man.err")"
         grep -q "numo, numo-it-win, numo-it-dos, numo-en-win - station information" <<< "$out" ||
             fail "man $name shows no numo(1): $(head -3 <<< "$out")"
     done
+    out=$(MANPAGER=cat MANWIDTH=80 man -l "$scratch/usr/share/man/man1/numo.1.gz" 2> /dev/null |
+          sed -n '/^SEE ALSO/,/^[A-Z]/p')
+    grep -q 'numo-report(1)' <<< "$out" || fail "numo(1)'s SEE ALSO does not name numo-report(1): $out"
     # The page itself: no warning of the formatter.
     LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l -Tutf8 -Z "$scratch/usr/share/man/man1/numo.1.gz" \
         > /dev/null 2> "$work/man.err"
@@ -139,6 +252,8 @@ check_installed() {
     (cd "$work/station" && "${emulator[@]}" "$scratch/usr/bin/numo-report" -o "$work/report.html") ||
         fail "installed numo-report on the sample: exit code $?"
     grep -q '</html>' "$work/report.html" || fail "installed numo-report wrote no whole page"
+    out=$("${emulator[@]}" "$scratch/usr/bin/numo-report" --version)
+    [ "$out" = "numo-report $upstream" ] || fail "installed numo-report --version printed: $out"
     out=$(MANPAGER=cat MANWIDTH=80 man -M "$scratch/usr/share/man" numo-report 2> "$work/man.err") ||
         fail "man numo-report: $(cat "$work/man.err")"
     echo "   $(basename "$deb"): lintian clean; man pages, programs, report and sample station work"
@@ -157,21 +272,41 @@ case "$kind" in
         rm -f "$build"/numo-*-windows-*.zip
         (cd "$build" && cpack -G ZIP > "$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; fail "cpack"; }
         zip=$(ls "$build"/numo-*-windows-*.zip)
+        # One folder, named for the release, as the ZIP is.
+        version=$(sed -n '1s/^numo (\([^)]*\)-[0-9]*).*/\1/p' "$root/cmake/packaging/changelog")
+        [ "$(basename "$zip")" = "numo-$version-windows-i686.zip" ] ||
+            fail "$(basename "$zip") is not numo-$version-windows-i686.zip"
+        top=$(unzip -Z1 "$zip" | cut -d/ -f1 | sort -u)
+        [ "$top" = "numo-$version" ] || fail "$(basename "$zip") holds, at its top: $top"
         mkdir "$work/zip" && (cd "$work/zip" && unzip -q "$zip")
+        folder=$work/zip/$top
         for file in numo-it-win.exe numo-it-dos.exe numo-en-win.exe numo-report.exe README.txt \
-                    sysop.txt LICENSE.txt; do
-            [ -f "$work/zip/$file" ] || fail "$file missing from $(basename "$zip")"
+                    sysop.txt LICENSE.txt report-sample.png; do
+            [ -f "$folder/$file" ] || fail "$file missing from $(basename "$zip")"
         done
-        same_station "$work/zip/sample"
-        # The guides for the station PC's editor: the sources' text with CR LF.
-        for pair in README.md:README.txt docs/sysop.md:sysop.txt LICENSE:LICENSE.txt; do
-            crlf_text "$work/zip/${pair#*:}"
-            sed 's/$/\r/' "$root/${pair%%:*}" | cmp -s - "$work/zip/${pair#*:}" ||
-                fail "${pair#*:} is not ${pair%%:*} with CR LF"
+        same_station "$folder/sample"
+        cmp -s "$root/docs/report-sample.png" "$folder/report-sample.png" ||
+            fail "report-sample.png is not docs/report-sample.png"
+        # The texts for the station PC, made from the sources: the licence as it is; the README
+        # and the guide as plain text, every heading of the guide in it, no Markdown left.
+        for file in README.txt sysop.txt LICENSE.txt; do
+            notepad_text "$folder/$file"
         done
-        [ -z "$(find "$work/zip" -name '*.md')" ] || fail "LF guides in $(basename "$zip")"
+        { printf '\357\273\277'; sed 's/$/\r/' "$root/LICENSE"; } | cmp -s - "$folder/LICENSE.txt" ||
+            fail "LICENSE.txt is not LICENSE with CR LF"
+        sed '1s/^\xef\xbb\xbf//; s/\r$//' "$folder/sysop.txt" > "$work/sysop.lines"
+        sed -n 's/^##* //p' "$root/docs/sysop.md" | sed 's/`//g' |
+            while IFS= read -r heading; do
+                grep -qxF "$heading" "$work/sysop.lines" || fail "sysop.txt lacks the heading '$heading'"
+            done
+        ! grep -nE '^#|^\|.*\|'$'\r''$|^```|\]\(' "$folder/README.txt" "$folder/sysop.txt" ||
+            fail "Markdown left in the plain texts"
+        # The Windows SysOp's README: no step of a Linux machine or of a build.
+        ! grep -niwE 'apt|apt-get|dpkg|sudo|cmake|cpack|/usr' "$folder/README.txt" ||
+            fail "README.txt tells what is not for Windows"
+        [ -z "$(find "$work/zip" -name '*.md')" ] || fail "Markdown files in $(basename "$zip")"
         # Every import of the programs, against the reviewed list of what Windows XP has.
-        "$root/scripts/check-pe-imports.sh" "$work"/zip/*.exe ||
+        "$root/scripts/check-pe-imports.sh" "$folder"/*.exe ||
             fail "the programs import what Windows XP lacks"
         echo "   $(basename "$zip"): $(unzip -Z1 "$zip" | wc -l) files, programs need only system DLLs"
         ;;

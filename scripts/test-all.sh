@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # Installs what is missing (Debian packages), builds everything and runs all the tests: Linux
-# x86-64; Windows x86-64 and i686 (MinGW-w64, tests under Wine); Linux arm64 and armhf for the
-# Raspberry Pi (Debian's cross compilers, tests under qemu-user). Each build runs its in-process
-# suite and the process tests of each deliverable; then the packages' checks and the hardening.
+# x86-64, and once more without GoogleTest; Windows x86-64 and i686 (MinGW-w64, tests under
+# Wine); Linux arm64 and armhf for the Raspberry Pi (Debian's cross compilers, tests under
+# qemu-user). Each build runs its in-process suite and the process tests of each deliverable;
+# then the packages' checks and the hardening.
 #
 # Each phase prints its name, a short summary and its elapsed time; its whole output goes to
 # build/logs/PHASE.log. A failing test shows its output; a failing step shows the end of its log.
 #
 # usage: scripts/test-all.sh [PHASE...]       (from anywhere; builds under build/)
 #   no PHASE: all of them, in this order:
-#     install, build-linux, build-windows, build-windows32, build-arm64, build-armhf,
-#     test-linux, test-windows, test-windows32, test-arm64, test-armhf, packages, hardening
-#   a build's name (linux, windows, windows32, arm64, armhf) stands for its build and its tests
+#     install, build-linux, build-nogtest, build-windows, build-windows32, build-arm64,
+#     build-armhf, test-linux, test-nogtest, test-windows, test-windows32, test-arm64,
+#     test-armhf, packages, hardening
+#   a build's name (linux, nogtest, windows, windows32, arm64, armhf) stands for its build and
+#   its tests
 # Environment: NUMO_JOBS (parallel jobs; default: the processor count), NUMO_FUZZ_SECONDS (60).
 set -euo pipefail
 
@@ -20,9 +23,10 @@ jobs=${NUMO_JOBS:-$(nproc)}
 logs=$root/build/logs
 mkdir -p "$logs"
 
-builds=(linux windows windows32 arm64 armhf)
+builds=(linux nogtest windows windows32 arm64 armhf)
 declare -A title=(
     [linux]="Linux x86-64"
+    [nogtest]="Linux x86-64 without GoogleTest"
     [windows]="Windows x86-64 (MinGW-w64)"
     [windows32]="Windows i686 (MinGW-w64)"
     [arm64]="Linux arm64 (Raspberry Pi OS 64-bit)"
@@ -30,6 +34,7 @@ declare -A title=(
 )
 declare -A runner=(
     [linux]="natively"
+    [nogtest]="natively (the process tests only)"
     [windows]="under Wine"
     [windows32]="under 32-bit Wine"
     [arm64]="under qemu-user (aarch64)"
@@ -37,20 +42,26 @@ declare -A runner=(
 )
 declare -A toolchain=(
     [linux]=""
+    [nogtest]=""
     [windows]=mingw-w64-x86_64.cmake
     [windows32]=mingw-w64-i686.cmake
     [arm64]=linux-aarch64.cmake
     [armhf]=linux-armhf.cmake
 )
-# What `file` says of each deliverable: static executables for the processor of the build.
+# What `file` says of each deliverable: static executables for the processor of the build, on
+# Linux static PIEs where the C library allows them (Debian's armhf has no rcrt1.o).
 declare -A file_type=(
-    [linux]='^ELF 64-bit LSB executable, x86-64, .*statically linked'
+    [linux]='^ELF 64-bit LSB pie executable, x86-64, .*static-pie linked'
     [windows]='^PE32\+ executable \(console\) x86-64'
     [windows32]='^PE32 executable \(console\) Intel 80386'
-    [arm64]='^ELF 64-bit LSB executable, ARM aarch64, .*statically linked'
+    [arm64]='^ELF 64-bit LSB pie executable, ARM aarch64, .*static-pie linked'
     [armhf]='^ELF 32-bit LSB executable, ARM, EABI5 .*statically linked'
 )
+file_type[nogtest]=${file_type[linux]}
 declare -A exe_suffix=([windows]=.exe [windows32]=.exe)
+# The build without GoogleTest: CMake is told the package is not there, as on a machine without
+# libgtest-dev, so that the programs and the process tests keep building and running without it.
+declare -A configure_options=([nogtest]=-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON)
 
 # --- how a phase runs and reports
 
@@ -134,6 +145,7 @@ phase_install() {
         wine64 \
         wine32:i386 \
         unzip \
+        pandoc \
         g++-aarch64-linux-gnu \
         g++-arm-linux-gnueabihf \
         qemu-user-static \
@@ -146,11 +158,16 @@ phase_install() {
 phase_build() {  # BUILD
     local build=$1 dir=$root/build/$1 options=()
     [ -z "${toolchain[$build]}" ] || options=(-DCMAKE_TOOLCHAIN_FILE="$root/cmake/${toolchain[$build]}")
+    [ -z "${configure_options[$build]:-}" ] || options+=("${configure_options[$build]}")
     begin "build-$build" "${title[$build]}: build"
     quietly cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DNUMO_BUILD_TESTS=ON "${options[@]}"
     quietly cmake --build "$dir" -j"$jobs"
+    if [ "$build" = nogtest ] && [ -e "$dir/tests/numo_tests" ]; then
+        echo "   -- GoogleTest was found all the same: this build does not test its absence"
+        return 1
+    fi
     local deliverable description
-    for deliverable in numo-it-win numo-it-dos numo-en-win; do
+    for deliverable in numo-it-win numo-it-dos numo-en-win numo-report; do
         description=$(file -b "$dir/$deliverable${exe_suffix[$build]:-}")
         if ! [[ $description =~ ${file_type[$build]} ]]; then
             echo "   -- $deliverable is not the expected executable: $description"

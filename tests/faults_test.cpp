@@ -4,6 +4,8 @@
 // NUMO.LOG gains the run's whole line or nothing.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -145,21 +147,34 @@ TEST_P(InjectedFaults, OutputFailingAfterAnyByteGivesError101) {
 }
 
 // The activity log's primitives failing at each of their calls, through the run's own handling:
-// the report of its number, no answer, and the log as it was (the busy station has none).
-TEST_P(InjectedFaults, LogFailingAtAnyStepIsReportedAndLeavesNoLog) {
-    for (const LogStep step :
-         {LogStep::open, LogStep::create, LogStep::write, LogStep::close, LogStep::move}) {
-        SCOPED_TRACE("log step " + std::to_string(static_cast<int>(step)) + " fails");
+// the report of its number and no answer. The busy station has no log: a failed open makes none,
+// a later step leaves the new log empty (the next run writes its header), and a failed close
+// leaves the line, which the system may not have kept.
+TEST_P(InjectedFaults, LogFailingAtAnyStepIsReportedAndLeavesNoTornLine) {
+    const struct {
+        LogStep step;
+        int exitCode;
+        std::optional<std::string> log;
+    } steps[] = {
+        {LogStep::open, 5, std::nullopt}, {LogStep::lock, 5, ""},          {LogStep::size, 5, ""},
+        {LogStep::write, 101, ""},        {LogStep::close, 101, wholeLog},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE("log step " + std::to_string(static_cast<int>(step.step)) + " fails");
         TestPlatform platform;
         writeBusyStation(platform);
-        platform.logFaults = {{step}};
+        platform.logFaults = {{step.step}};
         const RunResult result = runInProcess(profile(), platform, command().parameters);
-        const bool isWrite = step == LogStep::write || step == LogStep::close;
-        EXPECT_EQ(result.exitCode, isWrite ? 101 : 5);
-        EXPECT_BYTES_EQ(bannerOf(profile()) + (isWrite ? "Runtime error 101 at PG\\NUMO.LOG.\r\n"
-                                                       : "Runtime error 005 at PG\\NUMO.LOG.\r\n"),
-                        result.output);
-        EXPECT_FALSE(platform.exists("PG\\NUMO.LOG"));
+        EXPECT_EQ(result.exitCode, step.exitCode);
+        EXPECT_BYTES_EQ(
+            bannerOf(profile()) + (step.exitCode == 101 ? "Runtime error 101 at PG\\NUMO.LOG.\r\n"
+                                                        : "Runtime error 005 at PG\\NUMO.LOG.\r\n"),
+            result.output);
+        if (step.log) {
+            EXPECT_BYTES_EQ(*step.log, platform.readFile("PG\\NUMO.LOG"));
+        } else {
+            EXPECT_FALSE(platform.exists("PG\\NUMO.LOG"));
+        }
     }
 }
 

@@ -14,6 +14,7 @@
 #include <unistd.h>
 #endif
 
+#include "platform/meminfo.h"
 #include "support/test_platform.h"
 
 namespace numo::testing {
@@ -65,31 +66,29 @@ TEST_F(NativePlatform, StationFilesOpenByTheirBackslashPaths) {
     EXPECT_EQ(folder->read(buffer, sizeof buffer), -1);
 }
 
-TEST_F(NativePlatform, LogFilesAreCreatedOnlyWhereNoneIs) {
-    const std::string path = native->logPath("PG\\NEW.LOG");
+TEST_F(NativePlatform, TheLogIsCreatedWhenMissingAndOnlyThen) {
     std::unique_ptr<LogFile> file;
-    ASSERT_EQ(native->createLogFile(path, file), LogCreateResult::created);
-    EXPECT_EQ(file->write("one\r\n"), 5);
-    EXPECT_EQ(file->size(), 5);
+    EXPECT_EQ(native->openLogForAppending("PG\\NUMO.LOG", LogOpening::existingOnly, file),
+              LogOpenResult::missing);
+    EXPECT_FALSE(station.exists("PG\\NUMO.LOG"));
+    EXPECT_EQ(
+        native->openLogForAppending("NOFOLDER\\NUMO.LOG", LogOpening::createWhenMissing, file),
+        LogOpenResult::failed);
+    ASSERT_EQ(native->openLogForAppending("PG\\NUMO.LOG", LogOpening::createWhenMissing, file),
+              LogOpenResult::opened);
+    EXPECT_EQ(file->size(), 0);
     EXPECT_TRUE(file->close());
-    std::unique_ptr<LogFile> again;
-    EXPECT_EQ(native->createLogFile(path, again), LogCreateResult::exists);
-    EXPECT_FALSE(again);
-    EXPECT_EQ(station.readFile("PG\\NEW.LOG"), "one\r\n");
-    EXPECT_EQ(native->createLogFile(native->logPath("NOFOLDER\\NEW.LOG"), again),
-              LogCreateResult::failed);
+    EXPECT_EQ(station.readFile("PG\\NUMO.LOG"), "");
+    EXPECT_TRUE(native->canCreateFile("PG\\NEW.LOG"));
+    EXPECT_FALSE(native->canCreateFile("NOFOLDER\\NEW.LOG"));
 }
 
 TEST_F(NativePlatform, AppendsGoToTheEndAndCanBeCutBack) {
-    std::unique_ptr<LogFile> file;
-    EXPECT_EQ(native->openLogForAppending(native->logPath("PG\\NUMO.LOG"), file),
-              LogOpenResult::missing);
-    EXPECT_EQ(native->openLogForAppending(native->logPath("NOFOLDER\\NUMO.LOG"), file),
-              LogOpenResult::missing);
     station.writeFile("PG\\NUMO.LOG", "kept\r\n");
-    ASSERT_EQ(native->openLogForAppending(native->logPath("PG\\NUMO.LOG"), file),
+    std::unique_ptr<LogFile> file;
+    ASSERT_EQ(native->openLogForAppending("PG\\NUMO.LOG", LogOpening::existingOnly, file),
               LogOpenResult::opened);
-    ASSERT_TRUE(file->lock());
+    ASSERT_EQ(file->tryLock(), LockResult::locked);
     EXPECT_EQ(file->size(), 6);
     EXPECT_EQ(file->write("torn"), 4);
     EXPECT_EQ(file->size(), 10);
@@ -100,44 +99,71 @@ TEST_F(NativePlatform, AppendsGoToTheEndAndCanBeCutBack) {
     EXPECT_EQ(station.readFile("PG\\NUMO.LOG"), "kept\r\nline\r\n");
 
     station.makeDirectory("PG\\FOLDER.LOG");
-    EXPECT_EQ(native->openLogForAppending(native->logPath("PG\\FOLDER.LOG"), file),
+    EXPECT_EQ(native->openLogForAppending("PG\\FOLDER.LOG", LogOpening::createWhenMissing, file),
               LogOpenResult::failed);
 }
 
-TEST_F(NativePlatform, MovingIntoPlaceNeverReplaces) {
-    station.writeFile("PG\\A.NEW", "a");
-    station.writeFile("PG\\B.NEW", "b");
-    const std::string a = native->logPath("PG\\A.NEW");
-    const std::string b = native->logPath("PG\\B.NEW");
-    const std::string log = native->logPath("PG\\NUMO.LOG");
-    EXPECT_EQ(native->moveLogFile(a, log), LogMoveResult::moved);
-    EXPECT_EQ(native->moveLogFile(b, log), LogMoveResult::exists);
-    EXPECT_EQ(station.readFile("PG\\NUMO.LOG"), "a");
-    EXPECT_FALSE(station.exists("PG\\A.NEW"));
-    EXPECT_TRUE(native->removeLogFile(b));
-    EXPECT_FALSE(native->removeLogFile(b));
-    // Only the log is left.
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(station.nativePath("PG"))) {
-        names.push_back(entry.path().filename().string());
-    }
-    EXPECT_EQ(names, std::vector<std::string>{"NUMO.LOG"});
+// Two opens of the log stand for two runs: while one holds the lock the other is told at once.
+TEST_F(NativePlatform, ALockHeldElsewhereIsReportedWithoutWaiting) {
+    station.writeFile("PG\\NUMO.LOG", "");
+    std::unique_ptr<LogFile> first;
+    std::unique_ptr<LogFile> second;
+    ASSERT_EQ(native->openLogForAppending("PG\\NUMO.LOG", LogOpening::existingOnly, first),
+              LogOpenResult::opened);
+    ASSERT_EQ(native->openLogForAppending("PG\\NUMO.LOG", LogOpening::existingOnly, second),
+              LogOpenResult::opened);
+    ASSERT_EQ(first->tryLock(), LockResult::locked);
+#ifdef _WIN32
+    // Windows locks belong to the handle; POSIX record locks to the process, which is why the
+    // process tests hold the lock from another program.
+    EXPECT_EQ(second->tryLock(), LockResult::busy);
+#endif
+    first->unlock();
+    EXPECT_EQ(second->tryLock(), LockResult::locked);
+    second->unlock();
+    // The steady clock never goes back across a pause (its steps may be coarse: 10 to 16 ms
+    // on Windows).
+    const std::int64_t start = native->steadyMilliseconds();
+    native->pauseMilliseconds(20);
+    EXPECT_GE(native->steadyMilliseconds(), start);
 }
 
 #ifndef _WIN32
-TEST_F(NativePlatform, TheLogPathFollowsSymbolicLinks) {
+// Free memory is MemAvailable where the kernel gives it; without it (kernels before 3.14) the
+// platform falls back to another figure, which only a -1 here lets it do.
+TEST(MemInfo, MemAvailableOrNothing) {
+    const struct {
+        const char* text;
+        std::int64_t bytes;
+    } cases[] = {
+        {"MemTotal:       16318696 kB\nMemFree:          512000 kB\n"
+         "MemAvailable:    8000000 kB\nBuffers:  1 kB\n",
+         8000000LL * 1024},
+        {"MemTotal:       16318696 kB\nMemFree:          512000 kB\nBuffers:  1 kB\n", -1},
+        {"MemAvailable:\n", -1},
+        {"MemAvailable:          0 kB", 0},
+        {"", -1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(memAvailableBytes(c.text), c.bytes) << c.text;
+}
+
+TEST_F(NativePlatform, TheLogFollowsSymbolicLinks) {
     namespace fs = std::filesystem;
     fs::create_directories(station.nativePath("ELSEWHERE"));
     fs::create_symlink("../ELSEWHERE/REAL.LOG", station.nativePath("PG\\NUMO.LOG"));
-    const auto same = [this](const std::string& path, const std::string& stationPath) {
-        return fs::path(path).lexically_normal() ==
-               fs::path(station.nativePath(stationPath)).lexically_normal();
-    };
-    EXPECT_TRUE(same(native->logPath("PG\\NUMO.LOG"), "ELSEWHERE\\REAL.LOG"));
     // A link to a link, absolute this time.
     fs::create_symlink(station.nativePath("PG\\NUMO.LOG"), station.nativePath("PG\\SECOND.LOG"));
-    EXPECT_TRUE(same(native->logPath("PG\\SECOND.LOG"), "ELSEWHERE\\REAL.LOG"));
-    EXPECT_EQ(native->logPath("PG\\PLAIN.LOG"), station.nativePath("PG\\PLAIN.LOG"));
+    EXPECT_TRUE(native->canCreateFile("PG\\SECOND.LOG"));
+    std::unique_ptr<LogFile> file;
+    ASSERT_EQ(native->openLogForAppending("PG\\SECOND.LOG", LogOpening::createWhenMissing, file),
+              LogOpenResult::opened);
+    EXPECT_EQ(file->write("line\r\n"), 6);
+    EXPECT_TRUE(file->close());
+    EXPECT_EQ(station.readFile("ELSEWHERE\\REAL.LOG"), "line\r\n");
+    EXPECT_TRUE(fs::is_symlink(station.nativePath("PG\\NUMO.LOG")));
+    // A link into a folder that is not there: no run can create its target.
+    fs::create_symlink("../GONE/REAL.LOG", station.nativePath("PG\\LOST.LOG"));
+    EXPECT_FALSE(native->canCreateFile("PG\\LOST.LOG"));
 }
 
 TEST_F(NativePlatform, WhatHasNoEndIsRefusedAndNeverWaitedOn) {
@@ -171,11 +197,13 @@ TEST_F(NativePlatform, WhatHasNoEndIsRefusedAndNeverWaitedOn) {
     // A FIFO without a reader as the log: no waiting, it cannot be opened.
     ASSERT_EQ(::mkfifo(station.nativePath("PG\\NUMO.LOG").c_str(), 0600), 0);
     std::unique_ptr<LogFile> log;
-    EXPECT_EQ(native->openLogForAppending(native->logPath("PG\\NUMO.LOG"), log),
+    EXPECT_EQ(native->openLogForAppending("PG\\NUMO.LOG", LogOpening::createWhenMissing, log),
               LogOpenResult::failed);
     // A device is written to like a file.
-    ASSERT_EQ(native->openLogForAppending("/dev/null", log), LogOpenResult::opened);
-    EXPECT_TRUE(log->lock());
+    fs::create_symlink("/dev/null", station.nativePath("PG\\NULL.LOG"));
+    ASSERT_EQ(native->openLogForAppending("PG\\NULL.LOG", LogOpening::existingOnly, log),
+              LogOpenResult::opened);
+    EXPECT_EQ(log->tryLock(), LockResult::locked);
     EXPECT_EQ(log->write("line\r\n"), 6);
     log->unlock();
     EXPECT_TRUE(log->close());

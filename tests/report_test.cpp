@@ -90,17 +90,15 @@ std::string nativeName(std::string stationPath) {
     return stationPath;
 }
 
-// The test platform with standard error captured, the system's own path names, and a failure
-// planted where the report opens a station file.
+// The test platform with standard error captured, a terminal with CR LF line ends, one reason
+// for every failure (the test platform's own failures leave the system's last reason stale), and
+// a failure planted where the report opens a station file.
 class ReportPlatform final : public ForwardingPlatform {
   public:
-    explicit ReportPlatform(TestPlatform& inner)
-        : ForwardingPlatform(inner), native_(makeNativePlatform(inner.root())) {}
+    explicit ReportPlatform(TestPlatform& inner) : ForwardingPlatform(inner) {}
 
     void writeStandardError(std::string_view text) override { messages += text; }
-    std::string nativeFilePath(const std::string& stationPath) override {
-        return native_->nativeFilePath(stationPath);
-    }
+    std::string systemErrorText() override { return "the test's reason"; }
     std::string terminalText(std::string_view text) override {
         std::string lines;
         for (const char c : text) lines += c == '\n' ? "\r\n" : std::string(1, c);
@@ -113,9 +111,6 @@ class ReportPlatform final : public ForwardingPlatform {
 
     std::string messages;
     std::function<void()> throwAtOpen;
-
-  private:
-    std::unique_ptr<Platform> native_;
 };
 
 ReportRun runReportOn(TestPlatform& platform, const std::vector<std::string>& arguments,
@@ -774,8 +769,8 @@ TEST(ReportCommandLine, AMissingOrUnreadableLogIsNamed) {
     platform.readFailsAfter["SYSTEM\\TSTHWIN.LOG"] = 100;
     const ReportRun failing = runReportOn(platform, {});
     EXPECT_EQ(failing.exitCode, 1);
-    EXPECT_EQ(failing.messages,
-              "numo-report: cannot read " + nativeName("SYSTEM\\TSTHWIN.LOG") + ".\n");
+    EXPECT_EQ(failing.messages, "numo-report: cannot read " + nativeName("SYSTEM\\TSTHWIN.LOG") +
+                                    ": the test's reason.\n");
     EXPECT_EQ(failing.page, "");
 }
 
@@ -804,7 +799,7 @@ TEST(ReportCommandLine, AClosedStandardOutputIsAFailure) {
     platform.output.failAfter = 10;
     const ReportRun run = runReportOn(platform, {});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.messages, "numo-report: cannot write standard output.\n");
+    EXPECT_EQ(run.messages, "numo-report: cannot write standard output: the test's reason.\n");
 }
 
 // ---------------------------------------------------------------------------------------------

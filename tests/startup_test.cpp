@@ -238,10 +238,11 @@ TEST_P(ActivityLog, ExistingLogGetsTheLineAfterItsBytesAsTheyAre) {
                     platform.readFile("PG\\NUMO.LOG"));
 }
 
-TEST_P(ActivityLog, EmptyExistingLogGetsNoHeader) {
+// An empty log (a killed creator, a SysOp who emptied it) has no header yet.
+TEST_P(ActivityLog, EmptyExistingLogGetsTheHeader) {
     platform.writeFile("PG\\NUMO.LOG", "");
     runInProcess(profile(), platform, {"QQ1XYZ", "", "TIME"});
-    EXPECT_BYTES_EQ("01/03/1999  09:07:30 QQ1XYZ" + label() + "TIME  \r\n",
+    EXPECT_BYTES_EQ(header() + "01/03/1999  09:07:30 QQ1XYZ" + label() + "TIME  \r\n",
                     platform.readFile("PG\\NUMO.LOG"));
 }
 
@@ -305,8 +306,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LogFailureCase{
             "CannotOpen", {LogStep::open}, "Runtime error 005 at PG\\NUMO.LOG.", 5, true},
-        LogFailureCase{
-            "CannotCreate", {LogStep::create}, "Runtime error 005 at PG\\NUMO.LOG.", 5, false},
+        LogFailureCase{"LockedElsewhere",
+                       {LogStep::lock, LogFaultKind::busy},
+                       "Runtime error 005 at PG\\NUMO.LOG.",
+                       5,
+                       true},
         LogFailureCase{"WriteCutShort",
                        {LogStep::write, LogFaultKind::cutShort},
                        "Runtime error 101 at PG\\NUMO.LOG.",

@@ -4,7 +4,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <new>
 #include <ostream>
+#include <stdexcept>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "platform/forwarding_platform.h"
 #include "startup/station_check.h"
@@ -52,7 +58,7 @@ class StationCheckTest : public ::testing::Test {
   protected:
     void SetUp() override { writeDefaultStation(files); }
 
-    StationCheck check(const BuildProfile& profile = numoItWinProfile) {
+    StationCheck check(const BuildProfile& profile = numoEnWinProfile) {
         return checkStation(profile, platform);
     }
 
@@ -70,7 +76,7 @@ TEST_F(StationCheckTest, WholeReportOfAGoodStation) {
     files.writeFile("PG\\NUMO.LOG", crlfLines({"FILE LOG - NUMO v.1.6.1w - Febbraio", ""}));
     const StationCheck result = check();
     EXPECT_EQ(result.report,
-              "numo-it-win 1.6.1w: check of the station in /srv/station\n"
+              "numo-en-win 1.6.1ew: check of the station in /srv/station\n"
               "\n"
               "Files, in the order a run opens them:\n"
               "  found   PG/NUMO.CFG             settings\n"
@@ -111,6 +117,55 @@ TEST_F(StationCheckTest, WholeReportOfAGoodStation) {
 }
 
 // Lines 10 to 12 as the check reads them back, in the settings block between line 9 and REG P.
+// The Italian programs' check in Italian: a station with every line set and a warning.
+TEST_F(StationCheckTest, WholeReportInItalian) {
+    files.writeFile("PG\\NUMO.CFG", defaultConfig() + crlfLines({"QQ9AUT", "20", "S", "U"}));
+    files.writeFile("PG\\NUMO.LOG", crlfLines({"FILE LOG - NUMO v.1.6.1w - Febbraio", ""}));
+    const StationCheck result = check(numoItWinProfile);
+    EXPECT_EQ(
+        result.report,
+        "numo-it-win 1.6.1w: controllo della stazione in /srv/station\n"
+        "\n"
+        "File, nell'ordine in cui un'esecuzione li apre:\n"
+        "  trovato  PG/NUMO.CFG             impostazioni\n"
+        "  trovato  SYSTEM/TSTHWIN.LOG      log delle connessioni dell'host\n"
+        "  trovato  REGISTER/REGISTER.DBU   registro utenti\n"
+        "  trovato  PG/INFO.TXT             scheda della stazione\n"
+        "  trovato  SYSTEM/TSTHWIN.PGS      elenco PG dell'host\n"
+        "  trovato  PG/NUMO.SRV             elenco dei server\n"
+        "  trovato  PG/NUMO.LOG             log delle attivit\xC3\xA0\n"
+        "\n"
+        "Impostazioni in PG/NUMO.CFG:\n"
+        "  riga 1  nominativo stazione   QQ9ZZZ\n"
+        "  riga 2  disco di sistema      3 = C:, cartella C:\\HOST\n"
+        "  riga 3  disco di upload       3 = C:\n"
+        "  riga 4  cartella di upload    UPLOAD\n"
+        "  riga 5  filtro registrati     spento: chiunque pu\xC3\xB2 usare NUMO\n"
+        "  riga 6  nominativo SysOp      QQ9SYS\n"
+        "  riga 7  righe personali       nascoste da INFO\n"
+        "  riga 8                        letta e senza effetto\n"
+        "  riga 9  un altro per REG P    QQ9AUT\n"
+        "  riga 10 limite risposte       le ultime 20 righe di una ricerca nel log, i primi "
+        "20 record di un elenco del registro\n"
+        "  riga 11 riservatezza elenchi  spenta: REG ALL e le ricerche per chiunque\n"
+        "  riga 12 caratteri in uscita   UTF-8\n"
+        "  REG P concesso a              QQ9ZZZ (stazione); QQ9SYS (SysOp); QQ9AUT (riga 9)\n"
+        "\n"
+        "Log dell'host SYSTEM/TSTHWIN.LOG:\n"
+        "  2 righe, prima data 01/03/1999, ultima data 28/02/1999\n"
+        "  righe troppo corte per contenere una data: 0\n"
+        "\n"
+        "Registro REGISTER/REGISTER.DBU:\n"
+        "  1 record\n"
+        "\n"
+        "Problemi trovati:\n"
+        "  avviso:  PG/NUMO.CFG riga 11 \"S\" non \xC3\xA8 un'impostazione: riservatezza degli "
+        "elenchi spenta; se \xC3\xA8 una vecchia nota, toglila dal file\n"
+        "\n"
+        "Risultato: 1 avviso.\n");
+    EXPECT_EQ(result.exitCode, 1);
+}
+
 TEST_F(StationCheckTest, LinesTenToTwelve) {
     struct Case {
         std::vector<std::string> lines;  // lines 10 on
@@ -160,114 +215,228 @@ class StationProblems : public StationCheckTest, public ::testing::WithParamInte
 
 TEST_P(StationProblems, AreReported) {
     GetParam().prepare(files);
+    const bool logThere = files.exists("PG\\NUMO.LOG");
+    // A FIFO as the log is only looked at: reading it here would wait for a writer.
+    const bool logRegular = std::filesystem::is_regular_file(files.nativePath("PG\\NUMO.LOG"));
+    const std::string log = logRegular ? files.readFile("PG\\NUMO.LOG") : "";
     const StationCheck result = check();
     EXPECT_EQ(findingsOf(result.report), GetParam().findings);
     EXPECT_EQ(result.exitCode, GetParam().exitCode);
-    EXPECT_FALSE(files.exists("PG\\NUMO.LOG")) << "the check wrote the activity log";
+    EXPECT_EQ(files.exists("PG\\NUMO.LOG"), logThere) << "the check made the activity log";
+    if (logRegular) {
+        EXPECT_EQ(files.readFile("PG\\NUMO.LOG"), log) << "the check wrote to the log";
+    }
 }
 
 const std::string nine = crlfLines({"QQ9ZZZ", "3", "3", "UPLOAD", "N", "QQ9SYS", "N", "-", ""});
 
-INSTANTIATE_TEST_SUITE_P(
-    Findings, StationProblems,
-    ::testing::Values(
-        CheckCase{"NoLineNine", [](TestPlatform&) {},
-                  "Findings:\n"
-                  "  warning: no line 9: QQ0AAA may read personal records (REG P); end the file "
-                  "with an empty line 9\n\nResult: 1 warning.\n",
-                  1},
-        CheckCase{"EmptyLineNine", [](TestPlatform& p) { p.writeFile("PG\\NUMO.CFG", nine); },
-                  "Findings:\n  none\n\nResult: all well.\n", 0},
-        CheckCase{"LineFeedsOnly",
-                  [](TestPlatform& p) {
-                      p.writeFile("PG\\NUMO.CFG", nine);
-                      p.writeFile("PG\\INFO.TXT", "QQ9ZZZ\nStation name\n");
-                  },
-                  "Findings:\n"
-                  "  warning: PG/INFO.TXT has LF line ends: NUMO reads it as one long line; "
-                  "convert it to CR LF\n\nResult: 1 warning.\n",
-                  1},
-        CheckCase{"MissingFolder",
-                  [](TestPlatform& p) {
-                      p.writeFile("PG\\NUMO.CFG", nine);
-                      p.removeFile("SYSTEM");
-                  },
-                  "Findings:\n"
-                  "  error:   SYSTEM/TSTHWIN.LOG not found: the folder SYSTEM is missing\n"
-                  "  error:   SYSTEM/TSTHWIN.PGS not found: the folder SYSTEM is missing\n"
-                  "\nResult: 2 errors, 0 warnings.\n",
-                  2},
-        CheckCase{"MissingFile",
-                  [](TestPlatform& p) {
-                      p.writeFile("PG\\NUMO.CFG", nine);
-                      p.removeFile("PG\\NUMO.SRV");
-                  },
-                  "Findings:\n"
-                  "  error:   PG/NUMO.SRV not found (Reason): every run stops with its message\n"
-                  "\nResult: 1 error, 0 warnings.\n",
-                  2},
-        CheckCase{"FolderInPlaceOfAFile",
-                  [](TestPlatform& p) {
-                      p.writeFile("PG\\NUMO.CFG", nine);
-                      p.removeFile("PG\\INFO.TXT");
-                      p.makeDirectory("PG\\INFO.TXT");
-                  },
-                  "Findings:\n"
-                  "  error:   PG/INFO.TXT cannot be read (a folder, or a read error): runs end "
-                  "with runtime error 100\n\nResult: 1 error, 0 warnings.\n",
-                  2},
-        CheckCase{"GateOnEmptyRegister",
-                  [](TestPlatform& p) {
-                      p.writeFile("PG\\NUMO.CFG", crlfLines({"QQ9ZZZ", "3", "3", "UP", "y",
-                                                             "QQ9SYS", "N", "-", ""}));
-                      p.writeFile("REGISTER\\REGISTER.DBU", "");
-                  },
-                  "Findings:\n"
-                  "  warning: gate on with an empty register: every caller is refused\n"
-                  "\nResult: 1 warning.\n",
-                  1},
-        CheckCase{
-            "ShortLogLinesAndNoSuchDrive",
-            [](TestPlatform& p) {
-                p.writeFile("PG\\NUMO.CFG",
-                            crlfLines({"QQ9ZZZ", "3", "7", "UP", "N", "QQ9SYS", "N", "-", ""}));
-                testing::setHostLog(p, crlfLines({"QQ1XYZ", "", "QQ2ABC    10:00:00    28/0"}));
-            },
-            "Findings:\n"
-            "  warning: line 3: drive 7 (G:) does not exist on this computer: SYS shows it "
-            "with -1 bytes\n"
-            "  warning: SYSTEM/TSTHWIN.LOG: 3 lines are too short to carry a date in columns "
-            "23-32: no date query finds them\n\nResult: 2 warnings.\n",
-            1}),
-    [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
+const CheckCase checkCases[] = {
+    CheckCase{"NoLineNine", [](TestPlatform&) {},
+              "Findings:\n"
+              "  warning: no line 9: QQ0AAA may read personal records (REG P); end the file "
+              "with an empty line 9\n\nResult: 1 warning.\n",
+              1},
+    CheckCase{"EmptyLineNine", [](TestPlatform& p) { p.writeFile("PG\\NUMO.CFG", nine); },
+              "Findings:\n  none\n\nResult: all well.\n", 0},
+    CheckCase{"LineFeedsOnly",
+              [](TestPlatform& p) {
+                  p.writeFile("PG\\NUMO.CFG", nine);
+                  p.writeFile("PG\\INFO.TXT", "QQ9ZZZ\nStation name\n");
+              },
+              "Findings:\n"
+              "  warning: PG/INFO.TXT has LF line ends: NUMO reads it as one long line; "
+              "convert it to CR LF\n\nResult: 1 warning.\n",
+              1},
+    CheckCase{"MissingFolder",
+              [](TestPlatform& p) {
+                  p.writeFile("PG\\NUMO.CFG", nine);
+                  p.removeFile("SYSTEM");
+              },
+              "Findings:\n"
+              "  error:   SYSTEM/TSTHWIN.LOG not found: the folder SYSTEM is missing\n"
+              "  error:   SYSTEM/TSTHWIN.PGS not found: the folder SYSTEM is missing\n"
+              "\nResult: 2 errors, 0 warnings.\n",
+              2},
+    CheckCase{"MissingFile",
+              [](TestPlatform& p) {
+                  p.writeFile("PG\\NUMO.CFG", nine);
+                  p.removeFile("PG\\NUMO.SRV");
+              },
+              "Findings:\n"
+              "  error:   PG/NUMO.SRV not found (Reason): every run stops with its message\n"
+              "\nResult: 1 error, 0 warnings.\n",
+              2},
+    CheckCase{"FolderInPlaceOfAFile",
+              [](TestPlatform& p) {
+                  p.writeFile("PG\\NUMO.CFG", nine);
+                  p.removeFile("PG\\INFO.TXT");
+                  p.makeDirectory("PG\\INFO.TXT");
+              },
+              "Findings:\n"
+              "  error:   PG/INFO.TXT cannot be read (a folder, or a read error): runs end "
+              "with runtime error 100\n\nResult: 1 error, 0 warnings.\n",
+              2},
+    CheckCase{"GateOnEmptyRegister",
+              [](TestPlatform& p) {
+                  p.writeFile("PG\\NUMO.CFG",
+                              crlfLines({"QQ9ZZZ", "3", "3", "UP", "y", "QQ9SYS", "N", "-", ""}));
+                  p.writeFile("REGISTER\\REGISTER.DBU", "");
+              },
+              "Findings:\n"
+              "  warning: gate on with an empty register: every caller is refused\n"
+              "\nResult: 1 warning.\n",
+              1},
+    CheckCase{"ShortLogLinesAndNoSuchDrive",
+              [](TestPlatform& p) {
+                  p.writeFile("PG\\NUMO.CFG",
+                              crlfLines({"QQ9ZZZ", "3", "7", "UP", "N", "QQ9SYS", "N", "-", ""}));
+                  testing::setHostLog(p, crlfLines({"QQ1XYZ", "", "QQ2ABC    10:00:00    28/0"}));
+              },
+              "Findings:\n"
+              "  warning: line 3: drive 7 (G:) does not exist on this computer: SYS shows it "
+              "with -1 bytes\n"
+              "  warning: SYSTEM/TSTHWIN.LOG: 3 lines are too short to carry a date in columns "
+              "23-32: no date query finds them\n\nResult: 2 warnings.\n",
+              1},
+    CheckCase{"DoubledReturns",
+              [](TestPlatform& p) {
+                  p.writeFile("PG\\NUMO.CFG", nine);
+                  p.writeFile("PG\\NUMO.SRV", "QQ0BBS\r\r\nBBS\r\r\n");
+              },
+              "Findings:\n"
+              "  warning: PG/NUMO.SRV has CR CR LF line ends: NUMO reads an empty line after "
+              "each line, which shifts every field; convert them to CR LF\n"
+              "\nResult: 1 warning.\n",
+              1},
+    CheckCase{"ConfigWithLineFeeds",
+              [](TestPlatform& p) {
+                  p.writeFile("PG\\NUMO.CFG", "QQ9ZZZ\n3\n3\nUP\nN\nQQ9SYS\nN\n-\n\n");
+              },
+              "Findings:\n"
+              "  error:   PG/NUMO.CFG has LF line ends: NUMO reads it as one line and every "
+              "setting is wrong; convert it to CR LF: sed -i 's/\\r*$/\\r/' PG/NUMO.CFG\n"
+              "  warning: no line 9: QQ0AAA may read personal records (REG P); end the file "
+              "with an empty line 9\n"
+              "\nResult: 1 error, 1 warning.\n",
+              2},
+    CheckCase{
+        "NotesAfterLineEight",
+        [](TestPlatform& p) {
+            p.writeFile("PG\\NUMO.CFG", nine + crlfLines({"limit?", "maybe", "x", "old note"}));
+        },
+        "Findings:\n"
+        "  warning: PG/NUMO.CFG line 10 \"limit?\" does not read as a setting: no answer "
+        "limit; if it is an old note, move it out of the file\n"
+        "  warning: PG/NUMO.CFG line 11 \"maybe\" does not read as a setting: listing "
+        "privacy off; if it is an old note, move it out of the file\n"
+        "  warning: PG/NUMO.CFG line 12 \"x\" does not read as a setting: output in "
+        "CP437; if it is an old note, move it out of the file\n"
+        "  warning: PG/NUMO.CFG has 1 line after line 12, which no setting reads; if "
+        "they are old notes, move them out of the file\n"
+        "\nResult: 4 warnings.\n",
+        1},
+    CheckCase{"SettingsAfterLineEight",
+              [](TestPlatform& p) {
+                  p.writeFile("PG\\NUMO.CFG", nine + crlfLines({"20 lines", "n", "Utf-8"}));
+              },
+              "Findings:\n  none\n\nResult: all well.\n", 0},
+    CheckCase{"LogCannotBeOpened",
+              [](TestPlatform& p) {
+                  p.writeFile("PG\\NUMO.CFG", nine);
+                  p.writeFile("PG\\NUMO.LOG", "kept\r\n");
+                  p.logFaults = {{testing::LogStep::open}};
+              },
+              "Findings:\n"
+              "  error:   PG/NUMO.LOG cannot be opened for appending (Reason): every run that "
+              "reaches a command ends with runtime error 005\n"
+              "\nResult: 1 error, 0 warnings.\n",
+              2},
+    CheckCase{"LogCannotBeCreated",
+              [](TestPlatform& p) {
+                  p.writeFile("PG\\NUMO.CFG", nine);
+                  p.filesCannotBeCreated = true;
+              },
+              "Findings:\n"
+              "  error:   PG/NUMO.LOG cannot be created (Reason): every run that reaches a "
+              "command ends with runtime error 005\n"
+              "\nResult: 1 error, 0 warnings.\n",
+              2},
+    CheckCase{"LogLockedAtThisMoment",
+              [](TestPlatform& p) {
+                  p.writeFile("PG\\NUMO.CFG", nine);
+                  p.writeFile("PG\\NUMO.LOG", "kept\r\n");
+                  p.logFaults = {{testing::LogStep::lock, testing::LogFaultKind::busy}};
+              },
+              "Findings:\n"
+              "  warning: PG/NUMO.LOG is locked by another program at this moment: a run "
+              "waits up to 2 seconds for it, then ends with runtime error 005\n"
+              "\nResult: 1 warning.\n",
+              1},
+#ifndef _WIN32
+    // Names are case-sensitive here, and FIFOs are files of their own kind.
+    CheckCase{"FolderInAnotherCase",
+              [](TestPlatform& p) {
+                  p.writeFile("PG\\NUMO.CFG", nine);
+                  std::filesystem::rename(p.nativePath("SYSTEM"), p.nativePath("System"));
+              },
+              "Findings:\n"
+              "  error:   SYSTEM/TSTHWIN.LOG not found: the folder SYSTEM is missing, but "
+              "there is \"System\"; names are case-sensitive here: rename it SYSTEM\n"
+              "  error:   SYSTEM/TSTHWIN.PGS not found: the folder SYSTEM is missing, but "
+              "there is \"System\"; names are case-sensitive here: rename it SYSTEM\n"
+              "\nResult: 2 errors, 0 warnings.\n",
+              2},
+    CheckCase{"NotRegularFiles",
+              [](TestPlatform& p) {
+                  p.writeFile("PG\\NUMO.CFG", nine);
+                  p.removeFile("PG\\INFO.TXT");
+                  ::mkfifo(p.nativePath("PG\\INFO.TXT").c_str(), 0600);
+                  ::mkfifo(p.nativePath("PG\\NUMO.LOG").c_str(), 0600);
+              },
+              "Findings:\n"
+              "  error:   PG/INFO.TXT is not a regular file (a FIFO, a device or a socket): "
+              "every run ends with runtime error 100\n"
+              "  error:   PG/NUMO.LOG cannot be opened for appending (Reason): every run that "
+              "reaches a command ends with runtime error 005\n"
+              "\nResult: 2 errors, 0 warnings.\n",
+              2},
+#endif
+};
 
+INSTANTIATE_TEST_SUITE_P(Findings, StationProblems, ::testing::ValuesIn(checkCases),
+                         [](const ::testing::TestParamInfo<CheckCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The Italian programs' check in Italian: no station at all.
 TEST_F(StationCheckTest, DosHostFilesAndAnEmptyStation) {
     for (const char* path : {"PG", "REGISTER", "SYSTEM", "TSTHOST.LOG", "TSTHOST.PGS"}) {
         files.removeFile(path);
     }
     const StationCheck result = check(numoItDosProfile);
     EXPECT_EQ(result.report,
-              "numo-it-dos 1.6: check of the station in /srv/station\n"
+              "numo-it-dos 1.6: controllo della stazione in /srv/station\n"
               "\n"
-              "Files, in the order a run opens them:\n"
-              "  missing PG/NUMO.CFG             settings\n"
-              "  missing TSTHOST.LOG             host connection log\n"
-              "  missing REGISTER/REGISTER.DBU   user register\n"
-              "  missing PG/INFO.TXT             station card\n"
-              "  missing TSTHOST.PGS             host PG list\n"
-              "  missing PG/NUMO.SRV             server list\n"
-              "  new     PG/NUMO.LOG             activity log, created by the first run that "
-              "reaches a command\n"
+              "File, nell'ordine in cui un'esecuzione li apre:\n"
+              "  manca    PG/NUMO.CFG             impostazioni\n"
+              "  manca    TSTHOST.LOG             log delle connessioni dell'host\n"
+              "  manca    REGISTER/REGISTER.DBU   registro utenti\n"
+              "  manca    PG/INFO.TXT             scheda della stazione\n"
+              "  manca    TSTHOST.PGS             elenco PG dell'host\n"
+              "  manca    PG/NUMO.SRV             elenco dei server\n"
+              "  manca    PG/NUMO.LOG             log delle attivit\xC3\xA0\n"
               "\n"
-              "Findings:\n"
-              "  error:   PG/NUMO.CFG not found: the folder PG is missing\n"
-              "  error:   TSTHOST.LOG not found (Reason): every run stops with its message\n"
-              "  error:   REGISTER/REGISTER.DBU not found: the folder REGISTER is missing\n"
-              "  error:   PG/INFO.TXT not found: the folder PG is missing\n"
-              "  error:   TSTHOST.PGS not found (Reason): every run stops with its message\n"
-              "  error:   PG/NUMO.SRV not found: the folder PG is missing\n"
+              "Problemi trovati:\n"
+              "  errore:  PG/NUMO.CFG non trovato: manca la cartella PG\n"
+              "  errore:  TSTHOST.LOG non trovato (Reason): ogni esecuzione si ferma con il suo "
+              "messaggio\n"
+              "  errore:  REGISTER/REGISTER.DBU non trovato: manca la cartella REGISTER\n"
+              "  errore:  PG/INFO.TXT non trovato: manca la cartella PG\n"
+              "  errore:  TSTHOST.PGS non trovato (Reason): ogni esecuzione si ferma con il suo "
+              "messaggio\n"
+              "  errore:  PG/NUMO.SRV non trovato: manca la cartella PG\n"
               "\n"
-              "Result: 6 errors, 0 warnings.\n");
+              "Risultato: 6 errori, 0 avvisi.\n");
     EXPECT_EQ(result.exitCode, 2);
 }
 
@@ -280,16 +449,94 @@ TEST_F(StationCheckTest, OptionsAreTakenOnlyAlone) {
     files.output.bytes.clear();
     EXPECT_EQ(runSysopOption(numoItWinProfile, platform, {"--check"}), 1);
     EXPECT_EQ(files.output.bytes, checkStation(numoItWinProfile, platform).report);
+    // The short forms, alone too.
+    files.output.bytes.clear();
+    EXPECT_EQ(runSysopOption(numoEnWinProfile, platform, {"-V"}), 0);
+    EXPECT_EQ(files.output.bytes, "numo-en-win 1.6.1ew\n");
+    files.output.bytes.clear();
+    EXPECT_EQ(runSysopOption(numoItWinProfile, platform, {"-h"}), 0);
+    EXPECT_EQ(files.output.bytes, helpText(numoItWinProfile, platform));
     for (const std::vector<std::string>& parameters :
          std::vector<std::vector<std::string>>{{},
                                                {"--VERSION"},
-                                               {"-h"},
+                                               {"-H"},
+                                               {"-v"},
+                                               {"-h", "x"},
                                                {"--version", "x"},
                                                {"--check", "x", "VER"},
                                                {"QQ1XYZ", "--help"}}) {
         EXPECT_EQ(runSysopOption(numoItWinProfile, platform, parameters), std::nullopt);
     }
     EXPECT_FALSE(files.exists("PG\\NUMO.LOG"));
+}
+
+// A SysOp who starts a program by hand with fewer than the host's three parameters is told the
+// layout on standard error, at a terminal only; the run itself is the same.
+TEST_F(StationCheckTest, AShortCommandLineAtATerminalIsToldTheHostsLayout) {
+    const std::string hint =
+        "numo-en-win: a host starts it with the caller's call sign, an unused word and the "
+        "command, e.g. numo-en-win QQ1XYZ x VER; see numo-en-win --help\n";
+    EXPECT_EQ(startedByHandNote(numoEnWinProfile), hint);
+    const struct {
+        std::vector<std::string> parameters;
+        std::string standardError;
+    } runs[] = {
+        {{}, hint},
+        {{"QQ1XYZ"}, hint},
+        {{"QQ1XYZ", "VER"}, hint},
+        {{"QQ1XYZ", "x", "VER"}, ""},
+    };
+    for (const auto& run : runs) {
+        const testing::RunResult plain =
+            testing::runInProcess(numoEnWinProfile, files, run.parameters);
+        files.removeFile("PG\\NUMO.LOG");
+        files.output.bytes.clear();
+        platform.standardError.clear();
+        EXPECT_EQ(runNumoWithTerminalNote(numoEnWinProfile, platform, run.parameters),
+                  plain.exitCode);
+        EXPECT_EQ(platform.standardError, run.standardError) << run.parameters.size();
+        EXPECT_BYTES_EQ(plain.output, files.output.bytes);
+        files.removeFile("PG\\NUMO.LOG");
+    }
+}
+
+// Whatever fails inside an option (memory included) ends it with one line on standard error and
+// the number a run would give the failure, never with terminate().
+class FailingTerminal final : public ForwardingPlatform {
+  public:
+    FailingTerminal(Platform& inner, std::function<void()> thrower)
+        : ForwardingPlatform(inner), thrower_(std::move(thrower)) {}
+    std::string terminalText(std::string_view text) override {
+        thrower_();
+        return inner_.terminalText(text);
+    }
+    std::unique_ptr<InputFile> openForReading(const std::string& stationPath) override {
+        thrower_();
+        return inner_.openForReading(stationPath);
+    }
+
+  private:
+    std::function<void()> thrower_;
+};
+
+TEST_F(StationCheckTest, OptionsEndEveryFailureWithALine) {
+    const struct {
+        std::function<void()> thrower;
+        int exitCode;
+        const char* line;
+    } failures[] = {
+        {[] { throw std::bad_alloc(); }, 203, "numo-en-win: out of memory\n"},
+        {[] { throw std::logic_error("x"); }, 217, "numo-en-win: unexpected failure\n"},
+    };
+    for (const auto& failure : failures) {
+        for (const char* option : {"--version", "--help", "--check"}) {
+            platform.standardError.clear();
+            FailingTerminal failing(platform, failure.thrower);
+            EXPECT_EQ(runSysopOption(numoEnWinProfile, failing, {option}), failure.exitCode)
+                << option;
+            EXPECT_EQ(platform.standardError, failure.line) << option;
+        }
+    }
 }
 
 // The note on standard error: which failure, where and why; standard output unchanged.
@@ -309,38 +556,96 @@ class TerminalNotes : public StationCheckTest, public ::testing::WithParamInterf
 TEST_P(TerminalNotes, NameTheFileTheDirectoryAndTheReason) {
     GetParam().prepare(files);
     const testing::RunResult plain =
-        testing::runInProcess(numoItWinProfile, files, {"QQ1XYZ", "x", "VER"});
+        testing::runInProcess(numoEnWinProfile, files, {"QQ1XYZ", "x", "VER"});
     files.removeFile("PG\\NUMO.LOG");
     files.output.bytes.clear();
     int exitCode = -1;
-    EXPECT_EQ(runAndNote(numoItWinProfile, platform, {"QQ1XYZ", "x", "VER"}, exitCode),
+    EXPECT_EQ(runAndNote(numoEnWinProfile, platform, {"QQ1XYZ", "x", "VER"}, exitCode),
               GetParam().note);
     EXPECT_EQ(exitCode, GetParam().exitCode);
     EXPECT_EQ(plain.exitCode, exitCode);
     EXPECT_BYTES_EQ(plain.output, files.output.bytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Failures, TerminalNotes,
-    ::testing::Values(
-        NoteCase{"None", [](TestPlatform&) {}, "", 0},
-        NoteCase{"MissingConfig", [](TestPlatform& p) { p.removeFile("PG\\NUMO.CFG"); },
-                 "numo-it-win: cannot open PG/NUMO.CFG in /srv/station: Reason\n", 0},
-        NoteCase{"MissingHostList", [](TestPlatform& p) { p.removeFile("SYSTEM\\TSTHWIN.PGS"); },
-                 "numo-it-win: cannot open SYSTEM/TSTHWIN.PGS in /srv/station: Reason\n", 0},
-        NoteCase{"UnreadableConfig", [](TestPlatform& p) { p.readFailsAfter["PG\\NUMO.CFG"] = 3; },
-                 "numo-it-win: cannot read PG/NUMO.CFG in /srv/station: Reason\n", 100},
-        NoteCase{"LogNotOpened", [](TestPlatform& p) { p.logFaults = {{testing::LogStep::open}}; },
-                 "numo-it-win: cannot open PG/NUMO.LOG for appending in /srv/station: Reason\n", 5},
-        NoteCase{"LogNotCreated",
-                 [](TestPlatform& p) { p.logFaults = {{testing::LogStep::create}}; },
-                 "numo-it-win: cannot create PG/NUMO.LOG in /srv/station: Reason\n", 5},
-        NoteCase{"LogNotWritten",
-                 [](TestPlatform& p) { p.logFaults = {{testing::LogStep::write}}; },
-                 "numo-it-win: cannot write PG/NUMO.LOG in /srv/station: Reason\n", 101},
-        NoteCase{"StandardOutputFailed", [](TestPlatform& p) { p.output.failAfter = 10; },
-                 "numo-it-win: cannot write to standard output: Reason\n", 101}),
-    [](const ::testing::TestParamInfo<NoteCase>& info) { return std::string(info.param.name); });
+const NoteCase noteCases[] = {
+    NoteCase{"None", [](TestPlatform&) {}, "", 0},
+    NoteCase{"MissingConfig", [](TestPlatform& p) { p.removeFile("PG\\NUMO.CFG"); },
+             "numo-en-win: cannot open PG/NUMO.CFG in /srv/station: Reason\n", 0},
+    NoteCase{"MissingHostList", [](TestPlatform& p) { p.removeFile("SYSTEM\\TSTHWIN.PGS"); },
+             "numo-en-win: cannot open SYSTEM/TSTHWIN.PGS in /srv/station: Reason\n", 0},
+    NoteCase{"UnreadableConfig", [](TestPlatform& p) { p.readFailsAfter["PG\\NUMO.CFG"] = 3; },
+             "numo-en-win: cannot read PG/NUMO.CFG in /srv/station: Reason\n", 100},
+    NoteCase{"LogNotOpened", [](TestPlatform& p) { p.logFaults = {{testing::LogStep::open}}; },
+             "numo-en-win: cannot open PG/NUMO.LOG for appending in /srv/station: Reason\n", 5},
+    NoteCase{"LogLockedElsewhere",
+             [](TestPlatform& p) {
+                 p.logFaults = {{testing::LogStep::lock, testing::LogFaultKind::busy}};
+             },
+             "numo-en-win: cannot lock PG/NUMO.LOG in /srv/station: another program held it "
+             "for 2 seconds\n",
+             5},
+    NoteCase{"LogNotLocked", [](TestPlatform& p) { p.logFaults = {{testing::LogStep::lock}}; },
+             "numo-en-win: cannot lock PG/NUMO.LOG in /srv/station: Reason\n", 5},
+    NoteCase{"FolderAsConfig",
+             [](TestPlatform& p) {
+                 p.removeFile("PG\\NUMO.CFG");
+                 p.makeDirectory("PG\\NUMO.CFG");
+             },
+             "numo-en-win: cannot read PG/NUMO.CFG in /srv/station: it is a folder\n", 100},
+#ifndef _WIN32
+    NoteCase{"FifoAsHostLog",
+             [](TestPlatform& p) {
+                 p.removeFile("SYSTEM\\TSTHWIN.LOG");
+                 ::mkfifo(p.nativePath("SYSTEM\\TSTHWIN.LOG").c_str(), 0600);
+             },
+             "numo-en-win: cannot read SYSTEM/TSTHWIN.LOG in /srv/station: it is not a "
+             "regular file\n",
+             100},
+#endif
+    NoteCase{"LogNotWritten", [](TestPlatform& p) { p.logFaults = {{testing::LogStep::write}}; },
+             "numo-en-win: cannot write PG/NUMO.LOG in /srv/station: Reason\n", 101},
+    NoteCase{"StandardOutputFailed", [](TestPlatform& p) { p.output.failAfter = 10; },
+             "numo-en-win: cannot write to standard output: Reason\n", 101},
+};
+
+// The Italian programs' notes in Italian, the system's reason as the system gives it.
+TEST_F(StationCheckTest, NotesInItalian) {
+    const struct {
+        std::function<void(TestPlatform&)> prepare;
+        const char* note;
+    } notes[] = {
+        {[](TestPlatform& p) { p.removeFile("PG\\NUMO.CFG"); },
+         "numo-it-win: impossibile aprire PG/NUMO.CFG in /srv/station: Reason\n"},
+        {[](TestPlatform& p) {
+             p.logFaults = {{testing::LogStep::lock, testing::LogFaultKind::busy}};
+         },
+         "numo-it-win: impossibile bloccare PG/NUMO.LOG in /srv/station: un altro programma lo "
+         "ha tenuto bloccato per 2 secondi\n"},
+        {[](TestPlatform& p) {
+             p.removeFile("PG\\NUMO.CFG");
+             p.makeDirectory("PG\\NUMO.CFG");
+         },
+         "numo-it-win: impossibile leggere PG/NUMO.CFG in /srv/station: \xC3\xA8 una cartella\n"},
+    };
+    for (const auto& note : notes) {
+        TestPlatform station;
+        writeDefaultStation(station);
+        TerminalPlatform terminal(station);
+        note.prepare(station);
+        int exitCode = -1;
+        EXPECT_EQ(runAndNote(numoItWinProfile, terminal, {"QQ1XYZ", "x", "VER"}, exitCode),
+                  note.note);
+    }
+    EXPECT_EQ(
+        startedByHandNote(numoItDosProfile),
+        "numo-it-dos: l'host lo avvia con il nominativo del chiamante, una parola non usata e "
+        "il comando, ad es. numo-it-dos QQ1XYZ x VER; vedi numo-it-dos --help\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, TerminalNotes, ::testing::ValuesIn(noteCases),
+                         [](const ::testing::TestParamInfo<NoteCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace numo

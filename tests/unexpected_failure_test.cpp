@@ -46,9 +46,10 @@ class ThrowingPlatform final : public ForwardingPlatform {
         at(Call::openFile);
         return inner_.openForReading(stationPath);
     }
-    std::string logPath(const std::string& stationPath) override {
+    LogOpenResult openLogForAppending(const std::string& stationPath, LogOpening how,
+                                      std::unique_ptr<LogFile>& file) override {
         at(Call::appendLog);
-        return inner_.logPath(stationPath);
+        return inner_.openLogForAppending(stationPath, how, file);
     }
 
   private:

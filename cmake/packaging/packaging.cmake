@@ -1,63 +1,82 @@
 # What the packages hold besides the programs, and the packages themselves: a .deb and a .tar.gz
 # on Linux, a ZIP on Windows. Included by the top CMakeLists.txt after the deliverables, with
-# numo_doc_dir set.
+# numo_doc_dir set and NUMO_PACKAGE_VERSION read from the build profiles (cmake/version.cmake).
 #
-# The package version names the programs it holds: the newest program's release number, then
-# "+", a program's short name and its version text, for each program, read from the build
-# profiles (1.6.1+itwin1.6.1w+enwin1.6.1ew+itdos1.6). The changelog's newest entry must carry
-# exactly that version, so a release that changes a program's version text needs its entry.
+# The changelog's newest entry must carry exactly that version and the .deb's Debian revision,
+# numo (NUMO_PACKAGE_VERSION-REVISION), so a release that changes a program's version text
+# needs its entry, and a new package of the same programs raises the revision.
 
 set(numo_packaging_dir ${CMAKE_CURRENT_LIST_DIR})
 set(numo_generated_dir ${CMAKE_BINARY_DIR}/packaging)
 
-function(numo_profile_version short out)
-    file(STRINGS ${CMAKE_SOURCE_DIR}/src/build/profile_${short}.cpp line REGEX "\\.versionText = ")
-    string(REGEX REPLACE ".*\\.versionText = \"([^\"]*)\".*" "\\1" version "${line}")
-    set(${out} "${version}" PARENT_SCOPE)
-endfunction()
-
-set(numo_release 0)
-set(NUMO_PACKAGE_VERSION "")
-foreach(short it_win en_win it_dos)
-    numo_profile_version(${short} version)
-    string(REGEX MATCH "^[0-9.]*[0-9]" number "${version}")
-    if(number VERSION_GREATER numo_release)
-        set(numo_release ${number})
-    endif()
-    string(REPLACE "_" "" name ${short})
-    string(APPEND NUMO_PACKAGE_VERSION "+${name}${version}")
-endforeach()
-set(NUMO_PACKAGE_VERSION "${numo_release}${NUMO_PACKAGE_VERSION}")
-
 file(STRINGS ${numo_packaging_dir}/changelog changelog_head LIMIT_COUNT 1)
-string(FIND "${changelog_head}" "numo (${NUMO_PACKAGE_VERSION}) " changelog_at)
-if(NOT changelog_at EQUAL 0)
+string(REGEX MATCH "^numo \\(([^)]*)-([0-9]+)\\) " changelog_version "${changelog_head}")
+if(NOT CMAKE_MATCH_1 STREQUAL NUMO_PACKAGE_VERSION)
     message(FATAL_ERROR "cmake/packaging/changelog must begin with an entry for numo "
-                        "(${NUMO_PACKAGE_VERSION}); it begins: ${changelog_head}")
+                        "(${NUMO_PACKAGE_VERSION}-REVISION); it begins: ${changelog_head}")
 endif()
+set(NUMO_DEBIAN_REVISION ${CMAKE_MATCH_2})
 
 set(numo_generated "")
 if(WIN32)
-    # The station PC's editor wants CR LF: the guides and the licence as .txt, made from the
-    # sources at build time.
-    foreach(pair README.md:README.txt docs/sysop.md:sysop.txt LICENSE:LICENSE.txt)
+    # The station PC's texts, made from the sources at build time: the Windows SysOp's README, the
+    # guide and the licence as plain text (cmake/packaging/plain-text.cmake), with the picture
+    # the guide shows beside them.
+    file(MAKE_DIRECTORY ${numo_generated_dir})
+    find_program(NUMO_PANDOC pandoc)
+    if(NOT NUMO_PANDOC)
+        message(STATUS "pandoc not found (Debian: pandoc): the ZIP's README.txt and sysop.txt "
+                       "cannot be made; the programs build and test without them")
+    endif()
+    foreach(pair docs/README.windows.md:README.txt docs/sysop.md:sysop.txt LICENSE:LICENSE.txt)
         string(REPLACE ":" ";" pair "${pair}")
         list(GET pair 0 source)
         list(GET pair 1 target)
+        if(source MATCHES "\\.md$" AND NOT NUMO_PANDOC)
+            install(CODE "message(FATAL_ERROR \"${target} needs pandoc (Debian: pandoc)\")")
+            continue()
+        endif()
         add_custom_command(OUTPUT ${numo_generated_dir}/${target}
             COMMAND ${CMAKE_COMMAND} -DIN=${CMAKE_SOURCE_DIR}/${source}
-                    -DOUT=${numo_generated_dir}/${target} -P ${numo_packaging_dir}/crlf.cmake
-            DEPENDS ${CMAKE_SOURCE_DIR}/${source} ${numo_packaging_dir}/crlf.cmake VERBATIM)
+                    -DOUT=${numo_generated_dir}/${target} -DPANDOC=${NUMO_PANDOC}
+                    -DFILTER=${numo_packaging_dir}/plain-text.lua
+                    -P ${numo_packaging_dir}/plain-text.cmake
+            DEPENDS ${CMAKE_SOURCE_DIR}/${source} ${numo_packaging_dir}/plain-text.cmake
+                    ${numo_packaging_dir}/plain-text.lua VERBATIM)
         list(APPEND numo_generated ${numo_generated_dir}/${target})
         install(FILES ${numo_generated_dir}/${target} DESTINATION ${numo_doc_dir})
     endforeach()
+    install(FILES docs/report-sample.png DESTINATION ${numo_doc_dir})
     install(DIRECTORY examples/station/ DESTINATION ${numo_doc_dir}/sample)
 else()
-    install(FILES README.md docs/sysop.md DESTINATION ${numo_doc_dir})
-    # Every manual page in docs/man, gzipped; each program's name finds the page numo(1).
+    # The SysOp's README and guide. Debian wants a document over 4 KB compressed (gzip -9n); the
+    # picture the guide shows stays beside it, so that its link holds.
+    foreach(pair docs/README.linux.md:README.md docs/sysop.md:sysop.md)
+        string(REPLACE ":" ";" pair "${pair}")
+        list(GET pair 0 source)
+        list(GET pair 1 target)
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${source})
+        file(SIZE ${CMAKE_SOURCE_DIR}/${source} size)
+        if(size GREATER 4096)
+            add_custom_command(OUTPUT ${numo_generated_dir}/doc/${target}.gz
+                COMMAND ${CMAKE_COMMAND} -DIN=${CMAKE_SOURCE_DIR}/${source}
+                        -DOUT=${numo_generated_dir}/doc/${target}.gz -P ${numo_packaging_dir}/gzip.cmake
+                DEPENDS ${CMAKE_SOURCE_DIR}/${source} ${numo_packaging_dir}/gzip.cmake VERBATIM)
+            list(APPEND numo_generated ${numo_generated_dir}/doc/${target}.gz)
+            install(FILES ${numo_generated_dir}/doc/${target}.gz DESTINATION ${numo_doc_dir})
+        else()
+            install(FILES ${source} DESTINATION ${numo_doc_dir} RENAME ${target})
+        endif()
+    endforeach()
+    install(FILES docs/report-sample.png DESTINATION ${numo_doc_dir})
+    # Every manual page in docs/man, its footer naming the version (@NUMO_VERSION@ in the
+    # source), gzipped; each program's name finds the page numo(1).
     file(GLOB numo_man_pages CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/man/*.1)
-    foreach(page IN LISTS numo_man_pages)
-        get_filename_component(name ${page} NAME)
+    set(NUMO_VERSION ${NUMO_PACKAGE_VERSION})
+    foreach(source IN LISTS numo_man_pages)
+        get_filename_component(name ${source} NAME)
+        set(page ${numo_generated_dir}/man-pages/${name})
+        configure_file(${source} ${page} @ONLY)
         add_custom_command(OUTPUT ${numo_generated_dir}/man/${name}.gz
             COMMAND ${CMAKE_COMMAND} -DIN=${page} -DOUT=${numo_generated_dir}/man/${name}.gz
                     -P ${numo_packaging_dir}/gzip.cmake
@@ -66,7 +85,8 @@ else()
         install(FILES ${numo_generated_dir}/man/${name}.gz
                 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
     endforeach()
-    file(MAKE_DIRECTORY ${numo_generated_dir}/man ${numo_generated_dir}/man-links)
+    file(MAKE_DIRECTORY ${numo_generated_dir}/man ${numo_generated_dir}/man-links
+                        ${numo_generated_dir}/doc)
     foreach(deliverable IN LISTS NUMO_DELIVERABLES)
         if(EXISTS ${CMAKE_SOURCE_DIR}/docs/man/${deliverable}.1)
             continue()  # a program with a page of its own
@@ -76,14 +96,35 @@ else()
                 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
     endforeach()
 
-    add_custom_command(OUTPUT ${numo_generated_dir}/changelog.gz
+    # A package with a Debian revision keeps its changelog under Debian's name.
+    add_custom_command(OUTPUT ${numo_generated_dir}/changelog.Debian.gz
         COMMAND ${CMAKE_COMMAND} -DIN=${numo_packaging_dir}/changelog
-                -DOUT=${numo_generated_dir}/changelog.gz -P ${numo_packaging_dir}/gzip.cmake
+                -DOUT=${numo_generated_dir}/changelog.Debian.gz -P ${numo_packaging_dir}/gzip.cmake
         DEPENDS ${numo_packaging_dir}/changelog ${numo_packaging_dir}/gzip.cmake VERBATIM)
-    list(APPEND numo_generated ${numo_generated_dir}/changelog.gz)
-    install(FILES ${numo_generated_dir}/changelog.gz ${numo_packaging_dir}/copyright
+    list(APPEND numo_generated ${numo_generated_dir}/changelog.Debian.gz)
+    install(FILES ${numo_generated_dir}/changelog.Debian.gz ${numo_packaging_dir}/copyright
             DESTINATION ${numo_doc_dir})
-    install(FILES ${numo_packaging_dir}/lintian-overrides
+    # Each finding of lintian that stays, with the reason: the static programs' tag depends on
+    # how they are linked.
+    if(numo_static_link STREQUAL "-static-pie")
+        set(numo_static_lintian_tag shared-library-lacks-prerequisites)
+    else()
+        set(numo_static_lintian_tag statically-linked-binary)
+    endif()
+    # The processor's own findings follow those of every build.
+    set(numo_overrides_sources ${numo_packaging_dir}/lintian-overrides.in)
+    if(EXISTS ${numo_packaging_dir}/lintian-overrides-${CMAKE_SYSTEM_PROCESSOR}.in)
+        list(APPEND numo_overrides_sources
+             ${numo_packaging_dir}/lintian-overrides-${CMAKE_SYSTEM_PROCESSOR}.in)
+    endif()
+    set(numo_overrides "")
+    foreach(source IN LISTS numo_overrides_sources)
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+        file(READ ${source} part)
+        string(APPEND numo_overrides "${part}")
+    endforeach()
+    file(CONFIGURE OUTPUT ${numo_generated_dir}/lintian-overrides CONTENT "${numo_overrides}" @ONLY)
+    install(FILES ${numo_generated_dir}/lintian-overrides
             DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME numo)
     install(DIRECTORY examples/station DESTINATION ${numo_doc_dir}/examples)
 endif()
@@ -104,15 +145,19 @@ name, home BBS, city or locator), the station card, the host's PG list,
 the server list, free memory and disk space, the date and time, and its
 own version. Every answer is code page 437 with CR LF line ends.
 
-The package holds three static programs built from the same sources:
+The package holds the three PG programs, built from the same sources:
 numo-it-win (Italian, for TSTHWIN), numo-en-win (English, for TSTHWIN)
-and numo-it-dos (Italian, for the TSTHOST layout), the SysOp guide, a
-manual page and a sample station to try them on.")
+and numo-it-dos (Italian, for the TSTHOST layout); numo-report, the
+SysOp's usage report, which writes the station's connections and NUMO's
+runs as one HTML page of charts and tables; the SysOp guide, manual pages
+and a sample station to try them on.")
 set(CPACK_PACKAGE_VERSION ${NUMO_PACKAGE_VERSION})
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${NUMO_DEBIAN_REVISION})
 set(CPACK_RESOURCE_FILE_README ${CMAKE_SOURCE_DIR}/README.md)
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 if(WIN32)
+    # Its one folder, numo-VERSION, is the install's (numo_bin_dir, numo_doc_dir).
     set(CPACK_GENERATOR ZIP)
     set(CPACK_PACKAGE_FILE_NAME numo-${NUMO_PACKAGE_VERSION}-windows-${CMAKE_SYSTEM_PROCESSOR})
     set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)

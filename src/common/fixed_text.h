@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -57,5 +58,9 @@ std::string rightAligned(std::string_view text, std::size_t width);
 
 // `text` left-aligned, followed by spaces to at least `width` characters, never cut.
 std::string leftAligned(std::string_view text, std::size_t width);
+
+// `pattern` with each "{N}" (N = 1 to 9) replaced by values[N - 1]: a text whose values a
+// translation may put in another order. A "{N}" without its value stays as it is.
+std::string filledText(std::string_view pattern, std::initializer_list<std::string_view> values);
 
 }  // namespace numo

@@ -24,22 +24,15 @@ class ForwardingPlatform : public Platform {
     std::unique_ptr<InputFile> openForReading(const std::string& stationPath) override {
         return inner_.openForReading(stationPath);
     }
-    std::string logPath(const std::string& stationPath) override {
-        return inner_.logPath(stationPath);
-    }
-    LogOpenResult openLogForAppending(const std::string& path,
+    LogOpenResult openLogForAppending(const std::string& stationPath, LogOpening how,
                                       std::unique_ptr<LogFile>& file) override {
-        return inner_.openLogForAppending(path, file);
+        return inner_.openLogForAppending(stationPath, how, file);
     }
-    LogCreateResult createLogFile(const std::string& path,
-                                  std::unique_ptr<LogFile>& file) override {
-        return inner_.createLogFile(path, file);
+    bool canCreateFile(const std::string& stationPath) override {
+        return inner_.canCreateFile(stationPath);
     }
-    LogMoveResult moveLogFile(const std::string& from, const std::string& to) override {
-        return inner_.moveLogFile(from, to);
-    }
-    bool removeLogFile(const std::string& path) override { return inner_.removeLogFile(path); }
-    std::uint64_t uniqueNumber() override { return inner_.uniqueNumber(); }
+    std::int64_t steadyMilliseconds() override { return inner_.steadyMilliseconds(); }
+    void pauseMilliseconds(int milliseconds) override { inner_.pauseMilliseconds(milliseconds); }
     OutputChannel& standardOutput() override { return inner_.standardOutput(); }
     bool standardErrorIsTerminal() override { return inner_.standardErrorIsTerminal(); }
     void writeStandardError(std::string_view text) override { inner_.writeStandardError(text); }
@@ -51,6 +44,9 @@ class ForwardingPlatform : public Platform {
     std::string systemErrorText() override { return inner_.systemErrorText(); }
     bool directoryExists(const std::string& stationPath) override {
         return inner_.directoryExists(stationPath);
+    }
+    std::string nameInAnotherCase(const std::string& stationPath) override {
+        return inner_.nameInAnotherCase(stationPath);
     }
     bool replaceWholeFile(const std::string& path, std::string_view bytes,
                           std::string& reason) override {

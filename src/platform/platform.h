@@ -52,15 +52,22 @@ class OutputChannel {
     virtual bool write(const char* data, std::size_t size) = 0;
 };
 
-// The activity log, or a file that is to become it, open for writing. The rules that span several
-// calls (header once, line whole or not at all) are the caller's; these are single system calls.
+enum class LockResult {
+    locked,
+    busy,         // another process holds a lock on the file
+    unsupported,  // the file system offers no locks at all
+    failed,
+};
+
+// The activity log open for appending. The rules that span several calls (the header when the
+// file is empty, a line whole or not at all, a bounded wait for the lock) are the caller's; these
+// are single system calls.
 class LogFile {
   public:
     virtual ~LogFile() = default;
 
-    // Takes the file for this run alone, waiting while another run holds it; false when the file
-    // cannot be locked. unlock() gives it back.
-    virtual bool lock() = 0;
+    // Tries once to take the file for this run alone, never waiting. unlock() gives it back.
+    virtual LockResult tryLock() = 0;
     virtual void unlock() = 0;
 
     // The size in bytes, -1 when it cannot be read.
@@ -77,23 +84,15 @@ class LogFile {
     virtual bool close() = 0;
 };
 
+enum class LogOpening {
+    createWhenMissing,  // a run: a missing log is created empty
+    existingOnly,       // a look at the log (the station check): nothing is created
+};
+
 enum class LogOpenResult {
     opened,   // open for appending
-    missing,  // no such file
-    failed,   // it exists but cannot be opened for appending at once
-};
-
-enum class LogCreateResult {
-    created,  // a new, empty file
-    exists,   // the name is taken
-    failed,
-};
-
-enum class LogMoveResult {
-    moved,        // the file now has the new name, and the old name is gone
-    exists,       // the new name is taken; nothing was changed
-    unsupported,  // the file system can move a file only by replacing what is there
-    failed,
+    missing,  // no such file, and it was not to be created
+    failed,   // it cannot be opened for appending at once, or not be created
 };
 
 class Platform {
@@ -123,52 +122,55 @@ class Platform {
     // permission); a file whose refused() is true when the name leads to no file with an end.
     virtual std::unique_ptr<InputFile> openForReading(const std::string& stationPath) = 0;
 
-    // The activity log's primitives. They name files by native path: logPath() gives the path
-    // of a station file with symbolic links followed to the name that is (or would be) the file
-    // itself, so that a file made beside it lies in the same directory.
-    virtual std::string logPath(const std::string& stationPath) = 0;
-    // Opens an existing file for appending, shared with other runs, without ever waiting (a FIFO
-    // without a reader fails). A device such as /dev/null opens like a file.
-    virtual LogOpenResult openLogForAppending(const std::string& path,
+    // Opens the activity log (or another file by its "\" path) for appending, shared with other
+    // runs, following symbolic links (a link whose target is missing gets the target created),
+    // without ever waiting: a FIFO without a reader fails. A device such as /dev/null opens like
+    // a file.
+    virtual LogOpenResult openLogForAppending(const std::string& stationPath, LogOpening how,
                                               std::unique_ptr<LogFile>& file) = 0;
-    // Creates a new file exclusively: never opens one that exists.
-    virtual LogCreateResult createLogFile(const std::string& path,
-                                          std::unique_ptr<LogFile>& file) = 0;
-    // Gives the closed file `from` the name `to`, never replacing a file that has it.
-    virtual LogMoveResult moveLogFile(const std::string& from, const std::string& to) = 0;
-    virtual bool removeLogFile(const std::string& path) = 0;
-    // A number no other run is given at the same time (it joins the process and the moment),
-    // which private file names are made from.
-    virtual std::uint64_t uniqueNumber() = 0;
+
+    // Whether a run could create the file at `stationPath` now (links followed to the name that
+    // would be created): the folder is there and this user may create a file in it. Creates
+    // nothing that a run could see.
+    virtual bool canCreateFile(const std::string& stationPath) = 0;
+
+    // A clock that never goes back, in milliseconds from any start, and a pause: for waits with
+    // an end.
+    virtual std::int64_t steadyMilliseconds() = 0;
+    virtual void pauseMilliseconds(int milliseconds) = 0;
 
     virtual OutputChannel& standardOutput() = 0;
 
     // For the SysOp at a terminal (--help, --version, --check and the note on standard error);
-    // never part of a run's answer. The defaults suit a platform with no terminal.
+    // never part of a run's answer.
 
     // True when standard error is a terminal (a console on Windows).
-    virtual bool standardErrorIsTerminal() { return false; }
+    virtual bool standardErrorIsTerminal() = 0;
 
     // Writes text for a terminal (UTF-8, "\n" line ends) to standard error, as terminalText().
-    virtual void writeStandardError(std::string_view /*text*/) {}
+    virtual void writeStandardError(std::string_view text) = 0;
 
     // Text for a terminal (UTF-8, "\n" line ends) as the system shows it: on POSIX unchanged, on
     // Windows in the console's code page with CR LF.
-    virtual std::string terminalText(std::string_view text) { return std::string(text); }
+    virtual std::string terminalText(std::string_view text) = 0;
 
     // A station file's path as the system writes it, relative to the station directory
     // ("PG/NUMO.CFG" on POSIX).
-    virtual std::string nativeFilePath(const std::string& stationPath) { return stationPath; }
+    virtual std::string nativeFilePath(const std::string& stationPath) = 0;
 
     // The station directory as an absolute native path, in UTF-8.
-    virtual std::string stationDirectoryText() { return std::string(); }
+    virtual std::string stationDirectoryText() = 0;
 
     // The system's reason for the failure it reported last (errno, GetLastError), in English
     // where the system offers it, in UTF-8. Asked right after the failing call.
-    virtual std::string systemErrorText() { return std::string(); }
+    virtual std::string systemErrorText() = 0;
 
     // True when a station path names an existing folder.
-    virtual bool directoryExists(const std::string& /*stationPath*/) { return true; }
+    virtual bool directoryExists(const std::string& stationPath) = 0;
+
+    // The name of an entry beside `stationPath` that differs from its last part only in letter
+    // case ("pg" for "PG"), empty when there is none or names are not case-sensitive here.
+    virtual std::string nameInAnotherCase(const std::string& stationPath) = 0;
 
     // For the programs beside the PG (a report to a file); a run never calls them. `path` is a
     // native path as the user gave it, relative to the current directory.
@@ -178,20 +180,15 @@ class Platform {
     // the name (a link there is replaced, not followed). A device or a FIFO at `path`, or a link
     // to one (/dev/null, /dev/stdout, NUL), is written to as it is. False with the system's
     // reason when a step fails; `path` is then as it was, and the private file is gone.
-    virtual bool replaceWholeFile(const std::string& /*path*/, std::string_view /*bytes*/,
-                                  std::string& reason) {
-        reason = "not supported";
-        return false;
-    }
+    virtual bool replaceWholeFile(const std::string& path, std::string_view bytes,
+                                  std::string& reason) = 0;
 
     // True when replacing the file at `path` would replace the station file at `stationPath`:
     // what `path` names (a link itself, not followed) is that station file or what its name
     // leads to, by identity (device and inode; volume serial number and file index), however
     // either is spelt; or, while no station file has that name, `path` names the same name in
     // the same folder.
-    virtual bool isStationFile(const std::string& /*path*/, const std::string& /*stationPath*/) {
-        return false;
-    }
+    virtual bool isStationFile(const std::string& path, const std::string& stationPath) = 0;
 };
 
 // The platform of the machine the program runs on. `stationRoot` empty means the current
@@ -199,5 +196,9 @@ class Platform {
 // SIGXFSZ ignored, binary standard output) are made by prepareProcess(), called once by main.
 std::unique_ptr<Platform> makeNativePlatform(const std::string& stationRoot = std::string());
 void prepareProcess();
+
+// The platform of the current directory, made without allocating: a program's main has it even
+// when memory runs out before anything else is made.
+Platform& currentDirectoryPlatform();
 
 }  // namespace numo

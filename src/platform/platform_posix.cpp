@@ -1,6 +1,8 @@
 // POSIX platform: one drive, C:, standing for the file system of the current directory.
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -12,6 +14,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "platform/meminfo.h"
 #include "platform/platform.h"
 
 namespace numo {
@@ -69,17 +72,6 @@ class PosixStandardOutput final : public OutputChannel {
     }
 };
 
-// 0, or -1 with errno: EINVAL, ENOSYS or ENOTSUP where the system or the file system has no
-// such rename.
-int renameWithoutReplacing(const char* from, const char* to) {
-#ifdef RENAME_NOREPLACE
-    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
-#else
-    errno = ENOSYS;
-    return -1;
-#endif
-}
-
 class PosixLogFile final : public LogFile {
   public:
     explicit PosixLogFile(int fd) : fd_(fd) {}
@@ -87,10 +79,34 @@ class PosixLogFile final : public LogFile {
     PosixLogFile(const PosixLogFile&) = delete;
     PosixLogFile& operator=(const PosixLogFile&) = delete;
 
-    // A POSIX record lock: file systems shared over a network honour it too, and a killed run's
-    // lock goes with its process.
-    bool lock() override { return setLock(F_WRLCK); }
-    void unlock() override { setLock(F_UNLCK); }
+    // A POSIX record lock over the whole file: file systems shared over a network honour it
+    // too, a killed run's lock goes with its process, and any other program's lock on any part
+    // of the file is seen.
+    LockResult tryLock() override {
+        for (;;) {
+            if (setLock(F_WRLCK) == 0) return LockResult::locked;
+            switch (errno) {
+                case EINTR:
+                    continue;
+                case EAGAIN:
+                case EACCES:
+                    return LockResult::busy;
+                // No lock service (NFS without its lock daemon, some FUSE and 9p mounts).
+                case ENOLCK:
+                case ENOSYS:
+                case EOPNOTSUPP:
+#if ENOTSUP != EOPNOTSUPP
+                case ENOTSUP:
+#endif
+                    return LockResult::unsupported;
+                default:
+                    return LockResult::failed;
+            }
+        }
+    }
+    void unlock() override {
+        (void)setLock(F_UNLCK);
+    }
 
     std::int64_t size() override {
         struct stat info {};
@@ -122,14 +138,12 @@ class PosixLogFile final : public LogFile {
     }
 
   private:
-    bool setLock(short type) {
+    // F_SETLK never waits; the caller decides how long to try.
+    int setLock(short type) {
         struct flock range {};
         range.l_type = type;
         range.l_whence = SEEK_SET;  // from byte 0 to any end: the whole file
-        for (;;) {
-            if (::fcntl(fd_, F_SETLKW, &range) == 0) return true;
-            if (errno != EINTR) return false;
-        }
+        return ::fcntl(fd_, F_SETLK, &range);
     }
 
     int fd_;
@@ -184,19 +198,12 @@ class PosixPlatform final : public Platform {
     std::int64_t freeMemoryBytes() override {
         // MemAvailable: what can still be allocated without swapping.
         if (std::FILE* info = std::fopen("/proc/meminfo", "r")) {
-            static constexpr char label[] = "MemAvailable:";
-            char line[256];
-            long long kib = -1;
-            while (std::fgets(line, sizeof line, info) != nullptr) {
-                if (std::strncmp(line, label, sizeof label - 1) != 0) continue;
-                char* end = nullptr;
-                errno = 0;
-                const long long value = std::strtoll(line + sizeof label - 1, &end, 10);
-                if (errno == 0 && end != line + sizeof label - 1) kib = value;
-                break;
-            }
+            std::string text(4096, '\0');
+            const std::size_t got = std::fread(text.data(), 1, text.size(), info);
             std::fclose(info);
-            if (kib >= 0) return static_cast<std::int64_t>(kib) * 1024;
+            text.resize(got);
+            const std::int64_t available = memAvailableBytes(text);
+            if (available >= 0) return available;
         }
         const long pages = ::sysconf(_SC_AVPHYS_PAGES);
         const long pageSize = ::sysconf(_SC_PAGESIZE);
@@ -223,71 +230,39 @@ class PosixPlatform final : public Platform {
         return std::make_unique<PosixInputFile>(fd);
     }
 
-    std::string logPath(const std::string& stationPath) override {
-        std::string path = nativePath(stationPath);
-        // As many links as the system itself would follow; a loop is left to open() to report.
-        for (int hop = 0; hop < 40; ++hop) {
-            std::string target(PATH_MAX, '\0');
-            const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
-            if (length < 0 || static_cast<std::size_t>(length) >= target.size()) return path;
-            target.resize(static_cast<std::size_t>(length));
-            // A relative target is relative to the link's own directory.
-            const std::size_t slash = path.rfind('/');
-            if (target.front() == '/' || slash == std::string::npos) {
-                path = std::move(target);
-            } else {
-                path.resize(slash + 1);
-                path += target;
-            }
-        }
-        return path;
-    }
-
-    LogOpenResult openLogForAppending(const std::string& path,
+    LogOpenResult openLogForAppending(const std::string& stationPath, LogOpening how,
                                       std::unique_ptr<LogFile>& file) override {
-        // O_NONBLOCK: a FIFO without a reader fails at once instead of waiting for one.
-        const int fd =
-            ::open(path.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-        if (fd < 0) return errno == ENOENT ? LogOpenResult::missing : LogOpenResult::failed;
+        // O_NONBLOCK: a FIFO without a reader fails at once instead of waiting for one. O_CREAT
+        // without O_EXCL follows a link to a missing target and creates the target.
+        int flags = O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+        if (how == LogOpening::createWhenMissing) flags |= O_CREAT;
+        const int fd = ::open(nativePath(stationPath).c_str(), flags, 0666);
+        if (fd < 0) {
+            return errno == ENOENT && how == LogOpening::existingOnly ? LogOpenResult::missing
+                                                                      : LogOpenResult::failed;
+        }
         file = std::make_unique<PosixLogFile>(fd);
         return LogOpenResult::opened;
     }
 
-    LogCreateResult createLogFile(const std::string& path,
-                                  std::unique_ptr<LogFile>& file) override {
-        const int fd = ::open(
-            path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NONBLOCK | O_CLOEXEC, 0666);
-        if (fd < 0) return errno == EEXIST ? LogCreateResult::exists : LogCreateResult::failed;
-        file = std::make_unique<PosixLogFile>(fd);
-        return LogCreateResult::created;
+    bool canCreateFile(const std::string& stationPath) override {
+        const std::string path = linkTarget(nativePath(stationPath));
+        const std::size_t slash = path.rfind('/');
+        const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+        // As the user running it, which is what a run started by the host will be.
+        return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
     }
 
-    LogMoveResult moveLogFile(const std::string& from, const std::string& to) override {
-        if (renameWithoutReplacing(from.c_str(), to.c_str()) == 0) return LogMoveResult::moved;
-        if (errno == EEXIST) return LogMoveResult::exists;
-        if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP && errno != EOPNOTSUPP) {
-            return LogMoveResult::failed;
-        }
-        // No rename that refuses to replace (NFS, older kernels): a hard link does the same.
-        if (::link(from.c_str(), to.c_str()) == 0) {
-            ::unlink(from.c_str());
-            return LogMoveResult::moved;
-        }
-        if (errno == EEXIST) return LogMoveResult::exists;
-        if (errno == EPERM || errno == ENOTSUP || errno == EOPNOTSUPP || errno == ENOSYS) {
-            return LogMoveResult::unsupported;
-        }
-        return LogMoveResult::failed;
-    }
-
-    bool removeLogFile(const std::string& path) override { return ::unlink(path.c_str()) == 0; }
-
-    std::uint64_t uniqueNumber() override {
+    std::int64_t steadyMilliseconds() override {
         timespec now{};
-        ::clock_gettime(CLOCK_REALTIME, &now);
-        return (static_cast<std::uint64_t>(::getpid()) << 40) ^
-               (static_cast<std::uint64_t>(now.tv_sec) * 1000000000u +
-                static_cast<std::uint64_t>(now.tv_nsec));
+        ::clock_gettime(CLOCK_MONOTONIC, &now);
+        return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+    }
+
+    void pauseMilliseconds(int milliseconds) override {
+        timespec pause{milliseconds / 1000, static_cast<long>(milliseconds % 1000) * 1000000};
+        while (::nanosleep(&pause, &pause) != 0 && errno == EINTR) {
+        }
     }
 
     OutputChannel& standardOutput() override { return stdout_; }
@@ -409,6 +384,9 @@ class PosixPlatform final : public Platform {
         return done;
     }
 
+    // A terminal here takes UTF-8 with "\n" line ends as they are.
+    std::string terminalText(std::string_view text) override { return std::string(text); }
+
     std::string nativeFilePath(const std::string& stationPath) override {
         std::string path = stationPath;
         for (char& c : path) {
@@ -418,12 +396,8 @@ class PosixPlatform final : public Platform {
     }
 
     std::string stationDirectoryText() override {
-        // realpath() of a path of any depth: the system allocates the text.
-        char* resolved = ::realpath(rootDir(), nullptr);
-        if (resolved == nullptr) return rootDir();
-        std::string text(resolved);
-        std::free(resolved);
-        return text;
+        const std::string directory = resolvedPath(rootDir());
+        return directory.empty() ? rootDir() : directory;
     }
 
     // The C locale is never left, so the texts are the system's English ones.
@@ -432,6 +406,24 @@ class PosixPlatform final : public Platform {
     bool directoryExists(const std::string& stationPath) override {
         struct stat info {};
         return ::stat(nativePath(stationPath).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    }
+
+    std::string nameInAnotherCase(const std::string& stationPath) override {
+        const std::string path = nativePath(stationPath);
+        const std::size_t slash = path.rfind('/');
+        const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+        const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+        DIR* entries = ::opendir(folder.c_str());
+        if (entries == nullptr) return std::string();
+        std::string found;
+        while (const dirent* entry = ::readdir(entries)) {
+            if (name != entry->d_name && ::strcasecmp(name.c_str(), entry->d_name) == 0) {
+                found = entry->d_name;
+                break;
+            }
+        }
+        ::closedir(entries);
+        return found;
     }
 
   private:
@@ -468,6 +460,26 @@ class PosixPlatform final : public Platform {
 
     const char* rootDir() const { return root_.empty() ? "." : root_.c_str(); }
 
+    // The name a path's symbolic links lead to, however far (a loop stops after as many links as
+    // the system itself would follow); the path itself when it is no link.
+    static std::string linkTarget(std::string path) {
+        for (int hop = 0; hop < 40; ++hop) {
+            std::string target(PATH_MAX, '\0');
+            const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+            if (length <= 0 || static_cast<std::size_t>(length) >= target.size()) return path;
+            target.resize(static_cast<std::size_t>(length));
+            // A relative target is relative to the link's own directory.
+            const std::size_t slash = path.rfind('/');
+            if (target.front() == '/' || slash == std::string::npos) {
+                path = std::move(target);
+            } else {
+                path.resize(slash + 1);
+                path += target;
+            }
+        }
+        return path;
+    }
+
     std::string nativePath(const std::string& stationPath) const {
         std::string path = root_.empty() ? std::string() : root_ + "/";
         for (char c : stationPath) path += (c == '\\') ? '/' : c;
@@ -483,8 +495,34 @@ class PosixPlatform final : public Platform {
 
 }  // namespace
 
+std::int64_t memAvailableBytes(std::string_view meminfo) {
+    static constexpr std::string_view label = "MemAvailable:";
+    for (std::size_t start = 0; start < meminfo.size();) {
+        std::size_t end = meminfo.find('\n', start);
+        if (end == std::string_view::npos) end = meminfo.size();
+        std::string_view line = meminfo.substr(start, end - start);
+        start = end + 1;
+        if (line.substr(0, label.size()) != label) continue;
+        line.remove_prefix(label.size());
+        while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+        std::int64_t kib = 0;
+        std::size_t digits = 0;
+        for (; digits < line.size() && line[digits] >= '0' && line[digits] <= '9'; ++digits) {
+            if (kib > (INT64_MAX - 9) / 10 / 1024) return -1;
+            kib = kib * 10 + (line[digits] - '0');
+        }
+        return digits == 0 ? -1 : kib * 1024;
+    }
+    return -1;
+}
+
 std::unique_ptr<Platform> makeNativePlatform(const std::string& stationRoot) {
     return std::make_unique<PosixPlatform>(stationRoot);
+}
+
+Platform& currentDirectoryPlatform() {
+    static PosixPlatform platform{std::string()};
+    return platform;
 }
 
 void prepareProcess() {

@@ -77,9 +77,25 @@ class WindowsLogFile final : public LogFile {
     WindowsLogFile& operator=(const WindowsLogFile&) = delete;
 
     // One byte far beyond any data: Windows locks are mandatory, and this one blocks no reader.
-    bool lock() override {
+    // LOCKFILE_FAIL_IMMEDIATELY: the caller decides how long to try.
+    LockResult tryLock() override {
         OVERLAPPED place = lockPlace();
-        return LockFileEx(handle_, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &place) != 0;
+        if (LockFileEx(handle_, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
+                       &place)) {
+            return LockResult::locked;
+        }
+        switch (GetLastError()) {
+            case ERROR_LOCK_VIOLATION:
+            case ERROR_IO_PENDING:
+                return LockResult::busy;
+            // A device (NUL) or a file system without byte-range locks.
+            case ERROR_NOT_SUPPORTED:
+            case ERROR_INVALID_FUNCTION:
+            case ERROR_INVALID_PARAMETER:
+                return LockResult::unsupported;
+            default:
+                return LockResult::failed;
+        }
     }
     void unlock() override {
         OVERLAPPED place = lockPlace();
@@ -135,28 +151,29 @@ std::wstring withoutTrailingBackslash(std::wstring path) {
     return path;
 }
 
-// The platform's directory texts are UTF-8 (the core converts them to CP437). CP_UTF8 takes no
-// flags before Vista; a lone surrogate becomes U+FFFD, which CP437 prints as "?".
-std::string utf8Of(const std::wstring& text) {
-    if (text.empty()) return std::string();
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                         nullptr, 0, nullptr, nullptr);
-    if (size <= 0) return std::string();
-    std::string utf8(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(), size,
-                        nullptr, nullptr);
-    return utf8;
+// Text in a code page as wide characters, and back. The platform's directory texts are UTF-8
+// (the core converts them to CP437); the station root is given in the ANSI code page, as the
+// file functions here take their paths. CP_UTF8 takes no flags before Vista; a lone surrogate
+// becomes U+FFFD, which CP437 prints as "?".
+std::wstring wideText(const std::string& text, UINT codePage) {
+    if (text.empty()) return std::wstring();
+    const int size = static_cast<int>(text.size());
+    const int length = MultiByteToWideChar(codePage, 0, text.data(), size, nullptr, 0);
+    if (length <= 0) return std::wstring();
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(codePage, 0, text.data(), size, wide.data(), length);
+    return wide;
 }
 
-// The station root is given in the ANSI code page, as the file functions here take their paths.
-std::wstring wideOfAnsi(const std::string& text) {
-    if (text.empty()) return std::wstring();
-    const int size =
-        MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    if (size <= 0) return std::wstring();
-    std::wstring wide(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
-    return wide;
+std::string narrowText(const std::wstring& wide, UINT codePage) {
+    if (wide.empty()) return std::string();
+    const int size = static_cast<int>(wide.size());
+    const int length =
+        WideCharToMultiByte(codePage, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
+    if (length <= 0) return std::string();
+    std::string text(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(codePage, 0, wide.data(), size, text.data(), length, nullptr, nullptr);
+    return text;
 }
 
 // A text the system gives in two calls, however long; empty when it cannot be had. The first
@@ -243,7 +260,7 @@ class WindowsPlatform final : public Platform {
             // Not to be expected: the directory cannot be read. The drive's root stands for it.
             return drive == 0 ? std::string("C:\\") : std::string(1, driveLetter(drive)) + ":\\";
         }
-        return utf8Of(directory);
+        return narrowText(directory, CP_UTF8);
     }
 
     std::int64_t driveFreeBytes(int drive) override { return diskFigure(drive, true); }
@@ -276,65 +293,48 @@ class WindowsPlatform final : public Platform {
         return nullptr;
     }
 
-    // The system follows links itself when it opens a file.
-    std::string logPath(const std::string& stationPath) override { return nativePath(stationPath); }
-
-    LogOpenResult openLogForAppending(const std::string& path,
+    // The system follows links itself when it opens a file, and creates a missing target.
+    LogOpenResult openLogForAppending(const std::string& stationPath, LogOpening how,
                                       std::unique_ptr<LogFile>& file) override {
-        HANDLE handle = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, shareWithOtherRuns,
-                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        const DWORD disposition =
+            how == LogOpening::createWhenMissing ? OPEN_ALWAYS : OPEN_EXISTING;
+        HANDLE handle =
+            CreateFileA(nativePath(stationPath).c_str(), GENERIC_READ | GENERIC_WRITE,
+                        shareWithOtherRuns, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle == INVALID_HANDLE_VALUE) {
             const DWORD error = GetLastError();
-            // A missing folder: the file is missing too, and creating it will fail.
-            return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND
-                       ? LogOpenResult::missing
-                       : LogOpenResult::failed;
+            const bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+            return missing && how == LogOpening::existingOnly ? LogOpenResult::missing
+                                                              : LogOpenResult::failed;
         }
         file = std::make_unique<WindowsLogFile>(handle);
         return LogOpenResult::opened;
     }
 
-    LogCreateResult createLogFile(const std::string& path,
-                                  std::unique_ptr<LogFile>& file) override {
-        HANDLE handle = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, shareWithOtherRuns,
-                                    nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (handle == INVALID_HANDLE_VALUE) {
-            const DWORD error = GetLastError();
-            return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS
-                       ? LogCreateResult::exists
-                       : LogCreateResult::failed;
-        }
-        file = std::make_unique<WindowsLogFile>(handle);
-        return LogCreateResult::created;
+    // Windows has no access check that answers for a folder as a file creation would, so a file
+    // of a private name is made there and deleted as it closes: no run looks for such a name.
+    bool canCreateFile(const std::string& stationPath) override {
+        std::string probe = nativePath(stationPath);
+        const std::size_t slash = probe.find_last_of("\\/");
+        probe.resize(slash == std::string::npos ? 0 : slash + 1);
+        probe += "NUMO" + std::to_string(GetCurrentProcessId()) + ".CHK";
+        HANDLE handle = CreateFileA(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+        if (handle == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_FILE_EXISTS;
+        CloseHandle(handle);
+        return true;
     }
 
-    LogMoveResult moveLogFile(const std::string& from, const std::string& to) override {
-        // A hard link first: the one way that never replaces under every emulation of Windows
-        // too (Wine's rename checks and then replaces).
-        if (CreateHardLinkA(to.c_str(), from.c_str(), nullptr)) {
-            DeleteFileA(from.c_str());
-            return LogMoveResult::moved;
-        }
-        if (isNameTaken(GetLastError())) return LogMoveResult::exists;
-        // No hard links here (FAT): a move without MOVEFILE_REPLACE_EXISTING never replaces.
-        if (MoveFileExA(from.c_str(), to.c_str(), 0)) return LogMoveResult::moved;
-        return isNameTaken(GetLastError()) ? LogMoveResult::exists : LogMoveResult::failed;
+    // GetTickCount64 is missing before Vista: the 32-bit count, carried over its wrap (every 49
+    // days) by the last value seen.
+    std::int64_t steadyMilliseconds() override {
+        const DWORD now = GetTickCount();
+        if (now < lastTick_) tickWraps_ += std::int64_t{1} << 32;
+        lastTick_ = now;
+        return tickWraps_ + now;
     }
 
-    bool removeLogFile(const std::string& path) override { return DeleteFileA(path.c_str()) != 0; }
-
-    std::uint64_t uniqueNumber() override {
-        SYSTEMTIME now{};
-        GetLocalTime(&now);
-        const std::uint64_t moment =
-            ((((static_cast<std::uint64_t>(now.wYear) * 13 + now.wMonth) * 32 + now.wDay) * 24 +
-              now.wHour) *
-                 60 +
-             now.wMinute) *
-                60000u +
-            now.wSecond * 1000u + now.wMilliseconds;
-        return (static_cast<std::uint64_t>(GetCurrentProcessId()) << 40) ^ moment;
-    }
+    void pauseMilliseconds(int milliseconds) override { Sleep(static_cast<DWORD>(milliseconds)); }
 
     OutputChannel& standardOutput() override { return stdout_; }
 
@@ -489,15 +489,8 @@ class WindowsPlatform final : public Platform {
     std::string nativeFilePath(const std::string& stationPath) override { return stationPath; }
 
     std::string stationDirectoryText() override {
-        const std::wstring relative = wideText(root_.empty() ? std::string(".") : root_, CP_ACP);
-        const DWORD needed = GetFullPathNameW(relative.c_str(), 0, nullptr, nullptr);
-        if (needed == 0) return root_;
-        std::wstring full(needed, L'\0');
-        const DWORD length = GetFullPathNameW(relative.c_str(), needed, full.data(), nullptr);
-        if (length == 0 || length >= needed) return root_;
-        full.resize(length);
-        if (full.size() > 3 && full.back() == L'\\') full.pop_back();
-        return narrowText(full, CP_UTF8);
+        const std::wstring directory = directoryOf(0);
+        return directory.empty() ? root_ : narrowText(directory, CP_UTF8);
     }
 
     std::string systemErrorText() override {
@@ -528,26 +521,12 @@ class WindowsPlatform final : public Platform {
         return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
     }
 
+    // Windows finds a name whatever its letter case.
+    std::string nameInAnotherCase(const std::string& /*stationPath*/) override {
+        return std::string();
+    }
+
   private:
-    static std::wstring wideText(const std::string& text, UINT codePage) {
-        if (text.empty()) return std::wstring();
-        const int size = static_cast<int>(text.size());
-        const int length = MultiByteToWideChar(codePage, 0, text.data(), size, nullptr, 0);
-        std::wstring wide(static_cast<std::size_t>(length), L'\0');
-        MultiByteToWideChar(codePage, 0, text.data(), size, wide.data(), length);
-        return wide;
-    }
-
-    static std::string narrowText(const std::wstring& wide, UINT codePage) {
-        if (wide.empty()) return std::string();
-        const int size = static_cast<int>(wide.size());
-        const int length =
-            WideCharToMultiByte(codePage, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
-        std::string text(static_cast<std::size_t>(length), '\0');
-        WideCharToMultiByte(codePage, 0, wide.data(), size, text.data(), length, nullptr, nullptr);
-        return text;
-    }
-
     static char driveLetter(int drive) { return static_cast<char>('A' + drive - 1); }
 
     static bool driveExists(int drive) {
@@ -560,7 +539,7 @@ class WindowsPlatform final : public Platform {
     std::wstring directoryOf(int drive) const {
         if (drive == 0) {
             return withoutTrailingBackslash(root_.empty() ? processDirectory()
-                                                          : fullPathOf(wideOfAnsi(root_)));
+                                                          : fullPathOf(wideText(root_, CP_ACP)));
         }
         // "X:" alone resolves to the current directory of drive X.
         const wchar_t driveOnly[] = {static_cast<wchar_t>(L'A' + drive - 1), L':', L'\0'};
@@ -585,18 +564,21 @@ class WindowsPlatform final : public Platform {
         return root_.empty() ? stationPath : root_ + "\\" + stationPath;
     }
 
-    static bool isNameTaken(DWORD error) {
-        return error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS;
-    }
-
     std::string root_;
     WindowsStandardOutput stdout_;
+    DWORD lastTick_ = 0;
+    std::int64_t tickWraps_ = 0;
 };
 
 }  // namespace
 
 std::unique_ptr<Platform> makeNativePlatform(const std::string& stationRoot) {
     return std::make_unique<WindowsPlatform>(stationRoot);
+}
+
+Platform& currentDirectoryPlatform() {
+    static WindowsPlatform platform{std::string()};
+    return platform;
 }
 
 void prepareProcess() {

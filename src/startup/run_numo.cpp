@@ -40,7 +40,7 @@ void runSteps(const BuildProfile& profile, Platform& platform,
     const PathTable paths = buildPathTable(profile);
     std::unique_ptr<TextReader> configFile = openStationFile(platform, paths.configPath);
     if (!configFile) {
-        printNotFound(paths.pgDir + "NUMO.CFG", profile.language, out);
+        printNotFound(paths.configPath, profile.language, out);
         return;
     }
     const Config config = readConfig(*configFile, platform, profile);
@@ -76,8 +76,11 @@ int runNumo(const BuildProfile& profile, Platform& platform,
     reportFailure(number, programLocation, out);
     return static_cast<int>(number);
 } catch (...) {
-    // Only the output buffer's allocation can fail out here: nothing was buffered yet, and the
-    // report goes out alone.
+    // Only the output buffer's allocation can fail out here: nothing was buffered yet.
+    return endOutOfMemory(platform);
+}
+
+int endOutOfMemory(Platform& platform) {
     static constexpr char report[] = "Runtime error 203 at NUMO.\r\n";
     try {
         platform.standardOutput().write(report, sizeof report - 1);

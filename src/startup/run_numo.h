@@ -19,4 +19,9 @@ int runNumo(const BuildProfile& profile, Platform& platform,
             const std::vector<std::string>& parameters,
             std::size_t outputCapacity = Output::defaultCapacity);
 
+// The end of a run that ran out of memory before anything was buffered (the command line could
+// not even be copied): "Runtime error 203 at NUMO." alone, written without allocating. Returns
+// 203.
+int endOutOfMemory(Platform& platform);
+
 }  // namespace numo

@@ -12,8 +12,11 @@
 #include "common/run_records.h"
 #include "common/text_reader.h"
 #include "register/register_record.h"
+#include "startup/activity_log.h"
 #include "startup/config.h"
 #include "startup/station_files.h"
+#include "startup/sysop_texts.h"
+#include "station/station_commands.h"
 
 namespace numo {
 namespace {
@@ -29,8 +32,17 @@ struct Finding {
 struct LineScan {
     bool opened = false;
     bool readable = true;
-    bool loneLineFeed = false;  // an LF without a CR before it: the file has LF line ends
+    bool regular = true;  // false: a FIFO, a device or a socket, never read
     std::size_t lineCount = 0;
+    std::vector<std::string> firstLines;  // NUMO.CFG only: its lines as read, up to line 13
+};
+
+// The line ends of a file as bytes, up to its first Ctrl-Z: what the reader takes as ordinary
+// characters (a lone LF) or as an extra empty line (the CR of CR CR LF) cannot be seen in the
+// lines it gives.
+struct LineEndCensus {
+    std::size_t loneLineFeeds = 0;
+    std::size_t doubledReturns = 0;  // CR CR LF
 };
 
 struct HostLogSummary {
@@ -44,11 +56,14 @@ struct CheckedFile {
     std::string path;  // "\" form
     const char* what;
     LineScan scan;
+    LineEndCensus lineEnds;
 };
 
-// A value from a station file (CP437) as UTF-8, control bytes shown as "?".
-std::string shown(std::string_view cp437) {
-    if (cp437.empty()) return "(empty)";
+constexpr std::size_t configLinesKept = 13;
+
+// A value from a station file (CP437) as UTF-8, control bytes shown as "?"; `empty` for none.
+std::string shown(std::string_view cp437, const char* empty) {
+    if (cp437.empty()) return empty;
     std::string safe(cp437);
     for (char& c : safe) {
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
@@ -71,39 +86,47 @@ std::string folderOf(const std::string& path) {
 class Checker {
   public:
     Checker(const BuildProfile& profile, Platform& platform)
-        : profile_(profile), platform_(platform), paths_(buildPathTable(profile)) {}
+        : profile_(profile),
+          platform_(platform),
+          paths_(buildPathTable(profile)),
+          texts_(sysopTexts(profile.language)) {}
 
     StationCheck run() {
         const std::string directory = platform_.stationDirectoryText();
-        line(std::string(profile_.deliverableName) + " " + profile_.versionText +
-             ": check of the station in " + directory);
+        line(filledText(texts_.checkHeading,
+                        {profile_.deliverableName, profile_.versionText, directory}));
         line("");
 
         std::vector<CheckedFile> files;
-        for (const StationFileText& file : stationFileTexts(paths_)) {
-            files.push_back({file.path, file.what, {}});
+        for (const StationFileText& file : stationFileTexts(paths_, profile_.language)) {
+            files.push_back({file.path, file.what, {}, {}});
         }
-        line("Files, in the order a run opens them:");
+        line(texts_.filesHeading);
         for (CheckedFile& file : files) {
             // The host log's dates come from the same pass: the log may be large.
             file.scan = scanLines(file.path, file.path == paths_.hostLogPath ? &hostLog_ : nullptr);
+            if (file.scan.opened && file.scan.readable) file.lineEnds = countLineEnds(file.path);
             listFile(file);
         }
-        listActivityLog();
+        checkActivityLog();
         line("");
 
-        const LineScan& configScan = files[0].scan;
-        if (configScan.opened && configScan.readable) describeConfig(configScan.lineCount);
-        if (files[1].scan.opened && files[1].scan.readable)
-            describeHostLog(files[1].scan.lineCount);
-        if (files[2].scan.opened && files[2].scan.readable) describeRegister();
-
-        for (const CheckedFile& file : files) {
-            if (file.scan.loneLineFeed) {
-                warn(native(file.path) +
-                     " has LF line ends: NUMO reads it as one long line; convert it to CR LF");
+        // Each description needs its file read whole; the files are found by path.
+        const auto readable = [&files](const std::string& path) -> const LineScan* {
+            for (const CheckedFile& file : files) {
+                if (file.path == path && file.scan.opened && file.scan.readable) return &file.scan;
             }
+            return nullptr;
+        };
+        const LineScan* config = readable(paths_.configPath);
+        if (config != nullptr) describeConfig(config->lineCount);
+        if (const LineScan* hostLog = readable(paths_.hostLogPath)) {
+            describeHostLog(hostLog->lineCount);
         }
+        if (readable(paths_.registerPath) != nullptr) describeRegister();
+
+        if (config != nullptr) checkLaterLines(*config);
+        for (const CheckedFile& file : files) checkLineEnds(file);
         return finish();
     }
 
@@ -115,6 +138,7 @@ class Checker {
     void warn(std::string text) { findings_.push_back({Severity::warning, std::move(text)}); }
     void fail(std::string text) { findings_.push_back({Severity::error, std::move(text)}); }
     std::string native(const std::string& path) { return platform_.nativeFilePath(path); }
+    std::string shown(std::string_view cp437) const { return numo::shown(cp437, texts_.empty); }
 
     std::unique_ptr<TextReader> open(const std::string& path) {
         return openStationFile(platform_, path);
@@ -124,25 +148,107 @@ class Checker {
     // date field of each line (columns 23-32, the same at any read limit past them).
     LineScan scanLines(const std::string& path, HostLogSummary* dates) {
         LineScan scan;
-        std::unique_ptr<TextReader> reader = open(path);
-        if (!reader) {
+        std::unique_ptr<InputFile> file = platform_.openForReading(path);
+        if (!file) {
             reportUnopened(path, platform_.systemErrorText());
             return scan;
         }
         scan.opened = true;
+        if (file->refused()) {
+            scan.readable = false;
+            scan.regular = false;
+            fail(filledText(texts_.notRegular, {native(path)}));
+            return scan;
+        }
+        const bool keepLines = path == paths_.configPath;
         try {
-            while (!reader->atEnd()) {
-                const std::string_view text = reader->readLine(TextReader::maxLimit);
-                if (text.find('\n') != std::string_view::npos) scan.loneLineFeed = true;
+            TextReader reader(std::move(file), path);
+            while (!reader.atEnd()) {
+                const std::string_view text = reader.readLine(TextReader::maxLimit);
                 ++scan.lineCount;
+                if (keepLines && scan.firstLines.size() < configLinesKept) {
+                    scan.firstLines.emplace_back(text);
+                }
                 if (dates != nullptr) noteDate(dateField(text), *dates);
             }
         } catch (const RunFailure&) {
             scan.readable = false;
-            fail(native(path) + " cannot be read (a folder, or a read error): runs end with " +
-                 "runtime error 100");
+            fail(filledText(texts_.unreadable, {native(path)}));
         }
         return scan;
+    }
+
+    LineEndCensus countLineEnds(const std::string& path) {
+        LineEndCensus census;
+        std::unique_ptr<InputFile> file = platform_.openForReading(path);
+        if (!file || file->refused()) return census;
+        std::string buffer(64 * 1024, '\0');
+        char before = '\0';  // the two bytes before the one looked at
+        char last = '\0';
+        for (;;) {
+            const std::ptrdiff_t got = file->read(buffer.data(), buffer.size());
+            if (got <= 0) return census;  // a read error was reported by the pass before
+            for (std::ptrdiff_t i = 0; i < got; ++i) {
+                const char c = buffer[static_cast<std::size_t>(i)];
+                if (c == '\x1A') return census;
+                if (c == '\n') {
+                    if (last != '\r') ++census.loneLineFeeds;
+                    if (last == '\r' && before == '\r') ++census.doubledReturns;
+                }
+                before = last;
+                last = c;
+            }
+        }
+    }
+
+    void checkLineEnds(const CheckedFile& file) {
+        const std::string path = native(file.path);
+        if (file.lineEnds.loneLineFeeds > 0 && file.path == paths_.configPath) {
+            // One long line: line 1 takes every setting and the other lines are empty.
+            fail(filledText(texts_.configLineFeeds, {path, conversionCommand(path)}));
+        } else if (file.lineEnds.loneLineFeeds > 0) {
+            warn(filledText(texts_.lineFeeds, {path}));
+        }
+        if (file.lineEnds.doubledReturns > 0) warn(filledText(texts_.doubledReturns, {path}));
+    }
+
+    // A command the SysOp can type where the path is written this way.
+    static std::string conversionCommand(const std::string& path) {
+        if (path.find('\\') != std::string::npos) {
+            return "type " + path + " | more /p > NUMO.NEW && move /y NUMO.NEW " + path;
+        }
+        return "sed -i 's/\\r*$/\\r/' " + path;
+    }
+
+    // Lines 9 to 12 take effect when they are there; an older file may keep notes after line 8.
+    void checkLaterLines(const LineScan& scan) {
+        const auto text = [&scan](std::size_t number) -> std::string_view {
+            return number <= scan.firstLines.size() ? std::string_view(scan.firstLines[number - 1])
+                                                    : std::string_view();
+        };
+        const auto noted = [this](std::size_t number, std::string_view value, const char* means) {
+            warn(filledText(texts_.notASetting,
+                            {native(paths_.configPath),
+                             decimalText(static_cast<std::int64_t>(number)), shown(value), means}));
+        };
+        const std::string_view limit = text(10);
+        if (!limit.empty() && (limit[0] < '0' || limit[0] > '9')) {
+            noted(10, limit, texts_.noLimitMeant);
+        }
+        const std::string_view privacy = text(11);
+        if (!privacy.empty() && std::string_view("YyNn").find(privacy[0]) == std::string::npos) {
+            noted(11, privacy, texts_.noPrivacyMeant);
+        }
+        const std::string_view characters = text(12);
+        if (!characters.empty() &&
+            std::string_view("UuAaCc").find(characters[0]) == std::string::npos) {
+            noted(12, characters, texts_.cp437Meant);
+        }
+        if (scan.lineCount > 12) {
+            warn(filledText(texts_.linesAfter12,
+                            {native(paths_.configPath),
+                             countText(scan.lineCount - 12, texts_.line, texts_.lines)}));
+        }
     }
 
     static void noteDate(std::string_view date, HostLogSummary& summary) {
@@ -157,33 +263,75 @@ class Checker {
     void reportUnopened(const std::string& path, const std::string& reason) {
         const std::string folder = folderOf(path);
         if (!folder.empty() && !platform_.directoryExists(folder)) {
-            fail(native(path) + " not found: the folder " + native(folder) + " is missing");
+            const std::string other = platform_.nameInAnotherCase(folder);
+            if (!other.empty()) {
+                fail(filledText(texts_.folderInOtherCase, {native(path), native(folder), other}));
+            } else {
+                fail(filledText(texts_.folderMissing, {native(path), native(folder)}));
+            }
             return;
         }
-        std::string text = native(path) + " not found";
-        if (!reason.empty()) text += " (" + reason + ")";
-        fail(text + ": every run stops with its message");
+        fail(reason.empty() ? filledText(texts_.notFound, {native(path)})
+                            : filledText(texts_.notFoundBecause, {native(path), reason}));
     }
 
     void listFile(const CheckedFile& file) {
-        const char* state = !file.scan.opened     ? "missing "
-                            : !file.scan.readable ? "unread  "
-                                                  : "found   ";
-        line(std::string("  ") + state + padded(native(file.path), 24) + file.what);
+        const char* state = !file.scan.opened     ? texts_.stateMissing
+                            : !file.scan.regular  ? texts_.stateSpecial
+                            : !file.scan.readable ? texts_.stateUnread
+                                                  : texts_.stateFound;
+        listed(state, file.path, file.what);
     }
 
-    void listActivityLog() {
+    void listed(const char* state, const std::string& path, const char* what) {
+        line("  " + padded(state, texts_.stateWidth) + padded(native(path), 24) + what);
+    }
+
+    // The log as a run will meet it, opened for appending as this user, never written to.
+    void checkActivityLog() {
         const std::string& path = paths_.activityLogPath;
+        const char* what = texts_.whatActivityLog;
         if (platform_.directoryExists(path)) {
-            line("  folder  " + padded(native(path), 24) + "activity log");
-            fail(native(path) + " is a folder: runs end with runtime error 005");
+            listed(texts_.stateFolder, path, what);
+            fail(filledText(texts_.logIsAFolder, {native(path)}));
             return;
         }
-        const bool exists = open(path) != nullptr;
-        line(std::string("  ") + (exists ? "found   " : "new     ") + padded(native(path), 24) +
-             (exists ? "activity log"
-                     : "activity log, created by the first run that reaches a "
-                       "command"));
+        std::unique_ptr<LogFile> file;
+        switch (platform_.openLogForAppending(path, LogOpening::existingOnly, file)) {
+            case LogOpenResult::opened:
+                listed(texts_.stateFound, path, what);
+                switch (file->tryLock()) {
+                    case LockResult::busy:
+                        warn(filledText(texts_.logLocked,
+                                        {native(path), decimalText(lockWaitMilliseconds / 1000)}));
+                        break;
+                    case LockResult::locked:
+                        file->unlock();
+                        break;
+                    default:
+                        break;
+                }
+                file->close();
+                return;
+            case LogOpenResult::missing:
+                if (platform_.canCreateFile(path)) {
+                    listed(texts_.stateNew, path, texts_.whatNewActivityLog);
+                    return;
+                }
+                {
+                    const std::string reason = platform_.systemErrorText();
+                    listed(texts_.stateMissing, path, what);
+                    // A missing folder is a finding of the station files already.
+                    if (!platform_.directoryExists(folderOf(path))) return;
+                    fail(filledText(texts_.logNotCreated, {native(path), reason}));
+                }
+                return;
+            case LogOpenResult::failed:
+                break;
+        }
+        const std::string reason = platform_.systemErrorText();
+        listed(texts_.stateFound, path, what);
+        fail(filledText(texts_.logNotOpened, {native(path), reason}));
     }
 
     // A column of `width`, and at least one space before the next one.
@@ -195,13 +343,12 @@ class Checker {
         line("  " + padded(label, 30) + value);
     }
 
-    std::string driveText(int drive, const std::string& diskText, const char* lineName) {
+    std::string driveText(int drive, const std::string& diskText, const char* lineNumber) {
         std::string text = decimalText(drive) + " = ";
-        text += drive == 0 ? "the current drive, " + shown(diskText) : shown(diskText);
+        text += drive == 0 ? filledText(texts_.currentDrive, {shown(diskText)}) : shown(diskText);
         if (platform_.driveTotalBytes(drive) < 0) {
-            text += ", no such drive here";
-            warn(std::string(lineName) + ": drive " + decimalText(drive) + " (" + shown(diskText) +
-                 ") does not exist on this computer: SYS shows it with -1 bytes");
+            text += texts_.noSuchDriveHere;
+            warn(filledText(texts_.noSuchDrive, {lineNumber, decimalText(drive), shown(diskText)}));
         }
         return text;
     }
@@ -215,66 +362,53 @@ class Checker {
         } catch (const RunFailure&) {
             return;
         }
-        line("Settings in " + native(paths_.configPath) + ":");
-        setting("line 1  station call", shown(config.stationCall));
-        setting("line 2  system drive",
-                driveText(config.systemDrive, config.systemDiskText, "line 2") + ", directory " +
-                    shown(config.systemDirectory));
-        setting("line 3  upload drive",
-                driveText(config.uploadDrive, config.uploadDiskText, "line 3"));
-        setting("line 4  upload directory", shown(config.uploadDirectory));
-        setting("line 5  gate", config.gateEnabled ? "on: only callers in the register may use NUMO"
-                                                   : "off: every caller may use NUMO");
-        setting("line 6  SysOp call", shown(config.sysopCall));
-        const bool personal = !config.privacyFlag.empty() &&
-                              (config.privacyFlag[0] == 'Y' || config.privacyFlag[0] == 'y');
-        setting("line 7  personal lines", personal ? "shown by INFO" : "hidden by INFO");
-        setting("line 8", "read and without effect");
+        line(filledText(texts_.settingsHeading, {native(paths_.configPath)}));
+        setting(texts_.line1, shown(config.stationCall));
+        setting(texts_.line2, driveText(config.systemDrive, config.systemDiskText, "2") +
+                                  filledText(texts_.directory, {shown(config.systemDirectory)}));
+        setting(texts_.line3, driveText(config.uploadDrive, config.uploadDiskText, "3"));
+        setting(texts_.line4, shown(config.uploadDirectory));
+        setting(texts_.line5, config.gateEnabled ? texts_.gateOn : texts_.gateOff);
+        setting(texts_.line6, shown(config.sysopCall));
+        setting(texts_.line7, showsPersonalLines(config.privacyFlag) ? texts_.personalShown
+                                                                     : texts_.personalHidden);
+        setting(texts_.line8, texts_.line8Value);
         if (lineCount < 9) {
-            setting("line 9  one more REG P call",
-                    "none in the file: " + std::string(profile_.authorCall) + ", the author");
-            warn("no line 9: " + std::string(profile_.authorCall) +
-                 " may read personal records (REG P); end the file with an empty line 9");
+            setting(texts_.line9, filledText(texts_.line9Author, {profile_.authorCall}));
+            warn(filledText(texts_.noLine9, {profile_.authorCall}));
         } else {
-            setting("line 9  one more REG P call", config.privilegedAuthorCall.empty()
-                                                       ? "nobody (line 9 is empty)"
-                                                       : shown(config.privilegedAuthorCall));
+            setting(texts_.line9, config.privilegedAuthorCall.empty()
+                                      ? std::string(texts_.line9Nobody)
+                                      : shown(config.privilegedAuthorCall));
         }
         describeLaterLines(config, lineCount);
-        setting("REG P allowed to", privilegedCalls(config));
+        setting(texts_.regPAllowedTo, privilegedCalls(config));
         line("");
         gateEnabled_ = config.gateEnabled;
     }
 
     // Lines 10 to 12: each is off unless the SysOp sets it; lines after them are never read.
     void describeLaterLines(const Config& config, std::size_t lineCount) {
-        setting("line 10 answer limit", config.answerLimit == 0
-                                            ? std::string("off: every answer whole")
-                                            : "the last " + decimalText(config.answerLimit) +
-                                                  " lines of a log query, the first " +
-                                                  decimalText(config.answerLimit) +
-                                                  " records of a register listing");
-        setting("line 11 listing privacy",
-                config.listingPrivacy ? "on: REG ALL and the searches only for who may use REG P"
-                                      : "off: REG ALL and the searches for every caller");
-        const char* characters = "CP437, as the station's files";
-        if (config.outputCharacters == CharacterSet::utf8) characters = "UTF-8";
-        if (config.outputCharacters == CharacterSet::ascii) {
-            characters = "ASCII: letters without their marks, box lines as - = | +";
-        }
-        setting("line 12 output characters", characters);
-        if (lineCount > 12) setting("lines 13 and after", "not read by this program");
+        const std::string limit = decimalText(config.answerLimit);
+        setting(texts_.line10, config.answerLimit == 0 ? std::string(texts_.limitOff)
+                                                       : filledText(texts_.limitOn, {limit}));
+        setting(texts_.line11, config.listingPrivacy ? texts_.privacyOn : texts_.privacyOff);
+        const char* characters = texts_.charactersCp437;
+        if (config.outputCharacters == CharacterSet::utf8) characters = texts_.charactersUtf8;
+        if (config.outputCharacters == CharacterSet::ascii) characters = texts_.charactersAscii;
+        setting(texts_.line12, characters);
+        if (lineCount > 12) setting(texts_.lines13On, texts_.notRead);
     }
 
     // Who may use REG P, each call sign once, with the lines that name it.
-    static std::string privilegedCalls(const Config& config) {
+    std::string privilegedCalls(const Config& config) const {
         const struct {
             const std::string& call;
             const char* role;
         } roles[] = {
-            {config.stationCall, "station"},
-            {config.sysopCall, "SysOp"},
-            {config.privilegedAuthorCall, "line 9"},
+            {config.stationCall, texts_.roleStation},
+            {config.sysopCall, texts_.roleSysop},
+            {config.privilegedAuthorCall, texts_.roleLine9},
         };
         std::vector<std::pair<std::string, std::string>> calls;
         for (const auto& role : roles) {
@@ -288,7 +422,7 @@ class Checker {
             }
             if (!known) calls.emplace_back(role.call, role.role);
         }
-        if (calls.empty()) return "nobody";
+        if (calls.empty()) return texts_.nobody;
         std::string text;
         for (const auto& [call, names] : calls) {
             if (!text.empty()) text += "; ";
@@ -299,17 +433,21 @@ class Checker {
 
     void describeHostLog(std::size_t lineCount) {
         const HostLogSummary& summary = hostLog_;
-        line("Host log " + native(paths_.hostLogPath) + ":");
-        line("  " + countText(lineCount, "line", "lines") + ", " +
-             (summary.firstDate.empty() ? std::string("no dates")
-                                        : "first date " + shown(summary.firstDate) +
-                                              ", last date " + shown(summary.lastDate)));
-        line("  " + countText(summary.shortLines, "line", "lines") + " too short to carry a date");
+        const std::string shortLines = decimalText(static_cast<std::int64_t>(summary.shortLines));
+        line(filledText(texts_.hostLogHeading, {native(paths_.hostLogPath)}));
+        line("  " + countText(lineCount, texts_.line, texts_.lines) + ", " +
+             (summary.firstDate.empty()
+                  ? std::string(texts_.noDates)
+                  : filledText(texts_.dates, {shown(summary.firstDate), shown(summary.lastDate)})));
+        line("  " +
+             filledText(texts_.tooShort,
+                        {countText(summary.shortLines, texts_.line, texts_.lines), shortLines}));
         line("");
         if (summary.shortLines > 0) {
-            warn(native(paths_.hostLogPath) + ": " +
-                 countText(summary.shortLines, "line is", "lines are") +
-                 " too short to carry a date in columns 23-32: no date query finds them");
+            warn(filledText(
+                texts_.shortDateLines,
+                {native(paths_.hostLogPath),
+                 countText(summary.shortLines, texts_.lineIs, texts_.linesAre), shortLines}));
         }
     }
 
@@ -323,8 +461,8 @@ class Checker {
         } catch (const RunFailure&) {
             return;
         }
-        line("Register " + native(paths_.registerPath) + ":");
-        line("  " + countText(records, "record", "records"));
+        line(filledText(texts_.registerHeading, {native(paths_.registerPath)}));
+        line("  " + countText(records, texts_.record, texts_.records));
         line("");
         registerRecords_ = records;
         registerRead_ = true;
@@ -332,32 +470,33 @@ class Checker {
 
     StationCheck finish() {
         if (gateEnabled_ && registerRead_ && registerRecords_ == 0) {
-            warn("gate on with an empty register: every caller is refused");
+            warn(texts_.gateWithEmptyRegister);
         }
         std::size_t errors = 0;
         std::size_t warnings = 0;
-        line("Findings:");
+        line(texts_.findingsHeading);
         // Errors first: they stop every run.
         for (Severity severity : {Severity::error, Severity::warning}) {
             for (const Finding& finding : findings_) {
                 if (finding.severity != severity) continue;
                 const bool isError = severity == Severity::error;
-                line(std::string(isError ? "  error:   " : "  warning: ") + finding.text);
+                line((isError ? texts_.errorMark : texts_.warningMark) + finding.text);
                 ++(isError ? errors : warnings);
             }
         }
-        if (findings_.empty()) line("  none");
+        if (findings_.empty()) line(std::string("  ") + texts_.none);
         line("");
         StationCheck result;
+        const std::string errorCount = countText(errors, texts_.error, texts_.errors);
+        const std::string warningCount = countText(warnings, texts_.warning, texts_.warnings);
         if (errors > 0) {
-            line("Result: " + countText(errors, "error", "errors") + ", " +
-                 countText(warnings, "warning", "warnings") + ".");
+            line(filledText(texts_.resultErrors, {errorCount, warningCount}));
             result.exitCode = 2;
         } else if (warnings > 0) {
-            line("Result: " + countText(warnings, "warning", "warnings") + ".");
+            line(filledText(texts_.resultWarnings, {warningCount}));
             result.exitCode = 1;
         } else {
-            line("Result: all well.");
+            line(texts_.resultWell);
         }
         result.report = std::move(report_);
         return result;
@@ -366,6 +505,7 @@ class Checker {
     const BuildProfile& profile_;
     Platform& platform_;
     const PathTable paths_;
+    const SysopTexts& texts_;
     std::string report_;
     std::vector<Finding> findings_;
     HostLogSummary hostLog_;
@@ -376,11 +516,12 @@ class Checker {
 
 }  // namespace
 
-std::vector<StationFileText> stationFileTexts(const PathTable& paths) {
+std::vector<StationFileText> stationFileTexts(const PathTable& paths, Language language) {
+    const SysopTexts& texts = sysopTexts(language);
     return {
-        {paths.configPath, "settings"},         {paths.hostLogPath, "host connection log"},
-        {paths.registerPath, "user register"},  {paths.stationCardPath, "station card"},
-        {paths.hostPgListPath, "host PG list"}, {paths.serverListPath, "server list"},
+        {paths.configPath, texts.whatSettings},   {paths.hostLogPath, texts.whatHostLog},
+        {paths.registerPath, texts.whatRegister}, {paths.stationCardPath, texts.whatStationCard},
+        {paths.hostPgListPath, texts.whatPgList}, {paths.serverListPath, texts.whatServerList},
     };
 }
 

@@ -19,7 +19,7 @@ struct StationFileText {
     const std::string& path;  // "\" form, from the path table
     const char* what;
 };
-std::vector<StationFileText> stationFileTexts(const PathTable& paths);
+std::vector<StationFileText> stationFileTexts(const PathTable& paths, Language language);
 
 struct StationCheck {
     std::string report;  // UTF-8 text with "\n" line ends, for a terminal

@@ -1,4 +1,5 @@
-// The SysOp's options: --help, --version and --check, each given alone as the only parameter.
+// The SysOp's options: --help (-h), --version (-V) and --check, each given alone as the only
+// parameter.
 // A host always passes at least three parameters and call signs never begin with "-", so such a
 // command line never comes from a host. These runs write text for a terminal (English, native
 // line ends) and leave PG\NUMO.LOG alone.

@@ -5,7 +5,9 @@
 
 #include "common/fixed_text.h"
 #include "platform/forwarding_platform.h"
+#include "startup/activity_log.h"
 #include "startup/run_numo.h"
+#include "startup/sysop_texts.h"
 
 namespace numo {
 namespace {
@@ -38,7 +40,7 @@ class WatchedLogFile final : public LogFile {
   public:
     WatchedLogFile(std::unique_ptr<LogFile> inner, WatchingPlatform& watch, std::string path)
         : inner_(std::move(inner)), watch_(watch), path_(std::move(path)) {}
-    bool lock() override { return inner_->lock(); }
+    LockResult tryLock() override;
     void unlock() override { inner_->unlock(); }
     std::int64_t size() override { return inner_->size(); }
     std::ptrdiff_t write(std::string_view bytes) override;
@@ -64,63 +66,61 @@ class WatchedOutput final : public OutputChannel {
 // Passes every call on to the real platform and keeps the first failure it reports.
 class WatchingPlatform final : public ForwardingPlatform {
   public:
-    explicit WatchingPlatform(Platform& inner)
-        : ForwardingPlatform(inner), output_(inner.standardOutput(), *this) {}
+    WatchingPlatform(Platform& inner, const SysopTexts& texts)
+        : ForwardingPlatform(inner), texts_(texts), output_(inner.standardOutput(), *this) {}
+
+    const SysopTexts& texts() const { return texts_; }
 
     std::unique_ptr<InputFile> openForReading(const std::string& stationPath) override {
         std::unique_ptr<InputFile> file = inner_.openForReading(stationPath);
         if (!file) {
-            see("cannot open " + inner_.nativeFilePath(stationPath), true);
+            see(filledText(texts_.cannotOpen, {inner_.nativeFilePath(stationPath)}), true);
             return nullptr;
+        }
+        // The run refuses such a file without a system call failing: the reason is the run's.
+        if (file->refused()) {
+            see(filledText(texts_.cannotRead, {inner_.nativeFilePath(stationPath)}), true,
+                texts_.isNotRegular);
         }
         return std::make_unique<WatchedInput>(std::move(file), *this, stationPath);
     }
 
-    // The log's primitives name files by native path; the notes name the log as the SysOp
-    // knows it.
-    std::string logPath(const std::string& stationPath) override {
-        logName_ = inner_.nativeFilePath(stationPath);
-        return inner_.logPath(stationPath);
-    }
-    LogOpenResult openLogForAppending(const std::string& path,
+    LogOpenResult openLogForAppending(const std::string& stationPath, LogOpening how,
                                       std::unique_ptr<LogFile>& file) override {
+        const std::string name = inner_.nativeFilePath(stationPath);
         std::unique_ptr<LogFile> inner;
-        const LogOpenResult result = inner_.openLogForAppending(path, inner);
-        if (result == LogOpenResult::failed)
-            see("cannot open " + logName_ + " for appending", true);
-        if (inner) file = std::make_unique<WatchedLogFile>(std::move(inner), *this, logName_);
-        return result;
-    }
-    LogCreateResult createLogFile(const std::string& path,
-                                  std::unique_ptr<LogFile>& file) override {
-        std::unique_ptr<LogFile> inner;
-        const LogCreateResult result = inner_.createLogFile(path, inner);
-        if (result == LogCreateResult::failed) see("cannot create " + logName_, true);
-        if (inner) file = std::make_unique<WatchedLogFile>(std::move(inner), *this, logName_);
-        return result;
-    }
-    LogMoveResult moveLogFile(const std::string& from, const std::string& to) override {
-        const LogMoveResult result = inner_.moveLogFile(from, to);
-        if (result == LogMoveResult::failed) see("cannot create " + logName_, true);
+        const LogOpenResult result = inner_.openLogForAppending(stationPath, how, inner);
+        if (result == LogOpenResult::failed) {
+            see(filledText(texts_.cannotOpenForAppending, {name}), true);
+        }
+        if (inner) file = std::make_unique<WatchedLogFile>(std::move(inner), *this, name);
         return result;
     }
     OutputChannel& standardOutput() override { return output_; }
 
-    // The reason is asked for before anything else can call the system.
-    void see(std::string action, bool inStation) {
+    // The system's reason is asked for before anything else can call the system.
+    void see(std::string action, bool inStation, std::string reason = std::string()) {
         if (seen_) return;
-        seen_ = SeenFailure{std::move(action), inStation, inner_.systemErrorText()};
+        if (reason.empty()) reason = inner_.systemErrorText();
+        seen_ = SeenFailure{std::move(action), inStation, std::move(reason)};
     }
     void seeRead(const std::string& stationPath) {
-        see("cannot read " + inner_.nativeFilePath(stationPath), true);
+        // A folder opens but cannot be read: said as such, whatever the system calls it.
+        const std::string reason = inner_.systemErrorText();
+        see(filledText(texts_.cannotRead, {inner_.nativeFilePath(stationPath)}), true,
+            inner_.directoryExists(stationPath) ? std::string(texts_.isAFolder) : reason);
     }
+    // The last try at the log's lock found it held by another; a later lock clears it.
+    void seeLockBusy(const std::string& name, bool busy) { lockHeld_ = busy ? name : ""; }
 
     const std::optional<SeenFailure>& seen() const { return seen_; }
+    const std::string& lockHeld() const { return lockHeld_; }
 
   private:
+    const SysopTexts& texts_;
     WatchedOutput output_;
     std::optional<SeenFailure> seen_;
-    std::string logName_;
+    std::string lockHeld_;
 };
 
 std::ptrdiff_t WatchedInput::read(char* buffer, std::size_t capacity) {
@@ -129,21 +129,32 @@ std::ptrdiff_t WatchedInput::read(char* buffer, std::size_t capacity) {
     return got;
 }
 
+LockResult WatchedLogFile::tryLock() {
+    const LockResult result = inner_->tryLock();
+    watch_.seeLockBusy(path_, result == LockResult::busy);
+    if (result == LockResult::failed) {
+        watch_.see(filledText(watch_.texts().cannotLock, {path_}), true);
+    }
+    return result;
+}
+
 std::ptrdiff_t WatchedLogFile::write(std::string_view bytes) {
     const std::ptrdiff_t put = inner_->write(bytes);
-    if (put != static_cast<std::ptrdiff_t>(bytes.size())) watch_.see("cannot write " + path_, true);
+    if (put != static_cast<std::ptrdiff_t>(bytes.size())) {
+        watch_.see(filledText(watch_.texts().cannotWrite, {path_}), true);
+    }
     return put;
 }
 
 bool WatchedLogFile::close() {
     const bool closed = inner_->close();
-    if (!closed) watch_.see("cannot write " + path_, true);
+    if (!closed) watch_.see(filledText(watch_.texts().cannotWrite, {path_}), true);
     return closed;
 }
 
 bool WatchedOutput::write(const char* data, std::size_t size) {
     const bool written = inner_.write(data, size);
-    if (!written) watch_.see("cannot write to standard output", false);
+    if (!written) watch_.see(watch_.texts().cannotWriteOutput, false);
     return written;
 }
 
@@ -151,28 +162,47 @@ bool WatchedOutput::write(const char* data, std::size_t size) {
 
 std::string runAndNote(const BuildProfile& profile, Platform& platform,
                        const std::vector<std::string>& parameters, int& exitCode) {
-    WatchingPlatform watch(platform);
+    const SysopTexts& texts = sysopTexts(profile.language);
+    WatchingPlatform watch(platform, texts);
     exitCode = runNumo(profile, watch, parameters);
     std::string note = std::string(profile.deliverableName) + ": ";
     if (const std::optional<SeenFailure>& seen = watch.seen()) {
-        note += seen->action;
-        if (seen->inStation) note += " in " + platform.stationDirectoryText();
+        note += seen->inStation
+                    ? filledText(texts.inDirectory, {seen->action, platform.stationDirectoryText()})
+                    : seen->action;
         if (!seen->reason.empty()) note += ": " + seen->reason;
+    } else if (!watch.lockHeld().empty() && exitCode == 5) {
+        note += filledText(texts.inDirectory, {filledText(texts.cannotLock, {watch.lockHeld()}),
+                                               platform.stationDirectoryText()}) +
+                ": " + filledText(texts.lockHeld, {decimalText(lockWaitMilliseconds / 1000)});
+    } else if (exitCode == 203) {
+        note += texts.outOfMemory;
     } else if (exitCode != 0) {
-        // Failures that no system call reported (memory, the unexpected).
-        note += "runtime error " + decimalText(exitCode);
+        // Failures that no system call reported (the unexpected).
+        note += filledText(texts.runtimeError, {decimalText(exitCode)});
     } else {
         return std::string();
     }
     return note + "\n";
 }
 
+std::string startedByHandNote(const BuildProfile& profile) {
+    return filledText(sysopTexts(profile.language).startedByHand, {profile.deliverableName}) + "\n";
+}
+
 int runNumoWithTerminalNote(const BuildProfile& profile, Platform& platform,
                             const std::vector<std::string>& parameters) {
     if (!platform.standardErrorIsTerminal()) return runNumo(profile, platform, parameters);
-    int exitCode = 0;
-    const std::string note = runAndNote(profile, platform, parameters, exitCode);
-    if (!note.empty()) platform.writeStandardError(note);
+    int exitCode = -1;
+    try {
+        const std::string note = runAndNote(profile, platform, parameters, exitCode);
+        if (!note.empty()) platform.writeStandardError(note);
+        // No host passes fewer: a SysOp at a prompt who may not know the layout.
+        if (parameters.size() < 3) platform.writeStandardError(startedByHandNote(profile));
+    } catch (...) {
+        // Only the note could not be made (memory); the run itself never throws.
+        if (exitCode < 0) exitCode = runNumo(profile, platform, parameters);
+    }
     return exitCode;
 }
 

@@ -14,9 +14,13 @@
 
 namespace numo {
 
-// runNumo, with the note on standard error when that is a terminal.
+// runNumo, with the note on standard error when that is a terminal; there a command line of
+// fewer than three parameters (never a host's) also gets startedByHandNote.
 int runNumoWithTerminalNote(const BuildProfile& profile, Platform& platform,
                             const std::vector<std::string>& parameters);
+
+// The line (with "\n") that tells a SysOp who started the program by hand how a host starts it.
+std::string startedByHandNote(const BuildProfile& profile);
 
 // The note's line (with "\n") for a run on `platform` that ended with `exitCode`; empty when it
 // ended well. The run watched is runNumo on a watching platform around `platform`.

@@ -3,8 +3,8 @@
 # up or see: a file-size limit cutting a write short, control bytes in the caller's words (which
 # a case's command line cannot hold), a symbolic link to a log that does not exist yet (whose
 # target the run creates, a new file to the runner of cases), and many runs at once on a file
-# system without hard links (or without a rename that refuses to replace). Every run is bounded
-# by `timeout`, so that a run that hangs fails the check instead of the test run.
+# system with neither hard links nor a rename that refuses to replace. Every run is bounded by
+# `timeout`, so that a run that hangs fails the check instead of the test run.
 #
 # usage: log_faults_test.sh BINARY DELIVERABLE [EMULATOR...]
 # NUMO_NO_HARD_LINKS: the no_hard_links program (built beside the tests on Linux); without it, or
@@ -65,15 +65,20 @@ if [ "$native" = yes ]; then
     expect "write cut short by a size limit" 101 'Runtime error 101 at PG\NUMO.LOG.'
     cmp -s "$s/PG/NUMO.LOG" "$work/limit.before" || fail "size limit: NUMO.LOG not cut back to its bytes before the run"
 
-    # No log and no room at all: nothing is created, nothing is left.
+    # No log and no room at all: the log is made but stays empty, and the next run with room
+    # writes the header first.
     s=$work/limit0
     make_station small "$s"
     (cd "$s" && ulimit -f 0 && exec timeout "$limit" "$binary" QQ1XYZ x TIME) | cat > "$work/out"
     rc=${PIPESTATUS[0]}
     last=$(tail -n 1 "$work/out")
     expect "new log under a size limit of 0" 101 'Runtime error 101 at PG\NUMO.LOG.'
-    [ ! -e "$s/PG/NUMO.LOG" ] || fail "size limit 0: a NUMO.LOG was left"
+    [ -f "$s/PG/NUMO.LOG" ] && [ ! -s "$s/PG/NUMO.LOG" ] || fail "size limit 0: NUMO.LOG is not there and empty"
     [ "$(leftovers "$s")" = 0 ] || fail "size limit 0: files left beside NUMO.LOG: $(ls "$s/PG")"
+    run_in "$s" QQ2ABC x TIME
+    log=(); mapfile -t log < "$s/PG/NUMO.LOG"
+    [ "$rc" = 0 ] && [ "${#log[@]}" = 3 ] && [ "${log[0]}" = "$header" ] ||
+        fail "size limit 0, then room: exit code $rc, ${#log[@]} lines, first '${log[0]-}'"
 fi
 
 # --- Control bytes in the words are logged as "?"; standard output keeps them. ---
@@ -106,9 +111,10 @@ if [ "$native" = yes ]; then
     [ "$(find "$s/LOGS" -type f | wc -l)" = 1 ] || fail "dangling link: files left: $(ls "$s/LOGS")"
 fi
 
-# --- Many runs at once creating the log without hard links (FAT, exFAT, shares), or without a
-# rename that refuses to replace (NFS): one header, first; every line whole; none lost. ---
-# Each exclusive creation is followed by a pause, so that the other runs meet a log created
+# --- Many runs at once creating the log on a file system with neither hard links (FAT, exFAT,
+# shares) nor a rename that refuses to replace (NFS): one header, first; every line whole; a line
+# for every run. ---
+# Each open that may create is followed by a pause, so that the other runs meet a log created
 # but not yet written, every time rather than by chance.
 no_links=${NUMO_NO_HARD_LINKS-}
 stall=+stall
@@ -122,11 +128,11 @@ if [ "$native" = yes ] && [ -n "$no_links" ]; then
     fi
 fi
 if [ "$native" = yes ] && [ -n "$no_links" ]; then
-    runs=50
+    runs=200
     whole_re="^$stamp_re QQ[0-9]+ $label: TIME  "$'\r'"\$"
     # A sanitizer build's leak check cannot run under a tracer.
     [ -n "$stall" ] && export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-    for mode in links$stall rename$stall; do
+    for mode in both$stall; do
         for round in 1 2 3; do
             s=$work/concurrent-$mode-$round
             make_station small "$s"
@@ -137,7 +143,7 @@ if [ "$native" = yes ] && [ -n "$no_links" ]; then
                       > /dev/null 2> "$ends/$i.err"); echo $? > "$ends/$i.rc"; } &
             done
             wait
-            what="concurrent runs without ${mode%+stall}, round $round"
+            what="concurrent runs without links or rename, round $round"
             for i in $(seq 1 "$runs"); do
                 rc=$(cat "$ends/$i.rc")
                 [ "$rc" = 0 ] || fail "$what: run of QQ$i ended with $rc: $(head -c 300 "$ends/$i.err")"

@@ -3,9 +3,9 @@
  * ("rename"), or both ("both"). A seccomp filter does it, so that it holds for the statically
  * linked deliverables too, which no LD_PRELOAD library can reach.
  *
- * With "+stall" (for example "links+stall") every open that creates a file exclusively and
- * succeeds holds the program for a moment after it, as a busy machine may: the moment between
- * creating a file and writing to it, which another run could otherwise hit only by chance.
+ * With "+stall" (for example "both+stall") every open that may create a file and succeeds holds
+ * the program for a moment after it, as a busy machine may: the moment between creating a file
+ * and writing to it, which another run could otherwise hit only by chance.
  *
  * usage: no_hard_links links|rename|both[+stall] PROGRAM [ARGS...] */
 #include <errno.h>
@@ -54,12 +54,12 @@ static int installFilter(int links, int rename, int stall) {
         n += sizeof deny / sizeof deny[0];
     }
     if (stall) {
-        /* openat with O_EXCL in its flags goes to the tracer; the number is overwritten here,
+        /* openat with O_CREAT in its flags goes to the tracer; the number is overwritten here,
          * so this test comes last. */
         const struct sock_filter trace[] = {
             BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_openat, 0, 3),
             BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(struct seccomp_data, args[2]) + LOW_WORD),
-            BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, O_EXCL, 0, 1),
+            BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, O_CREAT, 0, 1),
             BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_TRACE),
         };
         memcpy(program + n, trace, sizeof trace);

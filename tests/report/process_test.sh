@@ -100,7 +100,7 @@ fi
 report --version > "$work/out" || fail "--version: exit $?"
 printf "%s$line_end" "$(head -n 1 "$work/out" | tr -d '\r')" > "$work/expected"
 cmp -s "$work/out" "$work/expected" || fail "--version: line end '$(od -c "$work/out")'"
-[[ $(tr -d '\r' < "$work/out") =~ ^numo-report\ [0-9]+\.[0-9]+\.[0-9]+$ ]] ||
+[[ $(tr -d '\r' < "$work/out") =~ ^numo-report\ [0-9][0-9A-Za-z.+~]*$ ]] ||
     fail "--version printed '$(cat "$work/out")'"
 report --help > "$work/out" || fail "--help: exit $?"
 [ "$(head -n 1 "$work/out" | tr -d '\r')" = "usage: numo-report [OPTION]..." ] ||

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <stdexcept>
 
 #include "startup/run_numo.h"
@@ -35,12 +36,24 @@ class FailingInputFile final : public InputFile {
 // A log file of the native platform whose primitives fail as the test platform says.
 class FaultyLogFile final : public LogFile {
   public:
-    FaultyLogFile(std::unique_ptr<LogFile> inner, TestPlatform& platform)
-        : inner_(std::move(inner)), platform_(platform) {}
+    FaultyLogFile(std::unique_ptr<LogFile> inner, TestPlatform& platform, std::string path)
+        : inner_(std::move(inner)), platform_(platform), path_(std::move(path)) {}
 
-    bool lock() override {
-        if (platform_.logFaultNow(LogStep::lock)) return false;
-        return inner_->lock();
+    LockResult tryLock() override {
+        if (const std::optional<LogFaultKind> fault = platform_.logFaultNow(LogStep::lock)) {
+            switch (*fault) {
+                case LogFaultKind::busy:
+                    return LockResult::busy;
+                case LogFaultKind::unsupported:
+                    return LockResult::unsupported;
+                case LogFaultKind::otherRunFirst:
+                    platform_.otherRunAppends(path_);
+                    break;
+                default:
+                    return LockResult::failed;
+            }
+        }
+        return inner_->tryLock();
     }
     void unlock() override { inner_->unlock(); }
     std::int64_t size() override {
@@ -67,22 +80,23 @@ class FaultyLogFile final : public LogFile {
   private:
     std::unique_ptr<LogFile> inner_;
     TestPlatform& platform_;
+    std::string path_;
     bool closed_ = false;
 };
 
-void writeNative(const std::string& path, std::string_view bytes) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!file) throw std::runtime_error("cannot write " + path);
-}
-
+// A folder no other test process makes at the same moment (CTest runs many at once): the
+// process's own random number joins the moment and a count. A folder that is there already is
+// passed over.
 std::string newStationRoot() {
     static std::atomic<unsigned> sequence{0};
-    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    fs::path dir = fs::temp_directory_path() /
-                   ("numo-test-" + std::to_string(stamp) + "-" + std::to_string(sequence++));
-    fs::create_directories(dir);
-    return dir.string();
+    static const unsigned processNumber = std::random_device{}();
+    for (;;) {
+        const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+        fs::path dir = fs::temp_directory_path() /
+                       ("numo-test-" + std::to_string(processNumber) + "-" +
+                        std::to_string(stamp) + "-" + std::to_string(sequence++));
+        if (fs::create_directory(dir)) return dir.string();
+    }
 }
 
 }  // namespace
@@ -167,59 +181,27 @@ std::optional<LogFaultKind> TestPlatform::logFaultNow(LogStep step) {
     return std::nullopt;
 }
 
-std::string TestPlatform::logPath(const std::string& stationPath) {
-    return files_->logPath(stationPath);
-}
-
-LogOpenResult TestPlatform::openLogForAppending(const std::string& path,
+LogOpenResult TestPlatform::openLogForAppending(const std::string& stationPath, LogOpening how,
                                                 std::unique_ptr<LogFile>& file) {
-    if (const auto fault = logFaultNow(LogStep::open)) {
-        return *fault == LogFaultKind::missing ? LogOpenResult::missing : LogOpenResult::failed;
-    }
+    if (logFaultNow(LogStep::open)) return LogOpenResult::failed;
     std::unique_ptr<LogFile> inner;
-    const LogOpenResult result = files_->openLogForAppending(path, inner);
-    if (inner) file = std::make_unique<FaultyLogFile>(std::move(inner), *this);
+    const LogOpenResult result = files_->openLogForAppending(stationPath, how, inner);
+    if (inner) file = std::make_unique<FaultyLogFile>(std::move(inner), *this, stationPath);
     return result;
 }
 
-LogCreateResult TestPlatform::createLogFile(const std::string& path,
-                                            std::unique_ptr<LogFile>& file) {
-    if (const auto fault = logFaultNow(LogStep::create)) {
-        if (*fault == LogFaultKind::otherRunFirst) writeNative(path, otherRunsLog);
-        return *fault == LogFaultKind::fails ? LogCreateResult::failed : LogCreateResult::exists;
-    }
-    std::unique_ptr<LogFile> inner;
-    const LogCreateResult result = files_->createLogFile(path, inner);
-    if (inner) file = std::make_unique<FaultyLogFile>(std::move(inner), *this);
-    return result;
-}
-
-LogMoveResult TestPlatform::moveLogFile(const std::string& from, const std::string& to) {
-    if (const auto fault = logFaultNow(LogStep::move)) {
-        switch (*fault) {
-            case LogFaultKind::otherRunFirst:
-                writeNative(to, otherRunsLog);
-                return LogMoveResult::exists;
-            case LogFaultKind::nameTaken:
-                return LogMoveResult::exists;
-            case LogFaultKind::unsupported:
-                return LogMoveResult::unsupported;
-            default:
-                return LogMoveResult::failed;
-        }
-    }
-    return files_->moveLogFile(from, to);
-}
-
-bool TestPlatform::removeLogFile(const std::string& path) {
-    if (logFaultNow(LogStep::remove)) return false;
-    return files_->removeLogFile(path);
+void TestPlatform::otherRunAppends(const std::string& stationPath) {
+    std::ofstream file(nativePath(stationPath), std::ios::binary | std::ios::app);
+    if (readFile(stationPath).empty()) file << otherRunsHeader;
+    file << otherRunsLine;
+    if (!file) throw std::runtime_error("cannot append to " + stationPath);
 }
 
 RunResult runInProcess(const BuildProfile& profile, TestPlatform& platform,
                        const std::vector<std::string>& parameters) {
     platform.output.bytes.clear();
     platform.logCalls.clear();
+    platform.pauses.clear();
     RunResult result;
     result.exitCode = runNumo(profile, platform, parameters, platform.outputCapacity);
     result.output = platform.output.bytes;

@@ -20,15 +20,15 @@
 namespace numo::testing {
 
 // The activity log's primitives, for injected faults.
-enum class LogStep { open, create, lock, size, write, truncate, close, move, remove };
+enum class LogStep { open, lock, size, write, truncate, close };
 
 enum class LogFaultKind {
     fails,          // the primitive reports failure; a write writes nothing
     cutShort,       // write: only the first half of the bytes reach the file
-    missing,        // open: no such file
-    nameTaken,      // create, move: the name is taken, and nothing else changes
-    otherRunFirst,  // create, move: another run creates the log just before, then as nameTaken
-    unsupported,    // move: the file system cannot move without replacing
+    busy,           // lock: another process holds the lock
+    unsupported,    // lock: the file system has no locks
+    otherRunFirst,  // lock: another run appends its line (with the header, on an empty log)
+                    // just before the lock is taken
 };
 
 struct LogFault {
@@ -37,8 +37,10 @@ struct LogFault {
     int call = 0;  // the step's nth call in the run (1 = first); 0 = every call
 };
 
-// What the run that gets ahead in LogFaultKind::otherRunFirst leaves in the log.
-inline constexpr char otherRunsLog[] = "FILE LOG - other run\r\n\r\nother line\r\n";
+// What the run that gets ahead in LogFaultKind::otherRunFirst adds to the log: its header when
+// the log is empty, then its line.
+inline constexpr char otherRunsHeader[] = "FILE LOG - other run\r\n\r\n";
+inline constexpr char otherRunsLine[] = "other line\r\n";
 
 struct TestDrive {
     std::string currentDirectory;  // "C:\HOST"
@@ -69,13 +71,20 @@ class TestPlatform final : public Platform {
     std::int64_t driveTotalBytes(int drive) override;
     std::int64_t freeMemoryBytes() override { return freeMemory; }
     std::unique_ptr<InputFile> openForReading(const std::string& stationPath) override;
-    std::string logPath(const std::string& stationPath) override;
-    LogOpenResult openLogForAppending(const std::string& path,
+    LogOpenResult openLogForAppending(const std::string& stationPath, LogOpening how,
                                       std::unique_ptr<LogFile>& file) override;
-    LogCreateResult createLogFile(const std::string& path, std::unique_ptr<LogFile>& file) override;
-    LogMoveResult moveLogFile(const std::string& from, const std::string& to) override;
-    bool removeLogFile(const std::string& path) override;
-    std::uint64_t uniqueNumber() override { return files_->uniqueNumber(); }
+    bool canCreateFile(const std::string& stationPath) override {
+        return !filesCannotBeCreated && files_->canCreateFile(stationPath);
+    }
+    std::string nameInAnotherCase(const std::string& stationPath) override {
+        return files_->nameInAnotherCase(stationPath);
+    }
+    // A steady clock that moves only by the pauses the run makes.
+    std::int64_t steadyMilliseconds() override { return steadyNow; }
+    void pauseMilliseconds(int milliseconds) override {
+        pauses.push_back(milliseconds);
+        steadyNow += milliseconds;
+    }
     OutputChannel& standardOutput() override { return output; }
     // A file outside the station (a report's -o FILE), written by the native platform, unless
     // replaceFailure gives a reason: the write then fails with it, and nothing changes.
@@ -92,6 +101,21 @@ class TestPlatform final : public Platform {
     }
     std::optional<std::string> replaceFailure;
 
+    // Not a terminal: what goes to standard error is kept in standardError. Paths and reasons
+    // are the native platform's, the station directory is the temporary one.
+    bool standardErrorIsTerminal() override { return false; }
+    void writeStandardError(std::string_view text) override { standardError += text; }
+    std::string terminalText(std::string_view text) override { return files_->terminalText(text); }
+    std::string nativeFilePath(const std::string& stationPath) override {
+        return files_->nativeFilePath(stationPath);
+    }
+    std::string stationDirectoryText() override { return files_->stationDirectoryText(); }
+    std::string systemErrorText() override { return files_->systemErrorText(); }
+    bool directoryExists(const std::string& stationPath) override {
+        return files_->directoryExists(stationPath);
+    }
+    std::string standardError;
+
     // Fixed figures. Default: Monday 1 March 1999, 09:07:30; drives 0 and 3 are C:\HOST.
     ClockReading clock{1999, 3, 1, 1, 9, 7, 30, 0};
     std::map<int, TestDrive> drives;
@@ -102,15 +126,22 @@ class TestPlatform final : public Platform {
 
     // Injected failures.
     std::map<std::string, std::size_t> readFailsAfter;  // path -> bytes read before an error
-    std::vector<LogFault> logFaults;  // the log's primitives (on the native platform) failing
+    std::vector<LogFault> logFaults;    // the log's primitives (on the native platform) failing
+    bool filesCannotBeCreated = false;  // canCreateFile: no new file may be made
 
     // The output buffer's size (a small one makes the answer go out, and fail, in pieces).
     std::size_t outputCapacity = Output::defaultCapacity;
+
+    // The steady clock, and the pauses made in this run.
+    std::int64_t steadyNow = 1000;
+    std::vector<int> pauses;
 
     // Calls of the log's primitives in this run so far, by step, counted from 1.
     std::map<LogStep, int> logCalls;
     // The fault for the call of `step` being made now, if any; counts the call.
     std::optional<LogFaultKind> logFaultNow(LogStep step);
+    // Appends as another run would (LogFaultKind::otherRunFirst).
+    void otherRunAppends(const std::string& stationPath);
 
   private:
     std::string root_;
