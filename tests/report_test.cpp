@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -30,8 +31,13 @@ using report::ReportPeriod;
 using Lines = std::vector<std::string>;
 using Counts = std::map<std::string, std::int64_t>;
 
-int day(const char* text) {
-    return report::dayNumberOfText(text).value();
+report::Day day(const char* text) {
+    return report::dayOfText(text).value();
+}
+
+// 0 = Sunday ... 6 = Saturday.
+unsigned weekdayOf(report::Day day) {
+    return std::chrono::weekday{day}.c_encoding();
 }
 
 // A file of the source tree (under Wine the Linux root is drive Z:).
@@ -84,16 +90,19 @@ std::string nativeName(std::string stationPath) {
     return stationPath;
 }
 
-// The test platform with standard error captured, the system's own path names, and a failure
-// planted where the report opens a station file.
+// The test platform with standard error captured, a terminal with CR LF line ends, one reason
+// for every failure (the test platform's own failures leave the system's last reason stale), and
+// a failure planted where the report opens a station file.
 class ReportPlatform final : public ForwardingPlatform {
   public:
-    explicit ReportPlatform(TestPlatform& inner)
-        : ForwardingPlatform(inner), native_(makeNativePlatform(inner.root())) {}
+    explicit ReportPlatform(TestPlatform& inner) : ForwardingPlatform(inner) {}
 
     void writeStandardError(std::string_view text) override { messages += text; }
-    std::string nativeFilePath(const std::string& stationPath) override {
-        return native_->nativeFilePath(stationPath);
+    std::string systemErrorText() override { return "the test's reason"; }
+    std::string terminalText(std::string_view text) override {
+        std::string lines;
+        for (const char c : text) lines += c == '\n' ? "\r\n" : std::string(1, c);
+        return lines;
     }
     std::unique_ptr<InputFile> openForReading(const std::string& stationPath) override {
         if (throwAtOpen) throwAtOpen();
@@ -102,9 +111,6 @@ class ReportPlatform final : public ForwardingPlatform {
 
     std::string messages;
     std::function<void()> throwAtOpen;
-
-  private:
-    std::unique_ptr<Platform> native_;
 };
 
 ReportRun runReportOn(TestPlatform& platform, const std::vector<std::string>& arguments,
@@ -134,20 +140,21 @@ TEST(ReportDate, TextsThatAreDatesAndTextsThatAreNot) {
         {"", false},           {"aa/bb/cccc", false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(report::dayNumberOfText(c.text).has_value(), c.isDate) << c.text;
+        EXPECT_EQ(report::dayOfText(c.text).has_value(), c.isDate) << c.text;
     }
 }
 
 TEST(ReportDate, DayNumbersWeekdaysAndTextsAgree) {
-    EXPECT_EQ(day("01/01/1970"), 0);
-    EXPECT_EQ(report::weekdayOf(day("01/03/1999")), 1);  // a Monday
-    EXPECT_EQ(report::weekdayOf(day("24/12/2026")), 4);  // a Thursday
-    EXPECT_EQ(report::weekdayOf(day("31/12/1969")), 3);  // a Wednesday, before day 0
-    EXPECT_EQ(day("01/03/2024") - day("28/02/2024"), 2);
+    EXPECT_EQ(day("01/01/1970").time_since_epoch().count(), 0);
+    EXPECT_EQ(weekdayOf(day("01/03/1999")), 1u);  // a Monday
+    EXPECT_EQ(weekdayOf(day("24/12/2026")), 4u);  // a Thursday
+    EXPECT_EQ(weekdayOf(day("31/12/1969")), 3u);  // a Wednesday, before day 0
+    EXPECT_EQ((day("01/03/2024") - day("28/02/2024")).count(), 2);
     for (const char* text : {"01/01/0001", "28/02/1900", "29/02/2000", "31/12/2026"}) {
         EXPECT_EQ(report::dateText(day(text)), text);
     }
-    EXPECT_EQ(report::monthText({2026, 7, 1}), "07/2026");
+    EXPECT_EQ(report::monthText(std::chrono::year{2026} / 7), "07/2026");
+    EXPECT_EQ(report::monthText(std::chrono::year{1} / 1), "01/0001");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -180,13 +187,13 @@ TEST(ReportHostLog, EveryLineCountedOnceWhereItBelongs) {
     EXPECT_EQ(f.tooShort.firstLineNumbers, (std::vector<std::int64_t>{3, 6}));
     EXPECT_EQ(f.withoutDate.count, 2);
     EXPECT_EQ(f.withoutDate.firstLineNumbers, (std::vector<std::int64_t>{9, 11}));
-    EXPECT_EQ(f.perDay.byDay(), (std::map<int, std::int64_t>{{day("01/03/1999"), 2},
-                                                             {day("02/03/1999"), 3},
-                                                             {day("07/03/1999"), 3},
-                                                             {day("08/03/1999"), 2}}));
+    EXPECT_EQ(f.perDay.byDay(), (std::map<report::Day, std::int64_t>{{day("01/03/1999"), 2},
+                                                                     {day("02/03/1999"), 3},
+                                                                     {day("07/03/1999"), 3},
+                                                                     {day("08/03/1999"), 2}}));
     EXPECT_EQ(f.firstDay, day("01/03/1999"));
     EXPECT_EQ(f.lastDay, day("08/03/1999"));
-    EXPECT_EQ(f.perMonth.of(report::MonthCounts::indexOf(1999, 3)), 10);
+    EXPECT_EQ(f.perMonth.of(report::MonthCounts::indexOf(std::chrono::year{1999} / 3)), 10);
     std::array<std::int64_t, 24> hours{};
     hours[0] = 1;
     hours[8] = 3;
@@ -439,7 +446,7 @@ TEST(ReportActivityLog, RunsCommandsAndTheirCallers) {
     EXPECT_EQ(f.withoutDate.firstLineNumbers, (std::vector<std::int64_t>{6}));
     EXPECT_EQ(f.withoutCommand.firstLineNumbers, (std::vector<std::int64_t>{7}));
     EXPECT_EQ(f.runsPerDay.byDay(),
-              (std::map<int, std::int64_t>{
+              (std::map<report::Day, std::int64_t>{
                   {day("01/03/1999"), 2}, {day("02/03/1999"), 2}, {day("07/03/1999"), 2}}));
     // Uses and distinct callers of each word.
     const std::map<std::string, std::pair<std::int64_t, std::int64_t>> expected = {
@@ -702,14 +709,41 @@ TEST(ReportCommandLine, BadUsageIsRefusedWithExitCodeTwo) {
     }
 }
 
-TEST(ReportCommandLine, HelpAndVersion) {
+// Both are text for a terminal: the test platform's terminal ends lines with CR LF, as Windows
+// does.
+TEST(ReportCommandLine, HelpAndVersionAsTheTerminalShowsThem) {
     TestPlatform platform;
     const ReportRun version = runReportOn(platform, {"--version"});
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.page, "numo-report " NUMO_VERSION "\n");
+    EXPECT_EQ(version.page, "numo-report " NUMO_VERSION "\r\n");
     const ReportRun help = runReportOn(platform, {"--lang", "en", "--help"});
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_EQ(help.page.rfind("usage: numo-report [OPTION]...\n", 0), 0u);
+    EXPECT_BYTES_EQ(
+        crlfLines({
+            "usage: numo-report [OPTION]...",
+            "Writes a usage report of the NUMO station in the current directory as one HTML page:",
+            "connections per day, month, hour and weekday, the busiest callers, NUMO's commands "
+            "and",
+            "runs, from the host's connection log and " + nativeName("PG\\NUMO.LOG") + ".",
+            "",
+            "  --host windows|dos  the host's layout: " + nativeName("SYSTEM\\TSTHWIN.LOG") +
+                " (windows, the default) or",
+            "                      TSTHOST.LOG (dos)",
+            "  --lang it|en        the page's language (default: it)",
+            "  --from dd/mm/yyyy   count only connections and runs from this day on",
+            "  --to dd/mm/yyyy     count only those up to this day; the daily charts end on it",
+            "                      (default: today)",
+            "  -o FILE             write the page to FILE (default: standard output): whole or",
+            "                      not at all, replacing FILE (a link there too, not what it",
+            "                      leads to); never over a station file such as " +
+                nativeName("PG\\NUMO.LOG"),
+            "  --help              show this help and exit",
+            "  --version           show the version and exit",
+            "",
+            "Exit status: 0 done, 1 a log missing or unreadable or the page not written,",
+            "2 bad usage, 3 out of memory or another unexpected failure.",
+        }),
+        help.page);
     EXPECT_EQ(help.messages, "");
 }
 
@@ -720,13 +754,23 @@ TEST(ReportCommandLine, AMissingOrUnreadableLogIsNamed) {
     EXPECT_EQ(dos.exitCode, 1);
     EXPECT_EQ(dos.messages,
               "numo-report: TSTHOST.LOG not found: start numo-report in the station directory "
-              "(--host windows for SYSTEM\\TSTHWIN.LOG).\n");
+              "(--host windows for " +
+                  nativeName("SYSTEM\\TSTHWIN.LOG") + ").\n");
     EXPECT_EQ(dos.page, "");
 
+    platform.removeFile("SYSTEM\\TSTHWIN.LOG");
+    const ReportRun windows = runReportOn(platform, {});
+    EXPECT_EQ(windows.messages,
+              "numo-report: " + nativeName("SYSTEM\\TSTHWIN.LOG") +
+                  " not found: start numo-report in the station directory (--host dos for a DOS "
+                  "host's TSTHOST.LOG).\n");
+
+    platform.writeFile("SYSTEM\\TSTHWIN.LOG", crlfLines(constructedHostLog));
     platform.readFailsAfter["SYSTEM\\TSTHWIN.LOG"] = 100;
     const ReportRun failing = runReportOn(platform, {});
     EXPECT_EQ(failing.exitCode, 1);
-    EXPECT_EQ(failing.messages, "numo-report: cannot read SYSTEM\\TSTHWIN.LOG.\n");
+    EXPECT_EQ(failing.messages, "numo-report: cannot read " + nativeName("SYSTEM\\TSTHWIN.LOG") +
+                                    ": the test's reason.\n");
     EXPECT_EQ(failing.page, "");
 }
 
@@ -755,7 +799,7 @@ TEST(ReportCommandLine, AClosedStandardOutputIsAFailure) {
     platform.output.failAfter = 10;
     const ReportRun run = runReportOn(platform, {});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.messages, "numo-report: cannot write standard output.\n");
+    EXPECT_EQ(run.messages, "numo-report: cannot write standard output: the test's reason.\n");
 }
 
 // ---------------------------------------------------------------------------------------------

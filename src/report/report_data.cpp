@@ -4,7 +4,6 @@
 
 #include "common/cp437.h"
 #include "common/host_log_line.h"
-#include "report/report_date.h"
 
 namespace numo::report {
 namespace {
@@ -27,16 +26,16 @@ std::optional<int> hourOf(std::string_view lineText) {
     return hour;
 }
 
-void widen(std::optional<int>& first, std::optional<int>& last, int day) {
+void widen(std::optional<Day>& first, std::optional<Day>& last, Day day) {
     if (!first || day < *first) first = day;
     if (!last || day > *last) last = day;
 }
 
 }  // namespace
 
-std::map<int, std::int64_t> DailyCounts::byDay() const {
-    std::map<int, std::int64_t> counted;
-    for (int day = firstDay(); day <= lastDay; ++day) {
+std::map<Day, std::int64_t> DailyCounts::byDay() const {
+    std::map<Day, std::int64_t> counted;
+    for (Day day = firstDay(); day <= lastDay; day += std::chrono::days{1}) {
         if (on(day) != 0) counted[day] = on(day);
     }
     return counted;
@@ -78,15 +77,9 @@ bool PairSet::insert(std::uint32_t first, std::uint32_t second) {
     return pairs_.insert(pair).second;
 }
 
-HostLogFigures gatherHostLog(TextReader& hostLog, const ReportPeriod& period, int windowLastDay) {
+HostLogFigures gatherHostLog(TextReader& hostLog, const ReportPeriod& period, Day windowLastDay) {
     HostLogFigures figures;
     figures.perDay.lastDay = windowLastDay;
-    // The period's ends as yyyymmdd, compared without the day-number arithmetic per line.
-    const auto orderedOf = [](std::optional<int> end, int open) {
-        return end ? orderedDate(civilDateOf(*end)) : open;
-    };
-    const int firstDay = orderedOf(period.firstDay, 0);
-    const int lastDay = orderedOf(period.lastDay, 99999999);
     std::string joined;  // a call field whose SSID was cut from the middle of the word
     forEachHostLogLine(hostLog, logQueryLineLimit, [&](std::string_view lineText) {
         const std::int64_t lineNumber = ++figures.linesRead;
@@ -95,21 +88,21 @@ HostLogFigures gatherHostLog(TextReader& hostLog, const ReportPeriod& period, in
             figures.tooShort.add(lineNumber);
             return;
         }
-        CivilDate civil;
-        if (!civilDateOfText(date, civil)) {
+        const std::optional<std::chrono::year_month_day> civil = dateOfText(date);
+        if (!civil) {
             figures.withoutDate.add(lineNumber);
             return;
         }
-        if (orderedDate(civil) < firstDay || orderedDate(civil) > lastDay) {
+        const Day day{*civil};
+        if (!period.contains(day)) {
             ++figures.outsidePeriod;
             return;
         }
-        const int day = dayNumberOf(civil);
         ++figures.connections;
         widen(figures.firstDay, figures.lastDay, day);
         figures.perDay.add(day);
-        figures.perMonth.add(civil.year, civil.month);
-        ++figures.perWeekday[static_cast<std::size_t>(weekdayOf(day))];
+        figures.perMonth.add(civil->year() / civil->month());
+        ++figures.perWeekday[std::chrono::weekday{day}.c_encoding()];
         if (const std::optional<int> hour = hourOf(lineText)) {
             ++figures.perHour[static_cast<std::size_t>(*hour)];
         } else {
@@ -133,7 +126,7 @@ namespace {
 void countActivityEntry(std::string_view text, std::int64_t lineNumber, const ReportPeriod& period,
                         ActivityLogFigures& figures) {
     if (text.empty() || text.substr(0, activityHeaderStart.size()) == activityHeaderStart) return;
-    const std::optional<int> day = dayNumberOfText(text.substr(0, 10));
+    const std::optional<Day> day = dayOfText(text.substr(0, 10));
     if (!day) {
         figures.withoutDate.add(lineNumber);
         return;
@@ -176,7 +169,7 @@ void countActivityEntry(std::string_view text, std::int64_t lineNumber, const Re
 }  // namespace
 
 ActivityLogFigures gatherActivityLog(TextReader& activityLog, const ReportPeriod& period,
-                                     int windowLastDay) {
+                                     Day windowLastDay) {
     ActivityLogFigures figures;
     figures.present = true;
     figures.runsPerDay.lastDay = windowLastDay;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -20,15 +21,16 @@
 #include <vector>
 
 #include "common/text_reader.h"
+#include "report/report_date.h"
 
 namespace numo::report {
 
 // The days a report covers, both ends included; an open end takes every day on that side.
 struct ReportPeriod {
-    std::optional<int> firstDay;
-    std::optional<int> lastDay;
+    std::optional<Day> firstDay;
+    std::optional<Day> lastDay;
 
-    bool contains(int day) const {
+    bool contains(Day day) const {
         return (!firstDay || day >= *firstDay) && (!lastDay || day <= *lastDay);
     }
 };
@@ -50,30 +52,36 @@ struct SkippedLines {
 struct DailyCounts {
     static constexpr int days = 90;
 
-    int lastDay = 0;
+    Day lastDay{};
     std::array<std::int64_t, days> counts{};
 
-    int firstDay() const { return lastDay - (days - 1); }
-    void add(int day) {
-        const int at = day - firstDay();
+    Day firstDay() const { return lastDay - std::chrono::days{days - 1}; }
+    void add(Day day) {
+        const auto at = (day - firstDay()).count();
         if (at >= 0 && at < days) ++counts[static_cast<std::size_t>(at)];
     }
-    std::int64_t on(int day) const {
-        const int at = day - firstDay();
+    std::int64_t on(Day day) const {
+        const auto at = (day - firstDay()).count();
         return at >= 0 && at < days ? counts[static_cast<std::size_t>(at)] : 0;
     }
     // The days with a count, for the tests.
-    std::map<int, std::int64_t> byDay() const;
+    std::map<Day, std::int64_t> byDay() const;
 };
 
 // Counts by month, by the months since January of year 1: a vector as long as the latest month
 // counted, at most ten thousand years of twelve.
 class MonthCounts {
   public:
-    static int indexOf(int year, int month) { return (year - 1) * 12 + (month - 1); }
+    static int indexOf(std::chrono::year_month month) {
+        return (static_cast<int>(month.year()) - 1) * 12 +
+               static_cast<int>(static_cast<unsigned>(month.month())) - 1;
+    }
+    static std::chrono::year_month monthOf(int index) {
+        return std::chrono::year{index / 12 + 1} / std::chrono::month{index % 12 + 1u};
+    }
 
-    void add(int year, int month) {
-        const auto at = static_cast<std::size_t>(indexOf(year, month));
+    void add(std::chrono::year_month month) {
+        const auto at = static_cast<std::size_t>(indexOf(month));
         if (at >= counts_.size()) counts_.resize(at + 1, 0);
         ++counts_[at];
     }
@@ -169,8 +177,8 @@ struct HostLogFigures {
     std::int64_t outsidePeriod = 0;  // dated lines left out by the period
     SkippedLines tooShort;           // shorter than the date's columns
     SkippedLines withoutDate;        // long enough, but no valid date in the date's columns
-    std::optional<int> firstDay;     // of the connections counted
-    std::optional<int> lastDay;
+    std::optional<Day> firstDay;     // of the connections counted
+    std::optional<Day> lastDay;
     DailyCounts perDay;
     MonthCounts perMonth;
     std::array<std::int64_t, 24> perHour{};
@@ -199,12 +207,12 @@ struct ActivityLogFigures {
 
 // Reads the host log to its end (lines cut to the log queries' limit: the columns used are
 // within it). The daily chart's days end on `windowLastDay`.
-HostLogFigures gatherHostLog(TextReader& hostLog, const ReportPeriod& period, int windowLastDay);
+HostLogFigures gatherHostLog(TextReader& hostLog, const ReportPeriod& period, Day windowLastDay);
 
 // Reads NUMO.LOG, from a reader not read yet, to its physical end: NUMO's runs append after a
 // Ctrl-Z that an editor or an older program left, so a Ctrl-Z is a byte of its line. The
 // header line and empty lines are not runs and not faults.
 ActivityLogFigures gatherActivityLog(TextReader& activityLog, const ReportPeriod& period,
-                                     int windowLastDay);
+                                     Day windowLastDay);
 
 }  // namespace numo::report

@@ -363,7 +363,7 @@ void numberTable(HtmlWriter& page, std::string_view labelHeading, std::string_vi
 // tooltip; the chart labels every 15th day.
 std::vector<Bar> dailyBars(const DailyCounts& perDay) {
     std::vector<Bar> bars;
-    for (int day = perDay.firstDay(); day <= perDay.lastDay; ++day) {
+    for (Day day = perDay.firstDay(); day <= perDay.lastDay; day += std::chrono::days{1}) {
         bars.push_back({dateText(day), perDay.on(day)});
     }
     return bars;
@@ -395,14 +395,12 @@ void monthlySection(HtmlWriter& page, const HostLogFigures& log, const ReportTex
     int firstMonth = 0;
     int lastMonth = -1;
     if (log.firstDay && log.lastDay) {
-        const CivilDate first = civilDateOf(*log.firstDay);
-        const CivilDate last = civilDateOf(*log.lastDay);
-        firstMonth = MonthCounts::indexOf(first.year, first.month);
-        lastMonth = MonthCounts::indexOf(last.year, last.month);
+        const std::chrono::year_month_day first{*log.firstDay};
+        const std::chrono::year_month_day last{*log.lastDay};
+        firstMonth = MonthCounts::indexOf(first.year() / first.month());
+        lastMonth = MonthCounts::indexOf(last.year() / last.month());
     }
-    const auto monthLabel = [](int index) {
-        return monthText({index / 12 + 1, index % 12 + 1, 1});
-    };
+    const auto monthLabel = [](int index) { return monthText(MonthCounts::monthOf(index)); };
     const int chartedMonths = static_cast<int>(monthsCharted);
     for (int month = std::max(firstMonth, lastMonth - chartedMonths + 1); month <= lastMonth;
          ++month) {
@@ -637,10 +635,11 @@ void periodSection(HtmlWriter& page, const ReportSources& sources, const ReportL
     if (!host.firstDay || !host.lastDay) {
         page.text(texts.noConnections);
     } else {
-        const int first = *host.firstDay;
-        const int last = *host.lastDay;
+        const Day first = *host.firstDay;
+        const Day last = *host.lastDay;
         page.text(std::string(texts.from) + " " + dateText(first) + " " + texts.to + " " +
-                  dateText(last) + " (" + decimal(last - first + 1) + " " + texts.days + ")");
+                  dateText(last) + " (" + decimal((last - first).count() + 1) + " " + texts.days +
+                  ")");
     }
     page << Markup("</p>\n<p>");
     std::string chosen = std::string(texts.chosenPeriod) + " ";
@@ -678,40 +677,47 @@ void periodSection(HtmlWriter& page, const ReportSources& sources, const ReportL
     if (!activity.present) note(page, texts.noActivityLog);
 }
 
+// HTML's special characters as the entities that stand for them; empty for any other byte.
+std::string_view entityOf(char c) {
+    switch (c) {
+        case '&':
+            return "&amp;";
+        case '<':
+            return "&lt;";
+        case '>':
+            return "&gt;";
+        case '"':
+            return "&quot;";
+        case '\'':
+            return "&#39;";
+        default:
+            return {};
+    }
+}
+
 }  // namespace
 
 void appendHtmlOfCp437(std::string_view cp437, std::string& out) {
-    for (const char c : cp437) {
-        const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                continue;
-            case '<':
-                out += "&lt;";
-                continue;
-            case '>':
-                out += "&gt;";
-                continue;
-            case '"':
-                out += "&quot;";
-                continue;
-            case '\'':
-                out += "&#39;";
-                continue;
-            default:
-                break;
-        }
-        if (byte < 0x20 || byte == 0x7F) {
-            // The control pictures: U+2400 + byte, U+2421 for DEL; three bytes of UTF-8 each.
-            const unsigned picture = byte == 0x7F ? 0x2421u : 0x2400u + byte;
-            out += static_cast<char>(0xE0 | (picture >> 12));
-            out += static_cast<char>(0x80 | ((picture >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (picture & 0x3F));
+    // The bytes between two that need more go to the CP437 table's UTF-8 as one piece.
+    std::size_t plain = 0;
+    for (std::size_t at = 0; at < cp437.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(cp437[at]);
+        const std::string_view entity = entityOf(cp437[at]);
+        const bool control = byte < 0x20 || byte == 0x7F;
+        if (entity.empty() && !control) continue;
+        appendUtf8OfCp437(cp437.substr(plain, at - plain), out);
+        plain = at + 1;
+        if (!control) {
+            out += entity;
             continue;
         }
-        appendUtf8OfCp437(std::string_view(&c, 1), out);
+        // The control pictures: U+2400 + byte, U+2421 for DEL; three bytes of UTF-8 each.
+        const unsigned picture = byte == 0x7F ? 0x2421u : 0x2400u + byte;
+        out += static_cast<char>(0xE0 | (picture >> 12));
+        out += static_cast<char>(0x80 | ((picture >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (picture & 0x3F));
     }
+    appendUtf8OfCp437(cp437.substr(plain), out);
 }
 
 HtmlWriter& HtmlWriter::text(std::string_view cp437) {

@@ -7,6 +7,7 @@
 #include "build/build_profile.h"
 #include "common/output.h"
 #include "common/run_failure.h"
+#include "platform/forwarding_platform.h"
 #include "report/report_data.h"
 #include "report/report_date.h"
 #include "report/report_html.h"
@@ -20,26 +21,103 @@
 namespace numo::report {
 namespace {
 
-constexpr const char* usageText =
-    "usage: numo-report [OPTION]...\n"
-    "Writes a usage report of the NUMO station in the current directory as one HTML page:\n"
-    "connections per day, month, hour and weekday, the busiest callers, NUMO's commands and\n"
-    "runs, from the host's connection log and PG\\NUMO.LOG.\n"
-    "\n"
-    "  --host windows|dos  the host's layout: SYSTEM\\TSTHWIN.LOG (windows, the default) or\n"
-    "                      TSTHOST.LOG (dos)\n"
-    "  --lang it|en        the page's language (default: it)\n"
-    "  --from dd/mm/yyyy   count only connections and runs from this day on\n"
-    "  --to dd/mm/yyyy     count only those up to this day; the daily charts end on it\n"
-    "                      (default: today)\n"
-    "  -o FILE             write the page to FILE (default: standard output): whole or\n"
-    "                      not at all, replacing FILE (a link there too, not what it\n"
-    "                      leads to); never over a station file such as PG\\NUMO.LOG\n"
-    "  --help              show this help and exit\n"
-    "  --version           show the version and exit\n"
-    "\n"
-    "Exit status: 0 done, 1 a log missing or unreadable or the page not written, 2 bad usage,\n"
-    "3 out of memory or another unexpected failure.\n";
+// The help, the station's files named as the system names them.
+std::string usageText(Platform& platform) {
+    const std::string windowsLog = platform.nativeFilePath(numoItWinProfile.hostLogPath);
+    const std::string dosLog = platform.nativeFilePath(numoItDosProfile.hostLogPath);
+    const std::string activityLog =
+        platform.nativeFilePath(buildPathTable(numoItWinProfile).activityLogPath);
+    return "usage: numo-report [OPTION]...\n"
+           "Writes a usage report of the NUMO station in the current directory as one HTML page:\n"
+           "connections per day, month, hour and weekday, the busiest callers, NUMO's commands "
+           "and\n"
+           "runs, from the host's connection log and " +
+           activityLog +
+           ".\n"
+           "\n"
+           "  --host windows|dos  the host's layout: " +
+           windowsLog +
+           " (windows, the default) or\n"
+           "                      " +
+           dosLog +
+           " (dos)\n"
+           "  --lang it|en        the page's language (default: it)\n"
+           "  --from dd/mm/yyyy   count only connections and runs from this day on\n"
+           "  --to dd/mm/yyyy     count only those up to this day; the daily charts end on it\n"
+           "                      (default: today)\n"
+           "  -o FILE             write the page to FILE (default: standard output): whole or\n"
+           "                      not at all, replacing FILE (a link there too, not what it\n"
+           "                      leads to); never over a station file such as " +
+           activityLog +
+           "\n"
+           "  --help              show this help and exit\n"
+           "  --version           show the version and exit\n"
+           "\n"
+           "Exit status: 0 done, 1 a log missing or unreadable or the page not written,\n"
+           "2 bad usage, 3 out of memory or another unexpected failure.\n";
+}
+
+// The platform as the report sees it: the system's reason for a failed read or write of standard
+// output is taken at the failing call, for the message at the end of the run.
+class ReasonKeepingPlatform final : public ForwardingPlatform {
+  public:
+    explicit ReasonKeepingPlatform(Platform& inner)
+        : ForwardingPlatform(inner), output_(inner.standardOutput(), *this) {}
+
+    std::unique_ptr<InputFile> openForReading(const std::string& stationPath) override {
+        std::unique_ptr<InputFile> file = inner_.openForReading(stationPath);
+        if (!file) return file;
+        if (file->refused()) reason_ = "not a regular file";
+        return std::make_unique<KeptFile>(std::move(file), *this);
+    }
+    OutputChannel& standardOutput() override { return output_; }
+
+    // The reason of the last failure seen, "" when the system gave none.
+    const std::string& reason() const { return reason_; }
+
+  private:
+    class KeptFile final : public InputFile {
+      public:
+        KeptFile(std::unique_ptr<InputFile> inner, ReasonKeepingPlatform& platform)
+            : inner_(std::move(inner)), platform_(platform) {}
+        std::ptrdiff_t read(char* buffer, std::size_t capacity) override {
+            const std::ptrdiff_t got = inner_->read(buffer, capacity);
+            if (got < 0) platform_.keepReason();
+            return got;
+        }
+        bool refused() const override { return inner_->refused(); }
+        void willReadToTheEnd() override { inner_->willReadToTheEnd(); }
+
+      private:
+        std::unique_ptr<InputFile> inner_;
+        ReasonKeepingPlatform& platform_;
+    };
+    class KeptOutput final : public OutputChannel {
+      public:
+        KeptOutput(OutputChannel& inner, ReasonKeepingPlatform& platform)
+            : inner_(inner), platform_(platform) {}
+        bool write(const char* data, std::size_t size) override {
+            if (inner_.write(data, size)) return true;
+            platform_.keepReason();
+            return false;
+        }
+
+      private:
+        OutputChannel& inner_;
+        ReasonKeepingPlatform& platform_;
+    };
+
+    void keepReason() { reason_ = inner_.systemErrorText(); }
+
+    KeptOutput output_;
+    std::string reason_;
+};
+
+// "TEXT: REASON." or, without a reason, "TEXT.", as one line.
+std::string withReason(std::string text, const std::string& reason) {
+    if (!reason.empty()) text += ": " + reason;
+    return text + ".\n";
+}
 
 struct ReportOptions {
     const BuildProfile* host = &numoItWinProfile;
@@ -54,66 +132,71 @@ struct UsageError {
     std::string message;
 };
 
-// Options as "--name value" or "--name=value".
+// The options that take a value.
+bool takesValue(std::string_view name) {
+    return name == "--host" || name == "--lang" || name == "--from" || name == "--to" ||
+           name == "-o" || name == "--output";
+}
+
+Day dateOption(const std::string& name, const std::string& text) {
+    const std::optional<Day> day = dayOfText(text);
+    if (!day) throw UsageError{name + ": not a date dd/mm/yyyy: '" + text + "'"};
+    return *day;
+}
+
+void setOption(ReportOptions& options, const std::string& name, const std::string& value) {
+    if (name == "--host") {
+        if (value == "windows") {
+            options.host = &numoItWinProfile;
+        } else if (value == "dos") {
+            options.host = &numoItDosProfile;
+        } else {
+            throw UsageError{"--host is windows or dos, not '" + value + "'"};
+        }
+    } else if (name == "--lang") {
+        if (value == "it") {
+            options.language = Language::italian;
+        } else if (value == "en") {
+            options.language = Language::english;
+        } else {
+            throw UsageError{"--lang is it or en, not '" + value + "'"};
+        }
+    } else if (name == "--from") {
+        options.period.firstDay = dateOption(name, value);
+    } else if (name == "--to") {
+        options.period.lastDay = dateOption(name, value);
+    } else {
+        if (value.empty()) throw UsageError{name + " needs a file name"};
+        options.outputPath = value;
+    }
+}
+
+// Options as "--name value" or "--name=value"; -o only as "-o FILE".
 ReportOptions parseOptions(const std::vector<std::string>& arguments) {
     ReportOptions options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        std::string name = arguments[i];
-        std::optional<std::string> value;
-        if (const std::size_t equals = name.find('=');
-            name.rfind("--", 0) == 0 && equals != std::string::npos) {
-            value = name.substr(equals + 1);
-            name.resize(equals);
-        }
-        const auto takeValue = [&]() -> std::string {
-            if (value) return *value;
-            if (i + 1 >= arguments.size()) throw UsageError{name + " needs a value"};
-            return arguments[++i];
-        };
-        const auto takeDate = [&]() {
-            const std::string text = takeValue();
-            const std::optional<int> day = dayNumberOfText(text);
-            if (!day) {
-                std::string message = name;
-                message += ": not a date dd/mm/yyyy: '";
-                message += text;
-                message += "'";
-                throw UsageError{message};
-            }
-            return *day;
-        };
-        if (name == "--help" && !value) {
+        const std::string& argument = arguments[i];
+        const std::size_t equals =
+            argument.rfind("--", 0) == 0 ? argument.find('=') : std::string::npos;
+        const std::string name = argument.substr(0, equals);
+        if (argument == "--help") {
             options.help = true;
-        } else if (name == "--version" && !value) {
-            options.version = true;
-        } else if (name == "--host") {
-            const std::string host = takeValue();
-            if (host == "windows") {
-                options.host = &numoItWinProfile;
-            } else if (host == "dos") {
-                options.host = &numoItDosProfile;
-            } else {
-                throw UsageError{"--host is windows or dos, not '" + host + "'"};
-            }
-        } else if (name == "--lang") {
-            const std::string language = takeValue();
-            if (language == "it") {
-                options.language = Language::italian;
-            } else if (language == "en") {
-                options.language = Language::english;
-            } else {
-                throw UsageError{"--lang is it or en, not '" + language + "'"};
-            }
-        } else if (name == "--from") {
-            options.period.firstDay = takeDate();
-        } else if (name == "--to") {
-            options.period.lastDay = takeDate();
-        } else if (name == "-o" || name == "--output") {
-            options.outputPath = takeValue();
-            if (options.outputPath->empty()) throw UsageError{name + " needs a file name"};
-        } else {
-            throw UsageError{"unknown argument '" + arguments[i] + "'"};
+            continue;
         }
+        if (argument == "--version") {
+            options.version = true;
+            continue;
+        }
+        if (!takesValue(name)) throw UsageError{"unknown argument '" + argument + "'"};
+        std::string value;
+        if (equals != std::string::npos) {
+            value = argument.substr(equals + 1);
+        } else if (i + 1 < arguments.size()) {
+            value = arguments[++i];
+        } else {
+            throw UsageError{name + " needs a value"};
+        }
+        setOption(options, name, value);
     }
     if (options.period.firstDay && options.period.lastDay &&
         *options.period.firstDay > *options.period.lastDay) {
@@ -128,9 +211,14 @@ void writeToStandardOutput(Platform& platform, std::string_view text) {
     out.flush();
 }
 
-int today(Platform& platform) {
+// Text for a terminal (--help, --version) as the system shows it: CR LF on Windows.
+void writeForTerminal(Platform& platform, std::string_view text) {
+    writeToStandardOutput(platform, platform.terminalText(text));
+}
+
+Day today(Platform& platform) {
     const ClockReading clock = platform.readClock();
-    return dayNumberOf({clock.year, clock.month, clock.day});
+    return Day{std::chrono::year{clock.year} / clock.month / clock.day};
 }
 
 // The station file, of either host's layout, that `path` would replace, if any: a page is never
@@ -149,14 +237,14 @@ std::optional<std::string> stationFileAt(Platform& platform, const std::string& 
 
 // A station where NUMO has never run has no activity log yet: the page says so.
 ActivityLogFigures activityFiguresOf(Platform& platform, const std::string& path,
-                                     const ReportPeriod& period, int windowLastDay) {
+                                     const ReportPeriod& period, Day windowLastDay) {
     const std::unique_ptr<TextReader> activityLog = openStationFile(platform, path);
     if (!activityLog) return ActivityLogFigures();
     return gatherActivityLog(*activityLog, period, windowLastDay);
 }
 
 // The run without its last guard: every failure it tests for ends here with its message.
-int makeReport(Platform& platform, const std::vector<std::string>& arguments) {
+int makeReport(ReasonKeepingPlatform& platform, const std::vector<std::string>& arguments) {
     ReportOptions options;
     try {
         options = parseOptions(arguments);
@@ -167,11 +255,11 @@ int makeReport(Platform& platform, const std::vector<std::string>& arguments) {
     }
     try {
         if (options.help) {
-            writeToStandardOutput(platform, usageText);
+            writeForTerminal(platform, usageText(platform));
             return reportDone;
         }
         if (options.version) {
-            writeToStandardOutput(platform, "numo-report " NUMO_VERSION "\n");
+            writeForTerminal(platform, "numo-report " NUMO_VERSION "\n");
             return reportDone;
         }
         if (options.outputPath) {
@@ -186,16 +274,18 @@ int makeReport(Platform& platform, const std::vector<std::string>& arguments) {
         const PathTable paths = buildPathTable(*options.host);
         const std::unique_ptr<TextReader> hostLog = openStationFile(platform, paths.hostLogPath);
         if (!hostLog) {
-            platform.writeStandardError("numo-report: " + paths.hostLogPath +
-                                        " not found: start numo-report in the station directory" +
-                                        (options.host == &numoItWinProfile
-                                             ? " (--host dos for a DOS host's TSTHOST.LOG)"
-                                             : " (--host windows for SYSTEM\\TSTHWIN.LOG)") +
-                                        ".\n");
+            const bool windowsHost = options.host == &numoItWinProfile;
+            const std::string otherLog = platform.nativeFilePath(
+                (windowsHost ? numoItDosProfile : numoItWinProfile).hostLogPath);
+            platform.writeStandardError(
+                "numo-report: " + platform.nativeFilePath(paths.hostLogPath) +
+                " not found: start numo-report in the station directory" +
+                (windowsHost ? " (--host dos for a DOS host's " : " (--host windows for ") +
+                otherLog + ").\n");
             return reportFileFailed;
         }
         // The daily charts end on the period's last day, or today.
-        const int windowLastDay = options.period.lastDay.value_or(today(platform));
+        const Day windowLastDay = options.period.lastDay.value_or(today(platform));
         const HostLogFigures hostFigures = gatherHostLog(*hostLog, options.period, windowLastDay);
         const ActivityLogFigures activityFigures =
             activityFiguresOf(platform, paths.activityLogPath, options.period, windowLastDay);
@@ -208,16 +298,19 @@ int makeReport(Platform& platform, const std::vector<std::string>& arguments) {
             writeToStandardOutput(platform, page);
         } else if (std::string reason;
                    !platform.replaceWholeFile(*options.outputPath, page, reason)) {
-            platform.writeStandardError("numo-report: cannot write " + *options.outputPath + ": " +
-                                        reason + ".\n");
+            platform.writeStandardError(
+                withReason("numo-report: cannot write " + *options.outputPath, reason));
             return reportFileFailed;
         }
         return reportDone;
     } catch (const RunFailure& failure) {
-        platform.writeStandardError(
+        const std::string location = failure.location == standardOutputLocation
+                                         ? failure.location
+                                         : platform.nativeFilePath(failure.location);
+        platform.writeStandardError(withReason(
             std::string("numo-report: cannot ") +
-            (failure.number == ErrorNumber::writeFailed ? "write " : "read ") + failure.location +
-            ".\n");
+                (failure.number == ErrorNumber::writeFailed ? "write " : "read ") + location,
+            platform.reason()));
         return reportFileFailed;
     }
 }
@@ -226,7 +319,8 @@ int makeReport(Platform& platform, const std::vector<std::string>& arguments) {
 
 int runReport(Platform& platform, const std::vector<std::string>& arguments) noexcept {
     try {
-        return makeReport(platform, arguments);
+        ReasonKeepingPlatform keeping(platform);
+        return makeReport(keeping, arguments);
     } catch (const std::bad_alloc&) {
         return reportUnexpectedFailure(platform, true);
     } catch (...) {

@@ -96,8 +96,41 @@ if [ "${#emulator[@]}" = 0 ]; then
     cmp -s "$work/from-fifo" "$src/tests/report/sample-it.html" || fail "-o FIFO: not the page"
 fi
 
-version=$(report --version)
-[[ $version =~ ^numo-report\ [0-9][0-9A-Za-z.+~]*$ ]] || fail "--version printed '$version'"
+# --help and --version are text for a terminal: every line ends as the system ends them.
+report --version > "$work/out" || fail "--version: exit $?"
+printf "%s$line_end" "$(head -n 1 "$work/out" | tr -d '\r')" > "$work/expected"
+cmp -s "$work/out" "$work/expected" || fail "--version: line end '$(od -c "$work/out")'"
+[[ $(tr -d '\r' < "$work/out") =~ ^numo-report\ [0-9][0-9A-Za-z.+~]*$ ]] ||
+    fail "--version printed '$(cat "$work/out")'"
+report --help > "$work/out" || fail "--help: exit $?"
+[ "$(head -n 1 "$work/out" | tr -d '\r')" = "usage: numo-report [OPTION]..." ] ||
+    fail "--help begins '$(head -n 1 "$work/out")'"
+lines=$(wc -l < "$work/out")
+crlf=$(grep -c $'\r$' "$work/out")
+case "$line_end" in
+    '\r\n') [ "$crlf" = "$lines" ] || fail "--help: $crlf of $lines lines end with CR LF" ;;
+    *) [ "$crlf" = 0 ] || fail "--help: $crlf lines end with CR LF" ;;
+esac
+
+# Natively, the system's reason for a failed read or write: standard output closed, the host log
+# a folder or a FIFO.
+if [ "${#emulator[@]}" = 0 ]; then
+    report --to 24/12/2026 >&- 2> "$work/err"
+    status=$?
+    [ "$status" = 1 ] || fail "standard output closed: exit $status, not 1"
+    [ "$(cat "$work/err")" = "numo-report: cannot write standard output: Bad file descriptor." ] ||
+        fail "standard output closed: message '$(cat "$work/err")'"
+    mv SYSTEM/TSTHWIN.LOG "$work/host-log"
+    mkdir SYSTEM/TSTHWIN.LOG
+    expect_message "a folder as host log" 1 \
+        "numo-report: cannot read SYSTEM/TSTHWIN.LOG: Is a directory."
+    rmdir SYSTEM/TSTHWIN.LOG
+    mkfifo SYSTEM/TSTHWIN.LOG
+    expect_message "a FIFO as host log" 1 \
+        "numo-report: cannot read SYSTEM/TSTHWIN.LOG: not a regular file."
+    rm SYSTEM/TSTHWIN.LOG
+    mv "$work/host-log" SYSTEM/TSTHWIN.LOG
+fi
 
 report --from 1/1/2026 > "$work/out" 2> "$work/err"
 status=$?
@@ -139,11 +172,12 @@ if [ "${#emulator[@]}" = 0 ] && ldd "$bin" 2>&1 | grep -qE "not a dynamic execut
 fi
 
 rm TSTHOST.LOG
-report --host dos > "$work/out" 2> "$work/err"
-status=$?
-[ "$status" = 1 ] || fail "missing log: exit $status, not 1"
-grep -qF "numo-report: TSTHOST.LOG not found" "$work/err" ||
-    fail "missing log: message '$(cat "$work/err")'"
+case "$bin" in
+    *.exe) windows_log='SYSTEM\TSTHWIN.LOG' ;;
+    *) windows_log=SYSTEM/TSTHWIN.LOG ;;
+esac
+expect_message "missing log" 1 "numo-report: TSTHOST.LOG not found: start numo-report in the \
+station directory (--host windows for $windows_log)." --host dos
 
 if [ "$failures" -gt 0 ]; then
     echo "numo-report: $failures process check(s) failed" >&2
