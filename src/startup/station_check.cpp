@@ -182,7 +182,7 @@ class Checker {
         LineEndCensus census;
         std::unique_ptr<InputFile> file = platform_.openForReading(path);
         if (!file || file->refused()) return census;
-        std::string buffer(64 * 1024, '\0');
+        std::string buffer(std::size_t{64} * 1024, '\0');
         char before = '\0';  // the two bytes before the one looked at
         char last = '\0';
         for (;;) {
