@@ -2,6 +2,7 @@
 // counts are known by construction, the escaping of every text that comes from a file, the
 // whole page of the sample station, and the command line's options and exit codes.
 #include <gtest/gtest.h>
+#include <array>
 
 #include <algorithm>
 #include <chrono>
@@ -670,6 +671,47 @@ TEST(ReportPage, AStationWhereNumoNeverRanHasNoActivitySections) {
               std::string::npos);
     EXPECT_EQ(run.page.find("NUMO commands"), std::string::npos);
     expectOnlyOwnMarkup(run.page);
+}
+
+// Thirty days of 2 to 4 connections and one of 1,200: the daily scale stops above the others, the
+// towering day reaches the top of the chart with its figure written above it.
+TEST(ReportPage, AToweringDayIsDrawnToTheTopOfACappedScale) {
+    Lines log;
+    for (int day = 1; day <= 30; ++day) {
+        const std::string date = (day < 10 ? "0" : "") + std::to_string(day) + "/11/2026";
+        const int connections = day == 15 ? 1200 : 2 + day % 3;
+        for (int i = 0; i < connections; ++i) log.push_back(hostLine("QQ1XYZ", date, "10:00"));
+    }
+    for (const auto& [language, figure, noteText] : std::vector<std::array<std::string, 3>>{
+             {"it", "1.200",
+              "La scala si ferma a 4, un valore tondo sopra il 95\xC2\xBA percentile dei giorni "
+              "con dati: i giorni oltre sono disegnati fino in cima, con il loro numero scritto "
+              "sopra."},
+             {"en", "1,200",
+              "The scale stops at 4, a round value above the 95th percentile of the days with "
+              "data: the days above it are drawn to the top, their figure written above them."},
+         }) {
+        TestPlatform platform;
+        platform.writeFile("SYSTEM\\TSTHWIN.LOG", crlfLines(log));
+        const ReportRun run = runReportOn(platform, {"--lang", language, "--to", "30/11/2026"});
+        ASSERT_EQ(run.exitCode, 0) << run.messages;
+        // The 15th of November is the 76th day of the 90: its bar at 14 + 75 * 5 + 1 = 390, its
+        // figure centred at 391.
+        const std::string bar =
+            "<rect class=\"bar\" x=\"390\" y=\"34\" width=\"3\" height=\"150\">"
+            "<title>15/11: " +
+            figure +
+            "</title></rect>\n"
+            "<text x=\"391\" y=\"30\" text-anchor=\"middle\">" +
+            figure + "</text>\n";
+        EXPECT_NE(run.page.find(bar), std::string::npos) << run.page.substr(0, 6000);
+        EXPECT_NE(run.page.find("<p class=\"note\">" + noteText + "</p>\n"), std::string::npos)
+            << noteText;
+        // The other days' bars stand on the scale of 4: a day of 3 is 112 pixels high.
+        EXPECT_NE(run.page.find("<rect class=\"bar\" x=\"320\" y=\"72\" width=\"3\" height=\"112\">"
+                                "<title>01/11: 3</title>"),
+                  std::string::npos);
+    }
 }
 
 TEST(ReportPage, SkippedLinesAreNamedByTheirNumbers) {
