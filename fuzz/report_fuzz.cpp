@@ -84,8 +84,9 @@ bool isValidUtf8(std::string_view text) {
 // the line end.
 void checkPage(std::string_view page) {
     static const std::vector<std::string_view> containers = {
-        "html", "head", "title", "style", "body",  "h1",    "h2", "p",  "div",
-        "svg",  "text", "rect",  "table", "thead", "tbody", "tr", "th", "td"};
+        "html", "head",  "title", "style", "body", "h1",     "h2",  "h3",
+        "p",    "div",   "ul",    "li",    "em",   "strong", "svg", "text",
+        "rect", "table", "thead", "tbody", "tr",   "th",     "td"};
     static const std::vector<std::string_view> empty = {"!DOCTYPE", "meta", "line"};
     static const std::vector<std::string_view> entities = {"&amp;", "&lt;", "&gt;", "&quot;",
                                                            "&#39;"};
@@ -142,7 +143,16 @@ std::optional<std::int64_t> linesReadOf(std::string_view page, const std::string
     const std::string row = "<tr><td>" + path + "</td><td class=\"n\">";
     const std::size_t at = page.find(row);
     if (at == std::string_view::npos) return std::nullopt;
-    return std::strtoll(std::string(page.substr(at + row.size(), 20)).c_str(), nullptr, 10);
+    // Written with the page's thousands separator, '.' or ','.
+    std::string digits;
+    for (const char c : page.substr(at + row.size(), 40)) {
+        if (c >= '0' && c <= '9') {
+            digits += c;
+        } else if (c != '.' && c != ',') {
+            break;
+        }
+    }
+    return std::strtoll(digits.c_str(), nullptr, 10);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // counts are known by construction, the escaping of every text that comes from a file, the
 // whole page of the sample station, and the command line's options and exit codes.
 #include <gtest/gtest.h>
+#include <array>
 
 #include <algorithm>
 #include <chrono>
@@ -450,7 +451,7 @@ TEST(ReportActivityLog, RunsCommandsAndTheirCallers) {
                   {day("01/03/1999"), 2}, {day("02/03/1999"), 2}, {day("07/03/1999"), 2}}));
     // Uses and distinct callers of each word.
     const std::map<std::string, std::pair<std::int64_t, std::int64_t>> expected = {
-        {"TODAYC", {1, 1}}, {"TODAY", {2, 2}}, {"VER", {1, 1}}, {"REG", {1, 1}}, {"", {1, 1}},
+        {"TODAYC", {1, 1}}, {"TODAY", {2, 2}}, {"VER", {1, 1}}, {"REG P", {1, 1}}, {"", {1, 1}},
     };
     std::map<std::string, std::pair<std::int64_t, std::int64_t>> counted;
     f.perCommand.forEach([&](std::string_view word, std::uint32_t index, std::int64_t uses) {
@@ -495,8 +496,9 @@ TEST(ReportEscaping, EveryByteBecomesHarmlessUtf8) {
 // Every "<" of the page opens or closes one of the page's own elements.
 void expectOnlyOwnMarkup(const std::string& page) {
     const std::vector<std::string> own = {
-        "!DOCTYPE", "html", "head", "meta", "title", "style", "body",  "h1", "h2", "p", "div",
-        "svg",      "line", "text", "rect", "table", "thead", "tbody", "tr", "th", "td"};
+        "!DOCTYPE", "html", "head",  "meta",  "title", "style", "body",   "h1",  "h2",
+        "h3",       "p",    "div",   "ul",    "li",    "em",    "strong", "svg", "line",
+        "text",     "rect", "table", "thead", "tbody", "tr",    "th",     "td"};
     for (std::size_t at = page.find('<'); at != std::string::npos; at = page.find('<', at + 1)) {
         std::size_t name = at + 1 + (page[at + 1] == '/' ? 1 : 0);
         std::size_t end = page.find_first_of(" >/", name);
@@ -554,6 +556,19 @@ void writeSampleStation(TestPlatform& platform) {
         platform.writeFile(stationPath, sourceFile(std::string("examples/station/") + path));
     }
     platform.writeFile("PG\\NUMO.LOG", sourceFile("tests/report/NUMO.LOG"));
+    platform.writeFile("PG\\NUMO.CFG", sourceFile("examples/station/PG/NUMO.CFG"));
+    platform.clock = {2026, 12, 24, 4, 10, 0, 0, 0};
+}
+
+// A committed page of the sample station, made at the clock of writeSampleStation. The version
+// stands there as @NUMO_VERSION@: the page names the version it was made by.
+std::string samplePage(const std::string& relative) {
+    std::string page = sourceFile(relative);
+    const std::string mark = "@NUMO_VERSION@";
+    if (const std::size_t at = page.find(mark); at != std::string::npos) {
+        page.replace(at, mark.size(), NUMO_VERSION);
+    }
+    return page;
 }
 
 TEST(ReportPage, TheSampleStationsWholePageInEachLanguage) {
@@ -570,7 +585,7 @@ TEST(ReportPage, TheSampleStationsWholePageInEachLanguage) {
         const ReportRun run = runReportOn(platform, c.arguments);
         EXPECT_EQ(run.exitCode, 0) << run.messages;
         EXPECT_EQ(run.messages, "");
-        const std::string expected = sourceFile(c.expectedFile);
+        const std::string expected = samplePage(c.expectedFile);
         EXPECT_EQ(expected, run.page) << c.expectedFile;
     }
 }
@@ -610,25 +625,25 @@ TEST(ReportPage, CallSignsAndWordsBeyondTheBoundAreNamedAsCountedTogether) {
                           "  ");
     for (const auto& [language, expectedNotes] : std::vector<std::pair<std::string, Lines>>{
              {"it",
-              {"Nominativi diversi: pi\xC3\xB9 di 100000",
-               "Sono contati uno per uno i primi 100000 nominativi diversi; gli altri insieme: 3 "
+              {"Nominativi diversi: pi\xC3\xB9 di 100.000",
+               "Sono contati uno per uno i primi 100.000 nominativi diversi; gli altri insieme: 3 "
                "connessioni.",
-               "Sono mostrate le 40 parole pi\xC3\xB9 usate; le altre: 99960, 99960 usi",
-               "Sono contate una per una le prime 100000 parole diverse; le altre insieme: 3 usi.",
-               "Nominativi diversi che hanno usato NUMO: pi\xC3\xB9 di 100000",
-               "Sono contati uno per uno i primi 100000 nominativi diversi; gli altri insieme: 4 "
+               "Sono mostrate le 40 parole pi\xC3\xB9 usate; le altre: 99.960, 99.960 usi",
+               "Sono contate una per una le prime 100.000 parole diverse; le altre insieme: 3 usi.",
+               "Nominativi diversi che hanno usato NUMO: pi\xC3\xB9 di 100.000",
+               "Sono contati uno per uno i primi 100.000 nominativi diversi; gli altri insieme: 4 "
                "esecuzioni.",
                "I nominativi per comando sono un minimo: non ogni coppia di comando e nominativo "
                "ha potuto essere contata a parte."}},
              {"en",
-              {"Distinct call signs: more than 100000",
-               "The first 100000 distinct call signs are counted one by one; the others together: "
+              {"Distinct call signs: more than 100,000",
+               "The first 100,000 distinct call signs are counted one by one; the others together: "
                "3 connections.",
-               "The 40 words used most are shown; the others: 99960, 99960 uses",
-               "The first 100000 distinct words are counted one by one; the others together: 3 "
+               "The 40 words used most are shown; the others: 99,960, 99,960 uses",
+               "The first 100,000 distinct words are counted one by one; the others together: 3 "
                "uses.",
-               "Distinct call signs that used NUMO: more than 100000",
-               "The first 100000 distinct call signs are counted one by one; the others together: "
+               "Distinct call signs that used NUMO: more than 100,000",
+               "The first 100,000 distinct call signs are counted one by one; the others together: "
                "4 runs.",
                "The call signs per command are a minimum: not every pair of command and call sign "
                "could be counted apart."}},
@@ -658,6 +673,47 @@ TEST(ReportPage, AStationWhereNumoNeverRanHasNoActivitySections) {
     expectOnlyOwnMarkup(run.page);
 }
 
+// Thirty days of 2 to 4 connections and one of 1,200: the daily scale stops above the others, the
+// towering day reaches the top of the chart with its figure written above it.
+TEST(ReportPage, AToweringDayIsDrawnToTheTopOfACappedScale) {
+    Lines log;
+    for (int day = 1; day <= 30; ++day) {
+        const std::string date = (day < 10 ? "0" : "") + std::to_string(day) + "/11/2026";
+        const int connections = day == 15 ? 1200 : 2 + day % 3;
+        for (int i = 0; i < connections; ++i) log.push_back(hostLine("QQ1XYZ", date, "10:00"));
+    }
+    for (const auto& [language, figure, noteText] : std::vector<std::array<std::string, 3>>{
+             {"it", "1.200",
+              "La scala si ferma a 4, un valore tondo sopra il 95\xC2\xBA percentile dei giorni "
+              "con dati: i giorni oltre sono disegnati fino in cima, con il loro numero scritto "
+              "sopra."},
+             {"en", "1,200",
+              "The scale stops at 4, a round value above the 95th percentile of the days with "
+              "data: the days above it are drawn to the top, their figure written above them."},
+         }) {
+        TestPlatform platform;
+        platform.writeFile("SYSTEM\\TSTHWIN.LOG", crlfLines(log));
+        const ReportRun run = runReportOn(platform, {"--lang", language, "--to", "30/11/2026"});
+        ASSERT_EQ(run.exitCode, 0) << run.messages;
+        // The 15th of November is the 76th day of the 90: its bar at 14 + 75 * 5 + 1 = 390, its
+        // figure centred at 391.
+        const std::string bar =
+            "<rect class=\"bar\" x=\"390\" y=\"34\" width=\"3\" height=\"150\">"
+            "<title>15/11: " +
+            figure +
+            "</title></rect>\n"
+            "<text x=\"391\" y=\"30\" text-anchor=\"middle\">" +
+            figure + "</text>\n";
+        EXPECT_NE(run.page.find(bar), std::string::npos) << run.page.substr(0, 6000);
+        EXPECT_NE(run.page.find("<p class=\"note\">" + noteText + "</p>\n"), std::string::npos)
+            << noteText;
+        // The other days' bars stand on the scale of 4: a day of 3 is 112 pixels high.
+        EXPECT_NE(run.page.find("<rect class=\"bar\" x=\"320\" y=\"72\" width=\"3\" height=\"112\">"
+                                "<title>01/11: 3</title>"),
+                  std::string::npos);
+    }
+}
+
 TEST(ReportPage, SkippedLinesAreNamedByTheirNumbers) {
     TestPlatform platform;
     Lines log = constructedHostLog;
@@ -666,7 +722,7 @@ TEST(ReportPage, SkippedLinesAreNamedByTheirNumbers) {
     const ReportRun run = runReportOn(platform, {"--lang", "en", "--to", "08/03/1999"});
     EXPECT_EQ(run.exitCode, 0);
     const std::string expected =
-        "<h2>Lines not counted</h2>\n<table><tbody>\n"
+        "<h2>Lines not counted</h2>\n<div class=\"box\"><table><tbody>\n"
         "<tr><td>SYSTEM\\TSTHWIN.LOG</td><td>too short for the date</td>"
         "<td>2 (first lines: 3, 6)</td></tr>\n"
         "<tr><td>SYSTEM\\TSTHWIN.LOG</td><td>without a valid date</td>"
@@ -674,7 +730,7 @@ TEST(ReportPage, SkippedLinesAreNamedByTheirNumbers) {
         "<tr><td>PG\\NUMO.LOG</td><td>without a valid date</td><td>2 (first lines: 1, "
         "2)</td></tr>\n"
         "<tr><td>PG\\NUMO.LOG</td><td>without a command</td><td>1 (first lines: 3)</td></tr>\n"
-        "</tbody></table>\n</body>\n</html>\n";
+        "</tbody></table></div>\n</body>\n</html>\n";
     ASSERT_GE(run.page.size(), expected.size());
     EXPECT_EQ(run.page.substr(run.page.size() - expected.size()), expected);
 }
@@ -833,7 +889,7 @@ TEST(ReportOutputFile, ThePageReplacesTheFileGivenWhole) {
         EXPECT_EQ(run.exitCode, 0) << run.messages;
         EXPECT_EQ(run.messages, "");
         EXPECT_EQ(run.page, "");
-        EXPECT_EQ(platform.readFile("report.html"), sourceFile("tests/report/sample-it.html"));
+        EXPECT_EQ(platform.readFile("report.html"), samplePage("tests/report/sample-it.html"));
         EXPECT_EQ(namesIn(platform.root()), withName(sampleStationNames, "report.html"));
     }
 }
@@ -895,7 +951,7 @@ TEST(ReportOutputFile, ALinkAtTheTargetIsReplacedNotFollowed) {
     const ReportRun run = runReportOn(platform, {"-o", link, "--to", "24/12/2026"});
     EXPECT_EQ(run.exitCode, 0) << run.messages;
     EXPECT_FALSE(std::filesystem::is_symlink(link));
-    EXPECT_EQ(platform.readFile("report.html"), sourceFile("tests/report/sample-it.html"));
+    EXPECT_EQ(platform.readFile("report.html"), samplePage("tests/report/sample-it.html"));
     EXPECT_EQ(platform.readFile("elsewhere.html"), "the link's target\r\n");
 }
 

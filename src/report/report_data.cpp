@@ -1,18 +1,21 @@
 #include "report/report_data.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
+#include "common/activity_log_line.h"
 #include "common/cp437.h"
 #include "common/host_log_line.h"
 
 namespace numo::report {
 namespace {
 
-constexpr std::string_view activityHeaderStart = "FILE LOG - NUMO v.";
-constexpr std::string_view commandLabels[] = {" comando: ", " command: "};
+// The caller's first byte, counted from 0.
+constexpr std::size_t activityCallerStart = activityCallerColumn - 1;
 
-// date, two spaces, hh:mm:ss, one space: the caller begins in column 22.
-constexpr std::size_t activityCallerStart = 21;
+// REG's forms that are words of their own; any other first argument names a call sign.
+constexpr std::string_view regForms[] = {"P", "ALL", "NAME", "BBS", "CITY", "LOC", "MY"};
 
 // The hour in the two columns after the date and its space ("dd/mm/yyyy hh:mm").
 std::optional<int> hourOf(std::string_view lineText) {
@@ -120,6 +123,30 @@ HostLogFigures gatherHostLog(TextReader& hostLog, const ReportPeriod& period, Da
     return figures;
 }
 
+std::string_view commandKeyOf(std::string_view command, std::string& key) {
+    const std::string_view word = command.substr(0, command.find(' '));
+    if (word != "REG") return word;
+    const std::size_t argumentAt = word.size() + 1;
+    const std::string_view argument =
+        argumentAt < command.size()
+            ? command.substr(argumentAt, command.find(' ', argumentAt) - argumentAt)
+            : std::string_view();
+    if (argument.empty()) return word;
+    key = "REG ";
+    const bool form =
+        std::find(std::begin(regForms), std::end(regForms), argument) != std::end(regForms);
+    key += form ? argument : std::string_view(regCallKey).substr(4);
+    return key;
+}
+
+bool isCommandKey(std::string_view key) {
+    static constexpr std::string_view known[] = {
+        "?",       "VER",      "TIME",    "PG",       "SERV",    "SYS",    "INFO",    "TODAYC",
+        "TODAY",   "DATE",     "DATEC",   "C",        "ALL",     "COUNT",  "REG",     "REG P",
+        "REG ALL", "REG NAME", "REG BBS", "REG CITY", "REG LOC", "REG MY", regCallKey};
+    return std::find(std::begin(known), std::end(known), key) != std::end(known);
+}
+
 namespace {
 
 // One entry of NUMO.LOG: a run, or a line that is none.
@@ -134,7 +161,7 @@ void countActivityEntry(std::string_view text, std::int64_t lineNumber, const Re
     // The label's space may be the one before the caller, when the caller is empty.
     std::size_t label = std::string_view::npos;
     std::size_t labelSize = 0;
-    for (const std::string_view candidate : commandLabels) {
+    for (const std::string_view candidate : activityCommandLabels) {
         const std::size_t at = text.find(candidate, activityCallerStart - 1);
         if (at < label) {
             label = at;
@@ -153,10 +180,11 @@ void countActivityEntry(std::string_view text, std::int64_t lineNumber, const Re
         label > activityCallerStart ? text.substr(activityCallerStart, label - activityCallerStart)
                                     : std::string_view();
     const std::string_view rest = text.substr(label + labelSize);
-    const std::string_view word = rest.substr(0, rest.find(' '));
+    std::string keyBuffer;
+    const std::string_view commandKey = commandKeyOf(rest, keyBuffer);
     ++figures.runs;
     figures.runsPerDay.add(*day);
-    const std::optional<std::uint32_t> command = figures.perCommand.add(word);
+    const std::optional<std::uint32_t> command = figures.perCommand.add(commandKey);
     const std::optional<std::uint32_t> callerIndex = figures.callers.add(caller);
     if (command && callerIndex && figures.commandCallers.insert(*command, *callerIndex)) {
         if (*command >= figures.callersPerCommand.size()) {

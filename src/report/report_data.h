@@ -196,7 +196,7 @@ struct ActivityLogFigures {
     SkippedLines withoutDate;     // no valid date at the start of the line
     SkippedLines withoutCommand;  // dated, but no " comando: " / " command: " after the time
     DailyCounts runsPerDay;
-    KeyCounts perCommand;  // runs by command word, CP437
+    KeyCounts perCommand;  // runs by commandKeyOf's key, CP437
     KeyCounts callers;     // runs by call sign
     // The distinct call signs of each command word counted apart, by the word's index; exact
     // while every word and call sign of a run and their pair are counted apart.
@@ -204,6 +204,15 @@ struct ActivityLogFigures {
     PairSet commandCallers;
     bool callersPerCommandExact = true;
 };
+
+// The key a run of NUMO.LOG is counted by, from the text after the label ("REG P QQ2ABC "): the
+// command word, and for REG its form ("REG P", "REG NAME", ...; "REG call" for a call sign,
+// "REG" alone without an argument). Built in `key` when it is not a piece of `command`.
+inline constexpr std::string_view regCallKey = "REG call";
+std::string_view commandKeyOf(std::string_view command, std::string& key);
+
+// Whether a key of commandKeyOf names a command NUMO answers, or a word it does not know.
+bool isCommandKey(std::string_view key);
 
 // Reads the host log to its end (lines cut to the log queries' limit: the columns used are
 // within it). The daily chart's days end on `windowLastDay`.

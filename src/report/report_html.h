@@ -64,7 +64,10 @@ struct ReportSources {
 
 struct ReportLayout {
     Language language = Language::italian;
-    ReportPeriod period;  // as chosen on the command line
+    ReportPeriod period;      // as chosen on the command line
+    std::string stationCall;  // NUMO.CFG line 1, CP437; "" when there is none
+    std::string madeAt;       // the date and time the page is made, "dd/mm/yyyy hh:mm"
+    std::string version;      // numo-report's own
 };
 
 std::string reportPage(const ReportSources& sources, const ReportLayout& layout);

@@ -235,6 +235,28 @@ std::optional<std::string> stationFileAt(Platform& platform, const std::string& 
     return std::nullopt;
 }
 
+// "dd/mm/yyyy hh:mm" of the platform's clock.
+std::string clockText(const ClockReading& clock) {
+    const auto two = [](int value) {
+        return std::string{static_cast<char>('0' + value / 10 % 10),
+                           static_cast<char>('0' + value % 10)};
+    };
+    return two(clock.day) + "/" + two(clock.month) + "/" + std::to_string(clock.year) + " " +
+           two(clock.hour) + ":" + two(clock.minute);
+}
+
+// The station's call sign, NUMO.CFG line 1 as a run reads it; "" when the file is missing or
+// cannot be read: the page then goes without it.
+std::string stationCallOf(Platform& platform, const PathTable& paths, const BuildProfile& host) {
+    try {
+        const std::unique_ptr<TextReader> config = openStationFile(platform, paths.configPath);
+        if (!config) return {};
+        return readConfig(*config, platform, host).stationCall;
+    } catch (const RunFailure&) {
+        return {};
+    }
+}
+
 // A station where NUMO has never run has no activity log yet: the page says so.
 ActivityLogFigures activityFiguresOf(Platform& platform, const std::string& path,
                                      const ReportPeriod& period, Day windowLastDay) {
@@ -292,6 +314,9 @@ int makeReport(ReasonKeepingPlatform& platform, const std::vector<std::string>& 
         ReportLayout layout;
         layout.language = options.language;
         layout.period = options.period;
+        layout.stationCall = stationCallOf(platform, paths, *options.host);
+        layout.madeAt = clockText(platform.readClock());
+        layout.version = NUMO_VERSION;
         const std::string page = reportPage(
             {hostFigures, activityFigures, paths.hostLogPath, paths.activityLogPath}, layout);
         if (!options.outputPath) {

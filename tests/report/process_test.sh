@@ -24,13 +24,24 @@ cd "$work/station"
 
 report() { "${emulator[@]}" "$bin" "$@"; }
 
+# A page is the committed one but for the line that says when it was made (the committed page's
+# time is the in-process tests' clock), which must name this program's version.
+version=$(report --version | tr -d '\r' | cut -d' ' -f2)
+page_is() {  # PAGE EXPECTED_FILE
+    local made='s|^(<p class="made">).*(</p>)$|\1\2|'
+    grep -Fq " numo-report $version</p>" "$1" || return 1
+    sed -E "$made" "$1" > "$work/page.seen"
+    sed -E "$made" "$src/tests/report/$2" > "$work/page.expected"
+    cmp -s "$work/page.seen" "$work/page.expected"
+}
+
 expect_page() {  # EXPECTED_FILE ARGUMENT...
     local expected=$1
     shift
     report "$@" > "$work/out" 2> "$work/err"
     local status=$?
     [ "$status" = 0 ] || fail "$*: exit $status: $(cat "$work/err")"
-    cmp -s "$work/out" "$src/tests/report/$expected" || fail "$*: the page differs from $expected"
+    page_is "$work/out" "$expected" || fail "$*: the page differs from $expected"
 }
 
 expect_page sample-it.html --to 24/12/2026
@@ -38,7 +49,7 @@ expect_page sample-en.html --lang en --to=24/12/2026 --host dos
 
 report -o page.html --to 24/12/2026 > "$work/out" 2> "$work/err" || fail "-o: exit $?"
 [ -s "$work/out" ] && fail "-o: the page went to standard output too"
-cmp -s page.html "$src/tests/report/sample-it.html" || fail "-o: the file differs from sample-it.html"
+page_is page.html sample-it.html || fail "-o: the file differs from sample-it.html"
 
 # Text for a terminal ends its lines as the system does: CR LF on Windows.
 case "$bin" in
@@ -84,7 +95,7 @@ if [ "${#emulator[@]}" = 0 ]; then
     ln -sf "$work/target.html" link.html
     report -o link.html --to 24/12/2026 2> "$work/err" || fail "-o link.html: exit $?"
     [ -L link.html ] && fail "-o link.html: the link is still there"
-    cmp -s link.html "$src/tests/report/sample-it.html" || fail "-o link.html: not the page"
+    page_is link.html sample-it.html || fail "-o link.html: not the page"
     [ "$(cat "$work/target.html")" = "the link target" ] || fail "-o link.html: its target changed"
 
     mkfifo "$work/fifo"
@@ -93,7 +104,7 @@ if [ "${#emulator[@]}" = 0 ]; then
     timeout 60 "$bin" -o "$work/fifo" --to 24/12/2026 2> "$work/err" || fail "-o FIFO: exit $?"
     wait "$reader"
     [ -p "$work/fifo" ] || fail "-o FIFO: the FIFO was replaced"
-    cmp -s "$work/from-fifo" "$src/tests/report/sample-it.html" || fail "-o FIFO: not the page"
+    page_is "$work/from-fifo" sample-it.html || fail "-o FIFO: not the page"
 fi
 
 # --help and --version are text for a terminal: every line ends as the system ends them.
@@ -151,7 +162,7 @@ if [ "${#emulator[@]}" = 0 ] && ldd "$bin" 2>&1 | grep -qE "not a dynamic execut
         { (ulimit -v "$kib" && exec "$bin" "$@") > "$work/out" 2> "$work/err"; } 2> /dev/null
     }
     ran_out=0 made=0
-    for kib in $(seq 1200 20 1800); do
+    for kib in $(seq 1200 20 2400); do
         limited "$kib" --version
         status=$?
         if [ "$status" != 0 ] && ! { [ "$status" = 3 ] && [ "$(cat "$work/err")" = "numo-report: out of memory." ]; }; then
@@ -159,7 +170,7 @@ if [ "${#emulator[@]}" = 0 ] && ldd "$bin" 2>&1 | grep -qE "not a dynamic execut
         fi
         limited "$kib" --to 24/12/2026
         status=$?
-        if [ "$status" = 0 ] && cmp -s "$work/out" "$src/tests/report/sample-it.html" && [ ! -s "$work/err" ]; then
+        if [ "$status" = 0 ] && page_is "$work/out" sample-it.html && [ ! -s "$work/err" ]; then
             made=$((made + 1))
         elif [ "$status" = 3 ] && [ "$(cat "$work/err")" = "numo-report: out of memory." ] && [ ! -s "$work/out" ]; then
             ran_out=$((ran_out + 1))
