@@ -18,6 +18,7 @@
 #include "startup/station_check.h"
 #include "startup/sysop_texts.h"
 #include "support/end_to_end.h"
+#include "support/source_file.h"
 #include "support/test_platform.h"
 
 namespace numo::testing {
@@ -25,23 +26,9 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// A file of the source tree, as its bytes (under Wine the Linux root is drive Z:).
-std::string sourceBytes(const std::string& relative) {
-#ifdef _WIN32
-    const std::string root = std::string("Z:") + NUMO_SOURCE_DIR;
-#else
-    const std::string root = NUMO_SOURCE_DIR;
-#endif
-    std::ifstream file(root + "/" + relative, std::ios::binary);
-    EXPECT_TRUE(file.good()) << "cannot read " << relative;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
-
 Lines guideLines(const std::string& relative) {
     Lines lines;
-    std::istringstream text(sourceBytes(relative));
+    std::istringstream text(sourceFile(relative));
     for (std::string line; std::getline(text, line);) lines.push_back(line);
     return lines;
 }
@@ -226,7 +213,7 @@ void writeSampleStation(TestPlatform& platform) {
         for (char& c : relative) {
             if (c == '\\') c = '/';
         }
-        platform.writeFile(path, sourceBytes("examples/station/" + relative));
+        platform.writeFile(path, sourceFile("examples/station/" + relative));
     }
     platform.clock = {2026, 12, 22, 2, 18, 0, 0, 0};
 }

@@ -20,6 +20,7 @@
 #include "report/report_html.h"
 #include "report/report_run.h"
 #include "support/memory_io.h"
+#include "support/source_file.h"
 #include "support/test_platform.h"
 
 namespace numo::testing {
@@ -39,20 +40,6 @@ report::Day day(const char* text) {
 // 0 = Sunday ... 6 = Saturday.
 unsigned weekdayOf(report::Day day) {
     return std::chrono::weekday{day}.c_encoding();
-}
-
-// A file of the source tree (under Wine the Linux root is drive Z:).
-std::string sourceFile(const std::string& relative) {
-#ifdef _WIN32
-    const std::string root = std::string("Z:") + NUMO_SOURCE_DIR;
-#else
-    const std::string root = NUMO_SOURCE_DIR;
-#endif
-    std::ifstream file(root + "/" + relative, std::ios::binary);
-    EXPECT_TRUE(file.good()) << "cannot read " << relative;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
 }
 
 // A host log line as the host writes it: the call sign, padding to column 22, the date in

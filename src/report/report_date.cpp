@@ -1,14 +1,8 @@
 #include "report/report_date.h"
 
+#include "common/fixed_text.h"
+
 namespace numo::report {
-namespace {
-
-void appendTwoDigits(unsigned value, std::string& out) {
-    out += static_cast<char>('0' + value / 10 % 10);
-    out += static_cast<char>('0' + value % 10);
-}
-
-}  // namespace
 
 std::optional<Day> dayOfText(std::string_view text) {
     const std::optional<std::chrono::year_month_day> date = dateOfText(text);
@@ -19,7 +13,7 @@ std::optional<Day> dayOfText(std::string_view text) {
 std::string dateText(Day day) {
     const std::chrono::year_month_day date{day};
     std::string text;
-    appendTwoDigits(static_cast<unsigned>(date.day()), text);
+    appendTwoDigits(text, static_cast<unsigned>(date.day()));
     text += '/';
     text += monthText(date.year() / date.month());
     return text;
@@ -28,10 +22,10 @@ std::string dateText(Day day) {
 std::string monthText(std::chrono::year_month month) {
     const auto year = static_cast<unsigned>(static_cast<int>(month.year()));
     std::string text;
-    appendTwoDigits(static_cast<unsigned>(month.month()), text);
+    appendTwoDigits(text, static_cast<unsigned>(month.month()));
     text += '/';
-    appendTwoDigits(year / 100, text);
-    appendTwoDigits(year % 100, text);
+    appendTwoDigits(text, year / 100);
+    appendTwoDigits(text, year % 100);
     return text;
 }
 
