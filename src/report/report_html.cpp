@@ -791,6 +791,7 @@ void commandsSection(HtmlWriter& page, const ActivityLogFigures& log, const Repo
     for (const CommandRow& row : unknown) otherUses -= row.value;
 
     std::vector<Bar> bars;
+    bars.reserve(commands.size() + 1);
     for (const CommandRow& row : commands) bars.push_back({row.label, row.value});
     if (notCommands.value > 0) bars.push_back({notCommands.label, notCommands.value});
     page << Markup("<div class=\"pair\">\n");
