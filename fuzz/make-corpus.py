@@ -40,6 +40,7 @@ def run_seed(profile, present, fault, amount, params, config=cfg, with_log=False
 
 os.makedirs(os.path.join(here, "corpus", "run"), exist_ok=True)
 os.makedirs(os.path.join(here, "corpus", "reader"), exist_ok=True)
+os.makedirs(os.path.join(here, "corpus", "report"), exist_ok=True)
 n = 0
 def write(target, data):
     global n
@@ -59,3 +60,51 @@ write("run", run_seed(0, 0x00, 7, 0, ["Q", "x", "VER"]))                 # nothi
 for data in [b"\x01\x00AB\r\nCD\r\n", b"\x03\x05" + log, b"\x02\xff" + reg, b"\x07\x10" + srv,
              b"\x00\x00\x1a", b"\x05\x02" + b"y" * 600 + b"\r\n\r\r\n"]:
     write("reader", data)
+
+# numo-report: one byte of switches (1 English, 2 DOS host, 4 host log there, 8 NUMO.LOG there,
+# 16 -o report.html, 32 --to 01/03/1999, 64 and 128 the read size), then the extra words of the
+# command line, the host log and NUMO.LOG, separated by "|~|".
+def source(path):
+    with open(os.path.join(here, "..", path), "rb") as f:
+        return f.read()
+
+sample_host = source("examples/station/SYSTEM/TSTHWIN.LOG")
+sample_runs = source("tests/report/NUMO.LOG")
+def host(call, date, time="08:15"):
+    return f"{call:<22}{date} {time}  00:04:10 1200 baud"
+def activity(date, call, word, label="comando"):
+    return f"{date}  09:07:30 {call} {label}: {word}  "
+months = crlf(*[host(f"QQ{i % 7}ABC-{i % 3}", f"{1 + i % 28:02d}/{1 + i % 12:02d}/{1990 + i % 13}")
+                for i in range(60)])
+window = crlf(*[host(f"QQ{i % 40}X", f"{1 + i % 28:02d}/{1 + i // 28 % 3:02d}/1999", f"{i % 24:02d}:00")
+                for i in range(90)])
+hostile_host = crlf(host("<script>x</script>", "20/02/1999"), host('"onload=x', "21/02/1999"),
+                    host("&amp;&", "22/02/1999")) + b"QQ\x85\xc4\x01\x1b\x7f" + b" " * 15 + b"23/02/1999 08:00\r\n"
+hostile_runs = crlf(activity("20/02/1999", "<b>QQ</b>", "<SCRIPT>"),
+                    activity("21/02/1999", "QQ1XYZ", "\"'&", "command")) + b"22/02/1999  08:17:00 Q comando: \x8a\x1b\x07  \r\n"
+ctrl_z_runs = crlf(activity("27/02/1999", "QQ1XYZ", "VER")) + b"\x1a" + crlf(
+    activity("28/02/1999", "QQ2ABC", "TODAY")) + activity("01/03/1999", "Q", "C").encode() + b"\x1a" + crlf(
+    activity("01/03/1999", "QQ3DEF", "REG"))
+ctrl_z_host = crlf(host("QQ1XYZ", "28/02/1999")) + b"\x1a" + crlf(host("QQ2ABC", "01/03/1999"))
+skipped = crlf("", "short", "QQ1XYZ                5/3/1999 10:00", "QQ2ABC                31/02/1999 10:00",
+               host("QQ1XYZ", "01/03/1999", "ab:cd"))
+
+def report_seed(switches, words, host_log, runs=b""):
+    write("report", bytes([switches]) + b"|~|".join([words.encode("cp437"), host_log, runs]))
+
+report_seed(4 | 8, "--to 24/12/2026", sample_host, sample_runs)
+report_seed(1 | 2 | 4 | 8 | 64, "--to=24/12/2026 --from 01/12/2026", sample_host, sample_runs)
+report_seed(4 | 8 | 16 | 32, "", months, crlf("FILE LOG - NUMO v.1.6.1w - Febbraio", "") + ctrl_z_runs)
+report_seed(4 | 32 | 128, "", window)
+report_seed(4 | 8 | 32 | 1, "", hostile_host, hostile_runs)
+report_seed(4 | 8 | 64 | 128, "--to 01/03/1999", ctrl_z_host, ctrl_z_runs)
+report_seed(4 | 8 | 32, "", skipped, crlf("x", "y", "01/03/1999  09:07:30 Q no label", ""))
+report_seed(4, "", b"")
+report_seed(8, "", b"", sample_runs)                                    # no host log
+report_seed(4 | 8, "--from 31/02/2026", sample_host, sample_runs)      # bad usage
+report_seed(4 | 8, "--from 02/03/1999 --to 01/03/1999", window, b"")   # bad period
+report_seed(4 | 8, "-o PG\\NUMO.LOG", sample_host, sample_runs)        # a station file
+report_seed(4 | 8, "-o page.html --lang en", sample_host, sample_runs)
+report_seed(4, "--help", sample_host)
+report_seed(4, "--version", sample_host)
+

@@ -59,4 +59,12 @@ LogOpenResult MemoryPlatform::openLogForAppending(const std::string& stationPath
     return LogOpenResult::opened;
 }
 
+bool MemoryPlatform::directoryExists(const std::string& stationPath) {
+    const std::string prefix = stationPath + "\\";
+    for (const auto& file : files) {
+        if (file.first.compare(0, prefix.size(), prefix) == 0) return true;
+    }
+    return false;
+}
+
 }  // namespace numo::fuzzing

@@ -40,6 +40,24 @@ class MemoryPlatform final : public Platform {
     std::int64_t steadyMilliseconds() override { return 0; }
     void pauseMilliseconds(int /*milliseconds*/) override {}
     OutputChannel& standardOutput() override { return output; }
+    // A file outside the station (a report's -o FILE) lands in the map under its own name.
+    bool replaceWholeFile(const std::string& path, std::string_view bytes,
+                          std::string& /*reason*/) override {
+        files[path] = std::string(bytes);
+        return true;
+    }
+    bool isStationFile(const std::string& path, const std::string& stationPath) override {
+        return path == stationPath;
+    }
+    // No terminal; the texts for one as they are; the station's folders are where its files are.
+    bool standardErrorIsTerminal() override { return false; }
+    void writeStandardError(std::string_view text) override { standardError += text; }
+    std::string terminalText(std::string_view text) override { return std::string(text); }
+    std::string nativeFilePath(const std::string& stationPath) override { return stationPath; }
+    std::string stationDirectoryText() override { return "C:\\HOST"; }
+    std::string systemErrorText() override { return "no such file"; }
+    bool directoryExists(const std::string& stationPath) override;
+    std::string standardError;
 
     ClockReading clock{1999, 3, 1, 1, 9, 7, 30, 0};
     std::map<std::string, std::string> files;  // by "\" path

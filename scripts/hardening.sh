@@ -40,15 +40,8 @@ run_clang_tidy=$(command -v run-clang-tidy || command -v "run-clang-tidy-$clang_
 }
 echo "== clang $clang_major: $(command -v clang), $run_clang_tidy"
 
-quietly() {  # LOG COMMAND...: the output only into LOG; on failure the end of LOG is shown
-    local log=$1
-    shift
-    if ! "$@" >> "$log" 2>&1; then
-        echo "-- failed: $*; the end of $log:" >&2
-        tail -n 40 "$log" >&2
-        return 1
-    fi
-}
+# shellcheck source=common.sh
+. "$root/scripts/common.sh"
 
 echo "== layers"
 "$root/scripts/check-layers.sh"
@@ -69,24 +62,24 @@ cppcheck --enable=warning,performance,portability --std=c++20 --inline-suppr --e
     --quiet -I src src
 
 echo "== ASan + UBSan build and tests"
-quietly "$logs/hardening-asan-build.log" env CC=clang CXX=clang++ cmake -S . -B build/asan \
+quietly_into "$logs/hardening-asan-build.log" env CC=clang CXX=clang++ cmake -S . -B build/asan \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUMO_SANITIZE=ON -DNUMO_BUILD_TESTS=ON
-quietly "$logs/hardening-asan-build.log" cmake --build build/asan -j"$jobs"
+quietly_into "$logs/hardening-asan-build.log" cmake --build build/asan -j"$jobs"
 codes=()
 {
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
         ctest --test-dir build/asan -j"$jobs" --output-on-failure 2>&1 |
-        tee "$logs/hardening-asan-tests.log" |
-        grep --line-buffered -v -E '^ *Start +[0-9]+: |^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed |^Test project |^Internal ctest changing |^$'
+        tee "$logs/hardening-asan-tests.log" | ctest_summary
     codes=("${PIPESTATUS[@]}")
 } || true
 [ "${codes[0]}" = 0 ] || { echo "-- sanitizer tests failed (whole output: $logs/hardening-asan-tests.log)" >&2; exit 1; }
 
 echo "== fuzzing, $fuzz_seconds s per target"
-quietly "$logs/hardening-fuzz-build.log" env CC=clang CXX=clang++ cmake -S . -B build/fuzz \
+quietly_into "$logs/hardening-fuzz-build.log" env CC=clang CXX=clang++ cmake -S . -B build/fuzz \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUMO_FUZZ=ON -DNUMO_BUILD_TESTS=OFF
-quietly "$logs/hardening-fuzz-build.log" cmake --build build/fuzz -j"$jobs" --target fuzz_reader fuzz_run
-for target in reader run; do
+quietly_into "$logs/hardening-fuzz-build.log" cmake --build build/fuzz -j"$jobs" --target fuzz_reader fuzz_run \
+    fuzz_report
+for target in reader run report; do
     work=build/fuzz/work-$target
     rm -rf "$work" && mkdir -p "$work/corpus" "$work/finds"
     if ! build/fuzz/fuzz/fuzz_$target -max_total_time="$fuzz_seconds" -max_len=8192 \

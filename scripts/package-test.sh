@@ -131,7 +131,10 @@ check_deb_contents() {
         echo usr/share/man/man1/numo.1.gz
         echo usr/bin/numo-report
         echo usr/share/man/man1/numo-report.1.gz
-        for file in README.md sysop.md.gz report-sample.png copyright changelog.Debian.gz; do
+        # The Italian pages where Debian puts translations, each program's name too.
+        for page in numo "${programs[@]}" numo-report; do echo "usr/share/man/it/man1/$page.1.gz"; done
+        for file in README.md sysop.md.gz sysop.it.md.gz report-sample.png copyright \
+                    changelog.Debian.gz; do
             echo "usr/share/doc/numo/$file"
         done
         sample_files | sed 's#^#usr/share/doc/numo/examples/station/#'
@@ -168,17 +171,26 @@ check_documents() {  # SCRATCH_ROOT
             *) [ "$(stat -c %s "$file")" -le 4096 ] || fail "${file#"$1"/} is over 4 KB, not compressed" ;;
         esac
     done < <(find "$doc" -type f)
-    gzip -dc "$doc/sysop.md.gz" | cmp -s - "$root/docs/sysop.md" || fail "sysop.md.gz is not docs/sysop.md"
+    for file in sysop.md sysop.it.md; do
+        gzip -dc "$doc/$file.gz" | cmp -s - "$root/docs/$file" || fail "$file.gz is not docs/$file"
+    done
     for file in "$doc"/*.gz; do
         # Bytes 4 to 9 of the header: flags, time stamp, extra flags (2: best compression).
         header=$(od -A n -t x1 -j 3 -N 6 "$file" | tr -d ' \n')
         [ "$header" = 000000000002 ] || fail "${file#"$1"/} is not made with gzip -9n (header $header)"
     done
-    # Every picture or file the guide links to lies beside it.
-    grep -o '](\([^)#][^)]*\))' "$root/docs/sysop.md" | sed 's/^](\(.*\))$/\1/' | sort -u |
+    # Every picture or file a guide links to lies beside it (the other guide compressed, as
+    # Debian keeps it).
+    grep -ho '](\([^)#][^)]*\))' "$root/docs/sysop.md" "$root/docs/sysop.it.md" |
+        sed 's/^](\(.*\))$/\1/' | sort -u |
         while IFS= read -r target; do
             case "$target" in *://*) continue ;; esac
-            [ -f "$doc/$target" ] || fail "the guide links to $target, which is not beside it"
+            if [ -f "$doc/$target.gz" ]; then
+                gzip -dc "$doc/$target.gz" | cmp -s - "$root/docs/$target" ||
+                    fail "$target.gz is not docs/$target"
+                continue
+            fi
+            [ -f "$doc/$target" ] || fail "a guide links to $target, which is not beside it"
             cmp -s "$root/docs/$target" "$doc/$target" || fail "$target is not docs/$target"
         done
 }
@@ -207,6 +219,7 @@ check_installed() {
     check_documents "$scratch"
     check_programs_linking "$scratch"
     [ -L "$scratch/usr/share/man/man1/numo-it-win.1.gz" ] || fail "numo-it-win(1) is no link"
+    [ -L "$scratch/usr/share/man/it/man1/numo-it-win.1.gz" ] || fail "numo-it-win(1) in Italian is no link"
     # Every page as written, its footer naming the version.
     for name in $(cd "$root/docs/man" && ls -- *.1 | sed 's/\.1$//'); do
         sed "s/@NUMO_VERSION@/$upstream/" "$root/docs/man/$name.1" |
@@ -225,10 +238,29 @@ check_installed() {
     out=$(MANPAGER=cat MANWIDTH=80 man -l "$scratch/usr/share/man/man1/numo.1.gz" 2> /dev/null |
           sed -n '/^SEE ALSO/,/^[A-Z]/p')
     grep -q 'numo-report(1)' <<< "$out" || fail "numo(1)'s SEE ALSO does not name numo-report(1): $out"
-    # The page itself: no warning of the formatter.
-    LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l -Tutf8 -Z "$scratch/usr/share/man/man1/numo.1.gz" \
-        > /dev/null 2> "$work/man.err"
-    [ ! -s "$work/man.err" ] || fail "numo(1) has formatter warnings: $(cat "$work/man.err")"
+    # The Italian pages as written, and found in Italian by every program's name.
+    for name in $(cd "$root/docs/man/it" && ls -- *.1 | sed 's/\.1$//'); do
+        sed "s/@NUMO_VERSION@/$upstream/" "$root/docs/man/it/$name.1" |
+            cmp -s - <(gzip -dc "$scratch/usr/share/man/it/man1/$name.1.gz") ||
+            fail "the installed Italian $name(1) is not docs/man/it/$name.1 for version $upstream"
+    done
+    # (man looks in a tree's language folders for a tree in MANPATH, not for one given by -M;
+    # wide, so that the NAME line is not wrapped.)
+    for name in numo "${programs[@]}"; do
+        out=$(MANPAGER=cat MANWIDTH=200 MANPATH="$scratch/usr/share/man" man -L it "$name" \
+              2> "$work/man.err") || fail "man -L it $name: $(cat "$work/man.err")"
+        grep -q "numo, numo-it-win, numo-it-dos, numo-en-win - informazioni della stazione" <<< "$out" ||
+            fail "man -L it $name shows no Italian numo(1): $(head -3 <<< "$out")"
+    done
+    out=$(MANPAGER=cat MANWIDTH=80 MANPATH="$scratch/usr/share/man" man -L it numo-report \
+          2> "$work/man.err") || fail "man -L it numo-report: $(cat "$work/man.err")"
+    grep -q "^NOME" <<< "$out" || fail "man -L it numo-report is not Italian: $(head -3 <<< "$out")"
+    # The pages themselves: no warning of the formatter, in either language.
+    for page in man1/numo.1.gz man1/numo-report.1.gz it/man1/numo.1.gz it/man1/numo-report.1.gz; do
+        LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l -Tutf8 -Z "$scratch/usr/share/man/$page" \
+            > /dev/null 2> "$work/man.err"
+        [ ! -s "$work/man.err" ] || fail "$page has formatter warnings: $(cat "$work/man.err")"
+    done
 
     # The installed sample station, as the manual page says to try it: copy, run there.
     same_station "$scratch/usr/share/doc/numo/examples/station"
@@ -281,7 +313,7 @@ case "$kind" in
         mkdir "$work/zip" && (cd "$work/zip" && unzip -q "$zip")
         folder=$work/zip/$top
         for file in numo-it-win.exe numo-it-dos.exe numo-en-win.exe numo-report.exe README.txt \
-                    sysop.txt LICENSE.txt report-sample.png; do
+                    LEGGIMI.txt sysop.txt sysop.it.txt LICENSE.txt report-sample.png; do
             [ -f "$folder/$file" ] || fail "$file missing from $(basename "$zip")"
         done
         same_station "$folder/sample"
@@ -289,21 +321,24 @@ case "$kind" in
             fail "report-sample.png is not docs/report-sample.png"
         # The texts for the station PC, made from the sources: the licence as it is; the README
         # and the guide as plain text, every heading of the guide in it, no Markdown left.
-        for file in README.txt sysop.txt LICENSE.txt; do
+        for file in README.txt LEGGIMI.txt sysop.txt sysop.it.txt LICENSE.txt; do
             notepad_text "$folder/$file"
         done
         { printf '\357\273\277'; sed 's/$/\r/' "$root/LICENSE"; } | cmp -s - "$folder/LICENSE.txt" ||
             fail "LICENSE.txt is not LICENSE with CR LF"
-        sed '1s/^\xef\xbb\xbf//; s/\r$//' "$folder/sysop.txt" > "$work/sysop.lines"
-        sed -n 's/^##* //p' "$root/docs/sysop.md" | sed 's/`//g' |
-            while IFS= read -r heading; do
-                grep -qxF "$heading" "$work/sysop.lines" || fail "sysop.txt lacks the heading '$heading'"
-            done
-        ! grep -nE '^#|^\|.*\|'$'\r''$|^```|\]\(' "$folder/README.txt" "$folder/sysop.txt" ||
-            fail "Markdown left in the plain texts"
-        # The Windows SysOp's README: no step of a Linux machine or of a build.
-        ! grep -niwE 'apt|apt-get|dpkg|sudo|cmake|cpack|/usr' "$folder/README.txt" ||
-            fail "README.txt tells what is not for Windows"
+        for guide in sysop sysop.it; do
+            sed '1s/^\xef\xbb\xbf//; s/\r$//' "$folder/$guide.txt" > "$work/$guide.lines"
+            sed -n 's/^##* //p' "$root/docs/$guide.md" | sed 's/`//g' |
+                while IFS= read -r heading; do
+                    grep -qxF "$heading" "$work/$guide.lines" ||
+                        fail "$guide.txt lacks the heading '$heading'"
+                done
+        done
+        ! grep -nE '^#|^\|.*\|'$'\r''$|^```|\]\(' "$folder/README.txt" "$folder/LEGGIMI.txt" \
+            "$folder/sysop.txt" "$folder/sysop.it.txt" || fail "Markdown left in the plain texts"
+        # The Windows SysOp's read-mes: no step of a Linux machine or of a build.
+        ! grep -niwE 'apt|apt-get|dpkg|sudo|cmake|cpack|/usr' "$folder/README.txt" "$folder/LEGGIMI.txt" ||
+            fail "README.txt or LEGGIMI.txt tells what is not for Windows"
         [ -z "$(find "$work/zip" -name '*.md')" ] || fail "Markdown files in $(basename "$zip")"
         # Every import of the programs, against the reviewed list of what Windows XP has.
         "$root/scripts/check-pe-imports.sh" "$folder"/*.exe ||

@@ -23,42 +23,28 @@ jobs=${NUMO_JOBS:-$(nproc)}
 logs=$root/build/logs
 mkdir -p "$logs"
 
-builds=(linux nogtest windows windows32 arm64 armhf)
-declare -A title=(
-    [linux]="Linux x86-64"
-    [nogtest]="Linux x86-64 without GoogleTest"
-    [windows]="Windows x86-64 (MinGW-w64)"
-    [windows32]="Windows i686 (MinGW-w64)"
-    [arm64]="Linux arm64 (Raspberry Pi OS 64-bit)"
-    [armhf]="Linux armhf (Raspberry Pi OS 32-bit)"
+# One row a build: its name, its title, how its tests run, its toolchain file, what `file` says of
+# each deliverable (static executables for the processor of the build, on Linux static PIEs where
+# the C library allows them: Debian's armhf has no rcrt1.o) and the programs' suffix.
+build_rows=(
+    "linux|Linux x86-64|natively||^ELF 64-bit LSB pie executable, x86-64, .*static-pie linked|"
+    "nogtest|Linux x86-64 without GoogleTest|natively (the process tests only)||^ELF 64-bit LSB pie executable, x86-64, .*static-pie linked|"
+    "windows|Windows x86-64 (MinGW-w64)|under Wine|mingw-w64-x86_64.cmake|^PE32\+ executable \(console\) x86-64|.exe"
+    "windows32|Windows i686 (MinGW-w64)|under 32-bit Wine|mingw-w64-i686.cmake|^PE32 executable \(console\) Intel 80386|.exe"
+    "arm64|Linux arm64 (Raspberry Pi OS 64-bit)|under qemu-user (aarch64)|linux-aarch64.cmake|^ELF 64-bit LSB pie executable, ARM aarch64, .*static-pie linked|"
+    "armhf|Linux armhf (Raspberry Pi OS 32-bit)|under qemu-user (arm)|linux-armhf.cmake|^ELF 32-bit LSB executable, ARM, EABI5 .*statically linked|"
 )
-declare -A runner=(
-    [linux]="natively"
-    [nogtest]="natively (the process tests only)"
-    [windows]="under Wine"
-    [windows32]="under 32-bit Wine"
-    [arm64]="under qemu-user (aarch64)"
-    [armhf]="under qemu-user (arm)"
-)
-declare -A toolchain=(
-    [linux]=""
-    [nogtest]=""
-    [windows]=mingw-w64-x86_64.cmake
-    [windows32]=mingw-w64-i686.cmake
-    [arm64]=linux-aarch64.cmake
-    [armhf]=linux-armhf.cmake
-)
-# What `file` says of each deliverable: static executables for the processor of the build, on
-# Linux static PIEs where the C library allows them (Debian's armhf has no rcrt1.o).
-declare -A file_type=(
-    [linux]='^ELF 64-bit LSB pie executable, x86-64, .*static-pie linked'
-    [windows]='^PE32\+ executable \(console\) x86-64'
-    [windows32]='^PE32 executable \(console\) Intel 80386'
-    [arm64]='^ELF 64-bit LSB pie executable, ARM aarch64, .*static-pie linked'
-    [armhf]='^ELF 32-bit LSB executable, ARM, EABI5 .*statically linked'
-)
-file_type[nogtest]=${file_type[linux]}
-declare -A exe_suffix=([windows]=.exe [windows32]=.exe)
+builds=()
+declare -A title runner toolchain file_type exe_suffix
+for row in "${build_rows[@]}"; do
+    IFS='|' read -r name name_title name_runner name_toolchain name_file_type name_suffix <<< "$row"
+    builds+=("$name")
+    title[$name]=$name_title
+    runner[$name]=$name_runner
+    toolchain[$name]=$name_toolchain
+    file_type[$name]=$name_file_type
+    exe_suffix[$name]=$name_suffix
+done
 # The build without GoogleTest: CMake is told the package is not there, as on a machine without
 # libgtest-dev, so that the programs and the process tests keep building and running without it.
 declare -A configure_options=([nogtest]=-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON)
@@ -74,14 +60,11 @@ duration() { printf '%dm%02ds' $(($1 / 60)) $(($1 % 60)); }
 
 indent() { sed -u 's/^/   /'; }
 
+# shellcheck source=common.sh
+. "$root/scripts/common.sh"
+
 # COMMAND...: its output only into the phase's log; on failure the end of the log is shown.
-quietly() {
-    if ! "$@" >> "$log" 2>&1; then
-        echo "   -- failed: $*; the end of $log:"
-        tail -n 40 "$log" | indent
-        return 1
-    fi
-}
+quietly() { quietly_into "$log" "$@"; }
 
 # COMMAND...: its output shown (indented) and logged.
 shown() {
@@ -93,8 +76,7 @@ shown() {
 run_ctest() {
     local codes=()
     {
-        ctest --test-dir "$1" -j"$jobs" --output-on-failure 2>&1 | tee -a "$log" |
-            grep --line-buffered -v -E '^ *Start +[0-9]+: |^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed |^Test project |^Internal ctest changing |^$' |
+        ctest --test-dir "$1" -j"$jobs" --output-on-failure 2>&1 | tee -a "$log" | ctest_summary |
             indent
         codes=("${PIPESTATUS[@]}")
     } || true
@@ -190,8 +172,7 @@ phase_test() {  # BUILD
     esac
     if [ -n "$wine" ]; then
         export WINEDEBUG=-all
-        "$root/cmake/$wine" --prefix "$root/build/$build/wine-prefix" wineboot --init \
-            > /dev/null 2>&1 || true
+        quietly "$root/cmake/$wine" --prefix "$root/build/$build/wine-prefix" wineboot --init
     fi
     run_ctest "$root/build/$build"
     if [ "$build" = linux ]; then

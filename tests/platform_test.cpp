@@ -14,6 +14,7 @@
 #include <unistd.h>
 #endif
 
+#include "platform/meminfo.h"
 #include "support/test_platform.h"
 
 namespace numo::testing {
@@ -128,6 +129,24 @@ TEST_F(NativePlatform, ALockHeldElsewhereIsReportedWithoutWaiting) {
 }
 
 #ifndef _WIN32
+// Free memory is MemAvailable where the kernel gives it; without it (kernels before 3.14) the
+// platform falls back to another figure, which only a -1 here lets it do.
+TEST(MemInfo, MemAvailableOrNothing) {
+    const struct {
+        const char* text;
+        std::int64_t bytes;
+    } cases[] = {
+        {"MemTotal:       16318696 kB\nMemFree:          512000 kB\n"
+         "MemAvailable:    8000000 kB\nBuffers:  1 kB\n",
+         8000000LL * 1024},
+        {"MemTotal:       16318696 kB\nMemFree:          512000 kB\nBuffers:  1 kB\n", -1},
+        {"MemAvailable:\n", -1},
+        {"MemAvailable:          0 kB", 0},
+        {"", -1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(memAvailableBytes(c.text), c.bytes) << c.text;
+}
+
 TEST_F(NativePlatform, TheLogFollowsSymbolicLinks) {
     namespace fs = std::filesystem;
     fs::create_directories(station.nativePath("ELSEWHERE"));

@@ -2,17 +2,25 @@
 // counts are known by construction, the escaping of every text that comes from a file, the
 // whole page of the sample station, and the command line's options and exit codes.
 #include <gtest/gtest.h>
+#include <array>
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <new>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/forwarding_platform.h"
 #include "report/report_data.h"
 #include "report/report_date.h"
 #include "report/report_html.h"
 #include "report/report_run.h"
 #include "support/memory_io.h"
+#include "support/source_file.h"
 #include "support/test_platform.h"
 
 namespace numo::testing {
@@ -23,23 +31,15 @@ using report::HostLogFigures;
 using report::ReportPeriod;
 
 using Lines = std::vector<std::string>;
+using Counts = std::map<std::string, std::int64_t>;
 
-int day(const char* text) {
-    return report::dayNumberOfText(text).value();
+report::Day day(const char* text) {
+    return report::dayOfText(text).value();
 }
 
-// A file of the source tree (under Wine the Linux root is drive Z:).
-std::string sourceFile(const std::string& relative) {
-#ifdef _WIN32
-    const std::string root = std::string("Z:") + NUMO_SOURCE_DIR;
-#else
-    const std::string root = NUMO_SOURCE_DIR;
-#endif
-    std::ifstream file(root + "/" + relative, std::ios::binary);
-    EXPECT_TRUE(file.good()) << "cannot read " << relative;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
+// 0 = Sunday ... 6 = Saturday.
+unsigned weekdayOf(report::Day day) {
+    return std::chrono::weekday{day}.c_encoding();
 }
 
 // A host log line as the host writes it: the call sign, padding to column 22, the date in
@@ -48,6 +48,15 @@ std::string hostLine(const std::string& call, const std::string& date, const std
     std::string line = call;
     line.resize(std::max<std::size_t>(line.size(), 22), ' ');
     return line + date + " " + time + "  00:04:10 1200 baud";
+}
+
+// The keys counted apart and their counts.
+Counts countsOf(const report::KeyCounts& counts) {
+    Counts byKey;
+    counts.forEach([&byKey](std::string_view key, std::uint32_t, std::int64_t count) {
+        byKey[std::string(key)] = count;
+    });
+    return byKey;
 }
 
 TextReader readerOf(const Lines& lines) {
@@ -61,11 +70,46 @@ struct ReportRun {
     std::string messages;  // what the program tells the SysOp besides the page
 };
 
-ReportRun runReportOn(TestPlatform& platform, const std::vector<std::string>& arguments) {
+// A station path as the system writes it: "PG/NUMO.LOG" on POSIX.
+std::string nativeName(std::string stationPath) {
+#ifndef _WIN32
+    std::replace(stationPath.begin(), stationPath.end(), '\\', '/');
+#endif
+    return stationPath;
+}
+
+// The test platform with standard error captured, a terminal with CR LF line ends, one reason
+// for every failure (the test platform's own failures leave the system's last reason stale), and
+// a failure planted where the report opens a station file.
+class ReportPlatform final : public ForwardingPlatform {
+  public:
+    explicit ReportPlatform(TestPlatform& inner) : ForwardingPlatform(inner) {}
+
+    void writeStandardError(std::string_view text) override { messages += text; }
+    std::string systemErrorText() override { return "the test's reason"; }
+    std::string terminalText(std::string_view text) override {
+        std::string lines;
+        for (const char c : text) lines += c == '\n' ? "\r\n" : std::string(1, c);
+        return lines;
+    }
+    std::unique_ptr<InputFile> openForReading(const std::string& stationPath) override {
+        if (throwAtOpen) throwAtOpen();
+        return ForwardingPlatform::openForReading(stationPath);
+    }
+
+    std::string messages;
+    std::function<void()> throwAtOpen;
+};
+
+ReportRun runReportOn(TestPlatform& platform, const std::vector<std::string>& arguments,
+                      std::function<void()> throwAtOpen = nullptr) {
     platform.output.bytes.clear();
+    ReportPlatform reportPlatform(platform);
+    reportPlatform.throwAtOpen = std::move(throwAtOpen);
     ReportRun run;
-    run.exitCode = report::runReport(platform, arguments, run.messages);
+    run.exitCode = report::runReport(reportPlatform, arguments);
     run.page = platform.output.bytes;
+    run.messages = reportPlatform.messages;
     return run;
 }
 
@@ -84,20 +128,21 @@ TEST(ReportDate, TextsThatAreDatesAndTextsThatAreNot) {
         {"", false},           {"aa/bb/cccc", false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(report::dayNumberOfText(c.text).has_value(), c.isDate) << c.text;
+        EXPECT_EQ(report::dayOfText(c.text).has_value(), c.isDate) << c.text;
     }
 }
 
 TEST(ReportDate, DayNumbersWeekdaysAndTextsAgree) {
-    EXPECT_EQ(day("01/01/1970"), 0);
-    EXPECT_EQ(report::weekdayOf(day("01/03/1999")), 1);  // a Monday
-    EXPECT_EQ(report::weekdayOf(day("24/12/2026")), 4);  // a Thursday
-    EXPECT_EQ(report::weekdayOf(day("31/12/1969")), 3);  // a Wednesday, before day 0
-    EXPECT_EQ(day("01/03/2024") - day("28/02/2024"), 2);
+    EXPECT_EQ(day("01/01/1970").time_since_epoch().count(), 0);
+    EXPECT_EQ(weekdayOf(day("01/03/1999")), 1u);  // a Monday
+    EXPECT_EQ(weekdayOf(day("24/12/2026")), 4u);  // a Thursday
+    EXPECT_EQ(weekdayOf(day("31/12/1969")), 3u);  // a Wednesday, before day 0
+    EXPECT_EQ((day("01/03/2024") - day("28/02/2024")).count(), 2);
     for (const char* text : {"01/01/0001", "28/02/1900", "29/02/2000", "31/12/2026"}) {
         EXPECT_EQ(report::dateText(day(text)), text);
     }
-    EXPECT_EQ(report::monthText({2026, 7, 1}), "07/2026");
+    EXPECT_EQ(report::monthText(std::chrono::year{2026} / 7), "07/2026");
+    EXPECT_EQ(report::monthText(std::chrono::year{1} / 1), "01/0001");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -122,7 +167,7 @@ const Lines constructedHostLog = {
 
 TEST(ReportHostLog, EveryLineCountedOnceWhereItBelongs) {
     TextReader log = readerOf(constructedHostLog);
-    const HostLogFigures f = report::gatherHostLog(log, {});
+    const HostLogFigures f = report::gatherHostLog(log, {}, day("08/03/1999"));
     EXPECT_EQ(f.linesRead, 14);
     EXPECT_EQ(f.connections, 10);
     EXPECT_EQ(f.outsidePeriod, 0);
@@ -130,10 +175,13 @@ TEST(ReportHostLog, EveryLineCountedOnceWhereItBelongs) {
     EXPECT_EQ(f.tooShort.firstLineNumbers, (std::vector<std::int64_t>{3, 6}));
     EXPECT_EQ(f.withoutDate.count, 2);
     EXPECT_EQ(f.withoutDate.firstLineNumbers, (std::vector<std::int64_t>{9, 11}));
-    EXPECT_EQ(f.perDay, (std::map<int, std::int64_t>{{day("01/03/1999"), 2},
-                                                     {day("02/03/1999"), 3},
-                                                     {day("07/03/1999"), 3},
-                                                     {day("08/03/1999"), 2}}));
+    EXPECT_EQ(f.perDay.byDay(), (std::map<report::Day, std::int64_t>{{day("01/03/1999"), 2},
+                                                                     {day("02/03/1999"), 3},
+                                                                     {day("07/03/1999"), 3},
+                                                                     {day("08/03/1999"), 2}}));
+    EXPECT_EQ(f.firstDay, day("01/03/1999"));
+    EXPECT_EQ(f.lastDay, day("08/03/1999"));
+    EXPECT_EQ(f.perMonth.of(report::MonthCounts::indexOf(std::chrono::year{1999} / 3)), 10);
     std::array<std::int64_t, 24> hours{};
     hours[0] = 1;
     hours[8] = 3;
@@ -144,21 +192,22 @@ TEST(ReportHostLog, EveryLineCountedOnceWhereItBelongs) {
     EXPECT_EQ(f.perHour, hours);
     EXPECT_EQ(f.withoutHour, 1);
     EXPECT_EQ(f.perWeekday, (std::array<std::int64_t, 7>{3, 4, 3, 0, 0, 0, 0}));
-    EXPECT_EQ(f.perCaller, (report::TextCounts{
-                               {"QQ1XYZ", 5}, {"QQ2ABC", 2}, {"qq1xyz", 1}, {"ABJ", 1}, {"", 1}}));
+    EXPECT_EQ(countsOf(f.perCaller),
+              (Counts{{"QQ1XYZ", 5}, {"QQ2ABC", 2}, {"qq1xyz", 1}, {"ABJ", 1}, {"", 1}}));
+    EXPECT_FALSE(f.perCaller.hasOthers());
 }
 
 TEST(ReportHostLog, ThePeriodLeavesOutTheDaysBeforeAndAfterIt) {
     TextReader log = readerOf(constructedHostLog);
-    const HostLogFigures f =
-        report::gatherHostLog(log, ReportPeriod{day("02/03/1999"), day("07/03/1999")});
+    const HostLogFigures f = report::gatherHostLog(
+        log, ReportPeriod{day("02/03/1999"), day("07/03/1999")}, day("07/03/1999"));
     EXPECT_EQ(f.linesRead, 14);
     EXPECT_EQ(f.connections, 6);
     EXPECT_EQ(f.outsidePeriod, 4);
     EXPECT_EQ(f.tooShort.count + f.withoutDate.count, 4);
-    EXPECT_EQ(f.perDay.size(), 2u);
-    EXPECT_EQ(f.perCaller,
-              (report::TextCounts{{"QQ1XYZ", 3}, {"QQ2ABC", 1}, {"qq1xyz", 1}, {"ABJ", 1}}));
+    EXPECT_EQ(f.perDay.byDay().size(), 2u);
+    EXPECT_EQ(countsOf(f.perCaller),
+              (Counts{{"QQ1XYZ", 3}, {"QQ2ABC", 1}, {"qq1xyz", 1}, {"ABJ", 1}}));
 }
 
 TEST(ReportHostLog, CallFieldsOfEveryLengthAreCountedApart) {
@@ -175,28 +224,195 @@ TEST(ReportHostLog, CallFieldsOfEveryLengthAreCountedApart) {
         hostLine("QQ-1234567ABCDEFGH", "01/03/1999", "08:00"),  // ... and "QQABCDEFGH"
         hostLine("A", "01/03/1999", "08:00"),
     });
-    const HostLogFigures f = report::gatherHostLog(log, {});
+    const HostLogFigures f = report::gatherHostLog(log, {}, day("01/03/1999"));
     EXPECT_EQ(f.connections, 10);
-    EXPECT_EQ(f.perCaller, (report::TextCounts{{"A", 2},
-                                               {nulCall, 1},
-                                               {"QQ1XYZAB", 2},
-                                               {"QQ1XYZABC", 2},
-                                               {"QQ1XYZABCDEFGHIJKLM", 1},
-                                               {"Q8", 1},
-                                               {"QQABCDEFGH", 1}}));
+    EXPECT_EQ(countsOf(f.perCaller), (Counts{{"A", 2},
+                                             {nulCall, 1},
+                                             {"QQ1XYZAB", 2},
+                                             {"QQ1XYZABC", 2},
+                                             {"QQ1XYZABCDEFGHIJKLM", 1},
+                                             {"Q8", 1},
+                                             {"QQABCDEFGH", 1}}));
 }
 
 TEST(ReportHostLog, OnlyTheFirstFewSkippedLinesAreNamed) {
     Lines log(12, "too short");
     TextReader reader = readerOf(log);
-    const HostLogFigures f = report::gatherHostLog(reader, {});
+    const HostLogFigures f = report::gatherHostLog(reader, {}, day("01/03/1999"));
     EXPECT_EQ(f.tooShort.count, 12);
     EXPECT_EQ(f.tooShort.firstLineNumbers, (std::vector<std::int64_t>{1, 2, 3, 4, 5}));
     EXPECT_EQ(f.connections, 0);
 }
 
+// A call sign of its own for each number: "Q" and five base-36 digits.
+std::string callNumber(std::size_t n) {
+    std::string call = "Q00000";
+    for (std::size_t at = call.size() - 1; at > 0; --at, n /= 36) {
+        call[at] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"[n % 36];
+    }
+    return call;
+}
+
+// The caller table grows as call signs come: around each size where a table of its kind grows
+// (32 of 64 slots once crashed), every count stays exact.
+TEST(ReportHostLog, EveryCallerCountedExactlyAsTheTableGrows) {
+    for (const std::size_t callers : {1u, 31u, 32u, 33u, 63u, 64u, 65u, 129u, 1000u}) {
+        Lines log;
+        Counts expected;
+        for (std::size_t i = 0; i < callers; ++i) {
+            for (std::size_t n = 0; n <= i % 3; ++n) {
+                log.push_back(hostLine(callNumber(i) + "-1", "01/03/1999", "08:00"));
+            }
+            expected[callNumber(i)] = static_cast<std::int64_t>(i % 3 + 1);
+        }
+        TextReader reader(std::make_unique<MemoryInputFile>(crlfLines(log), 4096), "LOG");
+        const HostLogFigures f = report::gatherHostLog(reader, {}, day("01/03/1999"));
+        EXPECT_EQ(countsOf(f.perCaller), expected) << callers << " callers";
+        EXPECT_FALSE(f.perCaller.hasOthers()) << callers << " callers";
+    }
+}
+
+// Keys counted apart up to the bound of their number and of their bytes; the others together.
+TEST(ReportKeyCounts, KeysBeyondTheBoundsAreCountedTogether) {
+    const struct {
+        std::size_t keyLength;
+        std::size_t keptApart;
+    } cases[] = {
+        {6, report::KeyCounts::keyLimit},
+        {200, report::KeyCounts::keyBytesLimit / 200},
+    };
+    for (const auto& c : cases) {
+        report::KeyCounts counts;
+        const auto keyOf = [&c](std::size_t n) {
+            std::string key = callNumber(n);
+            key.resize(c.keyLength, '#');
+            return key;
+        };
+        for (std::size_t i = 0; i < c.keptApart + 10; ++i) {
+            const std::optional<std::uint32_t> index = counts.add(keyOf(i), 2);
+            EXPECT_EQ(index.has_value(), i < c.keptApart) << i;
+            if (index) {
+                EXPECT_EQ(*index, i);
+            }
+        }
+        // Keys counted apart go on counting; a key of the others stays with them.
+        EXPECT_EQ(counts.add(keyOf(0)), 0u);
+        EXPECT_EQ(counts.add(keyOf(c.keptApart - 1)), c.keptApart - 1);
+        EXPECT_EQ(counts.add(keyOf(c.keptApart)), std::nullopt);
+        EXPECT_EQ(counts.add("Q"), std::nullopt);
+        ASSERT_EQ(counts.size(), c.keptApart) << c.keyLength;
+        const Counts counted = countsOf(counts);
+        for (std::size_t i = 0; i < c.keptApart; ++i) {
+            const std::int64_t expected = i == 0 || i == c.keptApart - 1 ? 3 : 2;
+            ASSERT_EQ(counted.at(keyOf(i)), expected) << i;
+        }
+        EXPECT_TRUE(counts.hasOthers());
+        EXPECT_EQ(counts.othersCount(), 10 * 2 + 2);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Figures of NUMO.LOG
+
+// The lines of `bytes` read to the physical end: each ends at a CR (an LF right after it belongs
+// to the line end), cut to `limit`; a Ctrl-Z is a byte like any other.
+Lines physicalLines(const std::string& bytes, std::size_t limit) {
+    Lines lines;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t cr = bytes.find('\r', at);
+        const std::size_t end = cr == std::string::npos ? bytes.size() : cr;
+        lines.push_back(bytes.substr(at, std::min(end - at, limit)));
+        if (cr == std::string::npos) break;
+        at = cr + 1 + (cr + 1 < bytes.size() && bytes[cr + 1] == '\n' ? 1 : 0);
+    }
+    return lines;
+}
+
+// The reader set to read to the physical end, whole lines and the scan of a whole file alike,
+// with Ctrl-Zs anywhere: at a line's start and end, in place of a line end, between CR and LF, in
+// runs, at the edges of the reader's pieces and reads, and in lines longer than the limit.
+TEST(ReportReader, ReadToThePhysicalEndACtrlZIsAByteOfItsLine) {
+    std::vector<std::string> files = {
+        "",
+        "\x1A",
+        "\x1A\x1A\r\n",
+        "a\r\n\x1A",
+        "a\r\n\x1A"
+        "01/03/1999 b\r\n",
+        "a\x1A"
+        "b\r\nc",
+        "a\r\x1A\nb\r\n",
+        "\r\n\x1A\r\n\x1A",
+    };
+    // Lines of every length around the reader's limit and pieces, a Ctrl-Z at and around each
+    // edge of a piece (4 KiB) and of the first read (16 KiB).
+    std::string large;
+    for (std::size_t i = 0; large.size() < 40000; ++i) {
+        large += std::string(i * 37 % 300, static_cast<char>('A' + i % 26));
+        large += i % 5 == 0 ? "\r" : "\r\n";
+    }
+    for (const std::size_t edge : {4096u, 8192u, 16384u, 32768u}) {
+        for (const std::size_t at : {edge - 2, edge - 1, edge, edge + 1}) large[at] = '\x1A';
+    }
+    files.push_back(large);
+    for (const std::string& bytes : files) {
+        for (const std::size_t piece :
+             {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{7}, std::size_t{4096},
+              MemoryInputFile::noFailure}) {
+            for (const std::size_t limit : {std::size_t{10}, TextReader::maxLimit}) {
+                if (bytes.size() > 1000 && piece < 7) continue;  // the small ones cover it
+                TextReader byLines(std::make_unique<MemoryInputFile>(bytes, piece), "LOG");
+                byLines.readToPhysicalEnd();
+                Lines read;
+                while (!byLines.atEnd()) read.emplace_back(byLines.readLine(limit));
+                EXPECT_EQ(read, physicalLines(bytes, limit))
+                    << escapedBytes(bytes.substr(0, 40)) << " piece " << piece << " limit "
+                    << limit;
+
+                TextReader scanned(std::make_unique<MemoryInputFile>(bytes, piece), "LOG");
+                scanned.readToPhysicalEnd();
+                Lines visited;
+                scanned.forEachLine(limit,
+                                    [&](std::string_view text) { visited.emplace_back(text); });
+                EXPECT_EQ(visited, read) << "piece " << piece << " limit " << limit;
+            }
+        }
+    }
+}
+
+TEST(ReportActivityLog, RunsAfterACtrlZAreCountedTheHostLogEndsAtIt) {
+    const std::string run = "01/03/1999  09:07:30 QQ1XYZ comando: VER  ";
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::int64_t lines;
+        std::int64_t runs;
+        std::vector<std::int64_t> withoutDate;
+    } cases[] = {
+        {"after the last line end", crlfLines({run}) + "\x1A" + crlfLines({run, run}), 3, 3, {}},
+        {"in place of a line end", run + "\x1A" + crlfLines({run}), 1, 2, {}},
+        {"at the very end", crlfLines({run}) + "\x1A", 2, 1, {}},
+        {"Ctrl-Zs in a row and text", "\x1A\x1A" + crlfLines({run}) + "x\x1A" + run, 2, 2, {2}},
+    };
+    for (const auto& c : cases) {
+        TextReader log(std::make_unique<MemoryInputFile>(c.bytes, 5), "PG\\NUMO.LOG");
+        const ActivityLogFigures f = report::gatherActivityLog(log, {}, day("01/03/1999"));
+        EXPECT_EQ(f.linesRead, c.lines) << c.name;
+        EXPECT_EQ(f.runs, c.runs) << c.name;
+        EXPECT_EQ(f.withoutDate.firstLineNumbers, c.withoutDate) << c.name;
+        EXPECT_EQ(f.withoutCommand.count, 0) << c.name;
+    }
+
+    // The host log ends at its first Ctrl-Z, as for the log queries.
+    TextReader hostLog(std::make_unique<MemoryInputFile>(
+                           crlfLines({hostLine("QQ1XYZ", "01/03/1999", "08:15")}) + "\x1A" +
+                               crlfLines({hostLine("QQ2ABC", "01/03/1999", "08:16")}),
+                           5),
+                       "LOG");
+    const HostLogFigures host = report::gatherHostLog(hostLog, {}, day("01/03/1999"));
+    EXPECT_EQ(host.linesRead, 1);
+    EXPECT_EQ(countsOf(host.perCaller), (Counts{{"QQ1XYZ", 1}}));
+}
 
 TEST(ReportActivityLog, RunsCommandsAndTheirCallers) {
     TextReader log = readerOf({
@@ -211,33 +427,31 @@ TEST(ReportActivityLog, RunsCommandsAndTheirCallers) {
         "07/03/1999  11:00:00 QQ2ABC comando: REG P QQ1XYZ  <--",  // 9
         "07/03/1999  11:00:00 QQ2ABC comando:   ",                 // 10 an empty word
     });
-    const ActivityLogFigures f = report::gatherActivityLog(log, {});
+    const ActivityLogFigures f = report::gatherActivityLog(log, {}, day("07/03/1999"));
     EXPECT_TRUE(f.present);
     EXPECT_EQ(f.linesRead, 10);
     EXPECT_EQ(f.runs, 6);
     EXPECT_EQ(f.withoutDate.firstLineNumbers, (std::vector<std::int64_t>{6}));
     EXPECT_EQ(f.withoutCommand.firstLineNumbers, (std::vector<std::int64_t>{7}));
-    EXPECT_EQ(f.runsPerDay,
-              (std::map<int, std::int64_t>{
+    EXPECT_EQ(f.runsPerDay.byDay(),
+              (std::map<report::Day, std::int64_t>{
                   {day("01/03/1999"), 2}, {day("02/03/1999"), 2}, {day("07/03/1999"), 2}}));
-    const std::map<std::string, std::pair<std::int64_t, report::TextSet>> expected = {
-        {"TODAYC", {1, {"QQ1XYZ"}}}, {"TODAY", {2, {"QQ1XYZ", "QQ2ABC"}}},
-        {"VER", {1, {""}}},          {"REG", {1, {"QQ2ABC"}}},
-        {"", {1, {"QQ2ABC"}}},
+    // Uses and distinct callers of each word.
+    const std::map<std::string, std::pair<std::int64_t, std::int64_t>> expected = {
+        {"TODAYC", {1, 1}}, {"TODAY", {2, 2}}, {"VER", {1, 1}}, {"REG P", {1, 1}}, {"", {1, 1}},
     };
-    ASSERT_EQ(f.perCommand.size(), expected.size());
-    for (const auto& [word, use] : expected) {
-        const auto found = f.perCommand.find(word);
-        ASSERT_NE(found, f.perCommand.end()) << word;
-        EXPECT_EQ(found->second.uses, use.first) << word;
-        EXPECT_EQ(found->second.callers, use.second) << word;
-    }
-    EXPECT_EQ(f.callers, (report::TextSet{"QQ1XYZ", "QQ2ABC", ""}));
+    std::map<std::string, std::pair<std::int64_t, std::int64_t>> counted;
+    f.perCommand.forEach([&](std::string_view word, std::uint32_t index, std::int64_t uses) {
+        counted[std::string(word)] = {uses, f.callersPerCommand.at(index)};
+    });
+    EXPECT_EQ(counted, expected);
+    EXPECT_TRUE(f.callersPerCommandExact);
+    EXPECT_EQ(countsOf(f.callers), (Counts{{"QQ1XYZ", 2}, {"QQ2ABC", 3}, {"", 1}}));
 
     TextReader again = readerOf({"01/03/1999  09:07:30 QQ1XYZ comando: VER  ",
                                  "02/03/1999  09:07:30 QQ1XYZ comando: VER  "});
-    const ActivityLogFigures period =
-        report::gatherActivityLog(again, ReportPeriod{std::nullopt, day("01/03/1999")});
+    const ActivityLogFigures period = report::gatherActivityLog(
+        again, ReportPeriod{std::nullopt, day("01/03/1999")}, day("01/03/1999"));
     EXPECT_EQ(period.runs, 1);
     EXPECT_EQ(period.outsidePeriod, 1);
 }
@@ -269,8 +483,9 @@ TEST(ReportEscaping, EveryByteBecomesHarmlessUtf8) {
 // Every "<" of the page opens or closes one of the page's own elements.
 void expectOnlyOwnMarkup(const std::string& page) {
     const std::vector<std::string> own = {
-        "!DOCTYPE", "html", "head", "meta", "title", "style", "body",  "h1", "h2", "p", "div",
-        "svg",      "line", "text", "rect", "table", "thead", "tbody", "tr", "th", "td"};
+        "!DOCTYPE", "html", "head",  "meta",  "title", "style", "body",   "h1",  "h2",
+        "h3",       "p",    "div",   "ul",    "li",    "em",    "strong", "svg", "line",
+        "text",     "rect", "table", "thead", "tbody", "tr",    "th",     "td"};
     for (std::size_t at = page.find('<'); at != std::string::npos; at = page.find('<', at + 1)) {
         std::size_t name = at + 1 + (page[at + 1] == '/' ? 1 : 0);
         std::size_t end = page.find_first_of(" >/", name);
@@ -328,6 +543,19 @@ void writeSampleStation(TestPlatform& platform) {
         platform.writeFile(stationPath, sourceFile(std::string("examples/station/") + path));
     }
     platform.writeFile("PG\\NUMO.LOG", sourceFile("tests/report/NUMO.LOG"));
+    platform.writeFile("PG\\NUMO.CFG", sourceFile("examples/station/PG/NUMO.CFG"));
+    platform.clock = {2026, 12, 24, 4, 10, 0, 0, 0};
+}
+
+// A committed page of the sample station, made at the clock of writeSampleStation. The version
+// stands there as @NUMO_VERSION@: the page names the version it was made by.
+std::string samplePage(const std::string& relative) {
+    std::string page = sourceFile(relative);
+    const std::string mark = "@NUMO_VERSION@";
+    if (const std::size_t at = page.find(mark); at != std::string::npos) {
+        page.replace(at, mark.size(), NUMO_VERSION);
+    }
+    return page;
 }
 
 TEST(ReportPage, TheSampleStationsWholePageInEachLanguage) {
@@ -344,7 +572,7 @@ TEST(ReportPage, TheSampleStationsWholePageInEachLanguage) {
         const ReportRun run = runReportOn(platform, c.arguments);
         EXPECT_EQ(run.exitCode, 0) << run.messages;
         EXPECT_EQ(run.messages, "");
-        const std::string expected = sourceFile(c.expectedFile);
+        const std::string expected = samplePage(c.expectedFile);
         EXPECT_EQ(expected, run.page) << c.expectedFile;
     }
 }
@@ -367,6 +595,59 @@ TEST(ReportPage, TheDailyChartsEndTodayUnlessThePeriodEndsThem) {
               std::string::npos);
 }
 
+// Beyond the bound of distinct call signs and command words the page says what it counted.
+TEST(ReportPage, CallSignsAndWordsBeyondTheBoundAreNamedAsCountedTogether) {
+    constexpr std::size_t limit = report::KeyCounts::keyLimit;
+    Lines hostLog;
+    Lines activityLog = {"FILE LOG - NUMO v.1.6.1w - Febbraio", ""};
+    for (std::size_t i = 0; i < limit + 3; ++i) {
+        hostLog.push_back(hostLine(callNumber(i), "20/12/2026", "08:15"));
+        activityLog.push_back("20/12/2026  08:15:00 " + callNumber(i) + " comando: W" +
+                              callNumber(i) + "  ");
+    }
+    // Further runs of a word and a caller counted apart, by a caller of the others.
+    activityLog.push_back("21/12/2026  08:15:00 " + callNumber(limit) + " comando: W" +
+                          callNumber(0) + "  ");
+    activityLog.push_back("21/12/2026  08:15:00 " + callNumber(0) + " comando: W" + callNumber(1) +
+                          "  ");
+    for (const auto& [language, expectedNotes] : std::vector<std::pair<std::string, Lines>>{
+             {"it",
+              {"Nominativi diversi: pi\xC3\xB9 di 100.000",
+               "Sono contati uno per uno i primi 100.000 nominativi diversi; gli altri insieme: 3 "
+               "connessioni.",
+               "Sono mostrate le 40 parole pi\xC3\xB9 usate; le altre: 99.960, 99.960 usi",
+               "Sono contate una per una le prime 100.000 parole diverse; le altre insieme: 3 usi.",
+               "Nominativi diversi che hanno usato NUMO: pi\xC3\xB9 di 100.000",
+               "Sono contati uno per uno i primi 100.000 nominativi diversi; gli altri insieme: 4 "
+               "esecuzioni.",
+               "I nominativi per comando sono un minimo: non ogni coppia di comando e nominativo "
+               "ha potuto essere contata a parte."}},
+             {"en",
+              {"Distinct call signs: more than 100,000",
+               "The first 100,000 distinct call signs are counted one by one; the others together: "
+               "3 connections.",
+               "The 40 words used most are shown; the others: 99,960, 99,960 uses",
+               "The first 100,000 distinct words are counted one by one; the others together: 3 "
+               "uses.",
+               "Distinct call signs that used NUMO: more than 100,000",
+               "The first 100,000 distinct call signs are counted one by one; the others together: "
+               "4 runs.",
+               "The call signs per command are a minimum: not every pair of command and call sign "
+               "could be counted apart."}},
+         }) {
+        TestPlatform platform;
+        platform.writeFile("SYSTEM\\TSTHWIN.LOG", crlfLines(hostLog));
+        platform.writeFile("PG\\NUMO.LOG", crlfLines(activityLog));
+        const ReportRun run = runReportOn(platform, {"--lang", language, "--to", "24/12/2026"});
+        ASSERT_EQ(run.exitCode, 0) << run.messages;
+        for (const std::string& text : expectedNotes) {
+            EXPECT_NE(run.page.find("<p class=\"note\">" + text + "</p>\n"), std::string::npos)
+                << text;
+        }
+        expectOnlyOwnMarkup(run.page);
+    }
+}
+
 TEST(ReportPage, AStationWhereNumoNeverRanHasNoActivitySections) {
     TestPlatform platform;
     writeSampleStation(platform);
@@ -379,6 +660,47 @@ TEST(ReportPage, AStationWhereNumoNeverRanHasNoActivitySections) {
     expectOnlyOwnMarkup(run.page);
 }
 
+// Thirty days of 2 to 4 connections and one of 1,200: the daily scale stops above the others, the
+// towering day reaches the top of the chart with its figure written above it.
+TEST(ReportPage, AToweringDayIsDrawnToTheTopOfACappedScale) {
+    Lines log;
+    for (int day = 1; day <= 30; ++day) {
+        const std::string date = (day < 10 ? "0" : "") + std::to_string(day) + "/11/2026";
+        const int connections = day == 15 ? 1200 : 2 + day % 3;
+        for (int i = 0; i < connections; ++i) log.push_back(hostLine("QQ1XYZ", date, "10:00"));
+    }
+    for (const auto& [language, figure, noteText] : std::vector<std::array<std::string, 3>>{
+             {"it", "1.200",
+              "La scala si ferma a 4, un valore tondo sopra il 95\xC2\xBA percentile dei giorni "
+              "con dati: i giorni oltre sono disegnati fino in cima, con il loro numero scritto "
+              "sopra."},
+             {"en", "1,200",
+              "The scale stops at 4, a round value above the 95th percentile of the days with "
+              "data: the days above it are drawn to the top, their figure written above them."},
+         }) {
+        TestPlatform platform;
+        platform.writeFile("SYSTEM\\TSTHWIN.LOG", crlfLines(log));
+        const ReportRun run = runReportOn(platform, {"--lang", language, "--to", "30/11/2026"});
+        ASSERT_EQ(run.exitCode, 0) << run.messages;
+        // The 15th of November is the 76th day of the 90: its bar at 14 + 75 * 5 + 1 = 390, its
+        // figure centred at 391.
+        const std::string bar =
+            "<rect class=\"bar\" x=\"390\" y=\"34\" width=\"3\" height=\"150\">"
+            "<title>15/11: " +
+            figure +
+            "</title></rect>\n"
+            "<text x=\"391\" y=\"30\" text-anchor=\"middle\">" +
+            figure + "</text>\n";
+        EXPECT_NE(run.page.find(bar), std::string::npos) << run.page.substr(0, 6000);
+        EXPECT_NE(run.page.find("<p class=\"note\">" + noteText + "</p>\n"), std::string::npos)
+            << noteText;
+        // The other days' bars stand on the scale of 4: a day of 3 is 112 pixels high.
+        EXPECT_NE(run.page.find("<rect class=\"bar\" x=\"320\" y=\"72\" width=\"3\" height=\"112\">"
+                                "<title>01/11: 3</title>"),
+                  std::string::npos);
+    }
+}
+
 TEST(ReportPage, SkippedLinesAreNamedByTheirNumbers) {
     TestPlatform platform;
     Lines log = constructedHostLog;
@@ -387,7 +709,7 @@ TEST(ReportPage, SkippedLinesAreNamedByTheirNumbers) {
     const ReportRun run = runReportOn(platform, {"--lang", "en", "--to", "08/03/1999"});
     EXPECT_EQ(run.exitCode, 0);
     const std::string expected =
-        "<h2>Lines not counted</h2>\n<table><tbody>\n"
+        "<h2>Lines not counted</h2>\n<div class=\"box\"><table><tbody>\n"
         "<tr><td>SYSTEM\\TSTHWIN.LOG</td><td>too short for the date</td>"
         "<td>2 (first lines: 3, 6)</td></tr>\n"
         "<tr><td>SYSTEM\\TSTHWIN.LOG</td><td>without a valid date</td>"
@@ -395,7 +717,7 @@ TEST(ReportPage, SkippedLinesAreNamedByTheirNumbers) {
         "<tr><td>PG\\NUMO.LOG</td><td>without a valid date</td><td>2 (first lines: 1, "
         "2)</td></tr>\n"
         "<tr><td>PG\\NUMO.LOG</td><td>without a command</td><td>1 (first lines: 3)</td></tr>\n"
-        "</tbody></table>\n</body>\n</html>\n";
+        "</tbody></table></div>\n</body>\n</html>\n";
     ASSERT_GE(run.page.size(), expected.size());
     EXPECT_EQ(run.page.substr(run.page.size() - expected.size()), expected);
 }
@@ -430,14 +752,41 @@ TEST(ReportCommandLine, BadUsageIsRefusedWithExitCodeTwo) {
     }
 }
 
-TEST(ReportCommandLine, HelpAndVersion) {
+// Both are text for a terminal: the test platform's terminal ends lines with CR LF, as Windows
+// does.
+TEST(ReportCommandLine, HelpAndVersionAsTheTerminalShowsThem) {
     TestPlatform platform;
     const ReportRun version = runReportOn(platform, {"--version"});
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.page, "numo-report " NUMO_VERSION "\n");
+    EXPECT_EQ(version.page, "numo-report " NUMO_VERSION "\r\n");
     const ReportRun help = runReportOn(platform, {"--lang", "en", "--help"});
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_EQ(help.page.rfind("usage: numo-report [OPTION]...\n", 0), 0u);
+    EXPECT_BYTES_EQ(
+        crlfLines({
+            "usage: numo-report [OPTION]...",
+            "Writes a usage report of the NUMO station in the current directory as one HTML page:",
+            "connections per day, month, hour and weekday, the busiest callers, NUMO's commands "
+            "and",
+            "runs, from the host's connection log and " + nativeName("PG\\NUMO.LOG") + ".",
+            "",
+            "  --host windows|dos  the host's layout: " + nativeName("SYSTEM\\TSTHWIN.LOG") +
+                " (windows, the default) or",
+            "                      TSTHOST.LOG (dos)",
+            "  --lang it|en        the page's language (default: it)",
+            "  --from dd/mm/yyyy   count only connections and runs from this day on",
+            "  --to dd/mm/yyyy     count only those up to this day; the daily charts end on it",
+            "                      (default: today)",
+            "  -o FILE             write the page to FILE (default: standard output): whole or",
+            "                      not at all, replacing FILE (a link there too, not what it",
+            "                      leads to); never over a station file such as " +
+                nativeName("PG\\NUMO.LOG"),
+            "  --help              show this help and exit",
+            "  --version           show the version and exit",
+            "",
+            "Exit status: 0 done, 1 a log missing or unreadable or the page not written,",
+            "2 bad usage, 3 out of memory or another unexpected failure.",
+        }),
+        help.page);
     EXPECT_EQ(help.messages, "");
 }
 
@@ -448,29 +797,43 @@ TEST(ReportCommandLine, AMissingOrUnreadableLogIsNamed) {
     EXPECT_EQ(dos.exitCode, 1);
     EXPECT_EQ(dos.messages,
               "numo-report: TSTHOST.LOG not found: start numo-report in the station directory "
-              "(--host windows for SYSTEM\\TSTHWIN.LOG).\n");
+              "(--host windows for " +
+                  nativeName("SYSTEM\\TSTHWIN.LOG") + ").\n");
     EXPECT_EQ(dos.page, "");
 
+    platform.removeFile("SYSTEM\\TSTHWIN.LOG");
+    const ReportRun windows = runReportOn(platform, {});
+    EXPECT_EQ(windows.messages,
+              "numo-report: " + nativeName("SYSTEM\\TSTHWIN.LOG") +
+                  " not found: start numo-report in the station directory (--host dos for a DOS "
+                  "host's TSTHOST.LOG).\n");
+
+    platform.writeFile("SYSTEM\\TSTHWIN.LOG", crlfLines(constructedHostLog));
     platform.readFailsAfter["SYSTEM\\TSTHWIN.LOG"] = 100;
     const ReportRun failing = runReportOn(platform, {});
     EXPECT_EQ(failing.exitCode, 1);
-    EXPECT_EQ(failing.messages, "numo-report: cannot read SYSTEM\\TSTHWIN.LOG.\n");
+    EXPECT_EQ(failing.messages, "numo-report: cannot read " + nativeName("SYSTEM\\TSTHWIN.LOG") +
+                                    ": the test's reason.\n");
     EXPECT_EQ(failing.page, "");
 }
 
-TEST(ReportCommandLine, ThePageGoesToTheFileGiven) {
-    TestPlatform platform;
-    writeSampleStation(platform);
-    const std::string path = platform.nativePath("report.html");
-    const ReportRun toFile = runReportOn(platform, {"-o", path, "--to", "24/12/2026"});
-    EXPECT_EQ(toFile.exitCode, 0);
-    EXPECT_EQ(toFile.page, "");
-    EXPECT_EQ(platform.readFile("report.html"), sourceFile("tests/report/sample-it.html"));
-
-    const ReportRun nowhere = runReportOn(platform, {"-o", platform.nativePath("SYSTEM")});
-    EXPECT_EQ(nowhere.exitCode, 1);
-    EXPECT_EQ(nowhere.messages,
-              "numo-report: cannot write " + platform.nativePath("SYSTEM") + ".\n");
+TEST(ReportCommandLine, FailuresItDoesNotTestForEndInAMessageAndExitCodeThree) {
+    const struct {
+        const char* name;
+        std::function<void()> failure;
+        const char* message;
+    } cases[] = {
+        {"memory", [] { throw std::bad_alloc(); }, "numo-report: out of memory.\n"},
+        {"other", [] { throw 42; }, "numo-report: unexpected failure.\n"},
+    };
+    for (const auto& c : cases) {
+        TestPlatform platform;
+        writeSampleStation(platform);
+        const ReportRun run = runReportOn(platform, {}, c.failure);
+        EXPECT_EQ(run.exitCode, 3) << c.name;
+        EXPECT_EQ(run.messages, c.message) << c.name;
+        EXPECT_EQ(run.page, "") << c.name;
+    }
 }
 
 TEST(ReportCommandLine, AClosedStandardOutputIsAFailure) {
@@ -479,7 +842,146 @@ TEST(ReportCommandLine, AClosedStandardOutputIsAFailure) {
     platform.output.failAfter = 10;
     const ReportRun run = runReportOn(platform, {});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.messages, "numo-report: cannot write standard output.\n");
+    EXPECT_EQ(run.messages, "numo-report: cannot write standard output: the test's reason.\n");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The page in a file (-o FILE)
+
+// The names a folder holds, in order: what a write left behind.
+std::vector<std::string> namesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+const std::vector<std::string> sampleStationNames = {"PG", "REGISTER", "SYSTEM", "TSTHOST.LOG"};
+
+std::vector<std::string> withName(std::vector<std::string> names, const std::string& name) {
+    names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(ReportOutputFile, ThePageReplacesTheFileGivenWhole) {
+    TestPlatform platform;
+    writeSampleStation(platform);
+    const std::string path = platform.nativePath("report.html");
+    for (const char* before : {"", "an older page\r\n"}) {
+        if (*before != '\0') platform.writeFile("report.html", before);
+        const ReportRun run = runReportOn(platform, {"-o", path, "--to", "24/12/2026"});
+        EXPECT_EQ(run.exitCode, 0) << run.messages;
+        EXPECT_EQ(run.messages, "");
+        EXPECT_EQ(run.page, "");
+        EXPECT_EQ(platform.readFile("report.html"), samplePage("tests/report/sample-it.html"));
+        EXPECT_EQ(namesIn(platform.root()), withName(sampleStationNames, "report.html"));
+    }
+}
+
+// The message names the path as given and the system's reason (the reasons are POSIX's; under
+// Windows the message is checked up to the reason).
+void expectCannotWrite(const std::string& messages, const std::string& path,
+                       const std::string& posixReason) {
+    const std::string start = "numo-report: cannot write " + path + ": ";
+#ifdef _WIN32
+    static_cast<void>(posixReason);
+    EXPECT_EQ(messages.substr(0, start.size()), start);
+    EXPECT_GT(messages.size(), start.size() + 2);
+    EXPECT_EQ(messages.substr(messages.size() - 2), ".\n");
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), '\n'), 1);
+#else
+    EXPECT_EQ(messages, start + posixReason + ".\n");
+#endif
+}
+
+TEST(ReportOutputFile, AFailedWriteLeavesTheOldPageWholeAndGivesTheReason) {
+    const struct {
+        const char* name;
+        const char* path;  // in the station directory
+        std::optional<std::string> injected;
+        const char* reason;
+    } cases[] = {
+        {"the disk full", "report.html", "No space left on device", "No space left on device"},
+        {"a folder there", "SYSTEM", std::nullopt, "Is a directory"},
+        {"no such folder", "nowhere/report.html", std::nullopt, "No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        TestPlatform platform;
+        writeSampleStation(platform);
+        platform.writeFile("report.html", "an older page\r\n");
+        platform.replaceFailure = c.injected;
+        const std::string path = platform.nativePath(c.path);
+        const ReportRun run = runReportOn(platform, {"-o", path});
+        EXPECT_EQ(run.exitCode, 1) << c.name;
+        expectCannotWrite(run.messages, path, c.reason);
+        EXPECT_EQ(run.page, "") << c.name;
+        EXPECT_EQ(platform.readFile("report.html"), "an older page\r\n") << c.name;
+        EXPECT_EQ(namesIn(platform.root()), withName(sampleStationNames, "report.html")) << c.name;
+        EXPECT_EQ(namesIn(platform.nativePath("SYSTEM")), std::vector<std::string>{"TSTHWIN.LOG"})
+            << c.name;
+    }
+}
+
+TEST(ReportOutputFile, ALinkAtTheTargetIsReplacedNotFollowed) {
+    TestPlatform platform;
+    writeSampleStation(platform);
+    platform.writeFile("elsewhere.html", "the link's target\r\n");
+    const std::string link = platform.nativePath("report.html");
+    try {
+        std::filesystem::create_symlink(platform.nativePath("elsewhere.html"), link);
+    } catch (const std::filesystem::filesystem_error&) {
+        GTEST_SKIP() << "this system makes no symbolic link here";
+    }
+    const ReportRun run = runReportOn(platform, {"-o", link, "--to", "24/12/2026"});
+    EXPECT_EQ(run.exitCode, 0) << run.messages;
+    EXPECT_FALSE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(platform.readFile("report.html"), samplePage("tests/report/sample-it.html"));
+    EXPECT_EQ(platform.readFile("elsewhere.html"), "the link's target\r\n");
+}
+
+// Every station file of both hosts' layouts, by its own name, by another spelling, by another
+// name of the same file, and by its name while it is missing.
+TEST(ReportOutputFile, NoStationFileIsWrittenOver) {
+    const std::vector<std::string> stationFiles = {
+        "PG\\NUMO.LOG",        "SYSTEM\\TSTHWIN.LOG", "TSTHOST.LOG",
+        "SYSTEM\\TSTHWIN.PGS", "TSTHOST.PGS",         "PG\\NUMO.CFG",
+        "PG\\INFO.TXT",        "PG\\NUMO.SRV",        "REGISTER\\REGISTER.DBU",
+    };
+    TestPlatform platform;
+    writeSampleStation(platform);
+    for (const std::string& file : stationFiles) {
+        if (file != "SYSTEM\\TSTHWIN.LOG" && file != "TSTHOST.LOG") {
+            platform.writeFile(file, "station file\r\n");
+        }
+    }
+    const auto expectRefused = [&](const std::string& path, const std::string& file,
+                                   const std::string& how) {
+        const std::string before = platform.exists(file) ? platform.readFile(file) : "";
+        const ReportRun run = runReportOn(platform, {"-o", path});
+        EXPECT_EQ(run.exitCode, 1) << how << " " << file;
+        EXPECT_EQ(run.messages, "numo-report: " + path + " is the station's " + nativeName(file) +
+                                    ": the page is not written over it.\n")
+            << how;
+        EXPECT_EQ(run.page, "") << how;
+        EXPECT_EQ(platform.exists(file) ? platform.readFile(file) : "", before) << how << file;
+    };
+    for (const std::string& file : stationFiles) {
+        expectRefused(platform.nativePath(file), file, "its name");
+    }
+    expectRefused(platform.root() + "/PG/../PG/./NUMO.LOG", "PG\\NUMO.LOG", "another spelling");
+    try {
+        std::filesystem::create_hard_link(platform.nativePath("PG\\NUMO.LOG"),
+                                          platform.nativePath("log-by-another-name"));
+        expectRefused(platform.nativePath("log-by-another-name"), "PG\\NUMO.LOG", "another name");
+    } catch (const std::filesystem::filesystem_error&) {
+        // No hard links on this file system: nothing to prove.
+    }
+    platform.removeFile("PG\\NUMO.LOG");
+    expectRefused(platform.nativePath("PG\\NUMO.LOG"), "PG\\NUMO.LOG", "missing");
+    EXPECT_FALSE(platform.exists("PG\\NUMO.LOG"));
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ if(WIN32)
         message(STATUS "pandoc not found (Debian: pandoc): the ZIP's README.txt and sysop.txt "
                        "cannot be made; the programs build and test without them")
     endif()
-    foreach(pair docs/README.windows.md:README.txt docs/sysop.md:sysop.txt LICENSE:LICENSE.txt)
+    foreach(pair docs/README.windows.md:README.txt docs/README.windows.it.md:LEGGIMI.txt
+                 docs/sysop.md:sysop.txt docs/sysop.it.md:sysop.it.txt LICENSE:LICENSE.txt)
         string(REPLACE ":" ";" pair "${pair}")
         list(GET pair 0 source)
         list(GET pair 1 target)
@@ -51,7 +52,7 @@ if(WIN32)
 else()
     # The SysOp's README and guide. Debian wants a document over 4 KB compressed (gzip -9n); the
     # picture the guide shows stays beside it, so that its link holds.
-    foreach(pair docs/README.linux.md:README.md docs/sysop.md:sysop.md)
+    foreach(pair docs/README.linux.md:README.md docs/sysop.md:sysop.md docs/sysop.it.md:sysop.it.md)
         string(REPLACE ":" ";" pair "${pair}")
         list(GET pair 0 source)
         list(GET pair 1 target)
@@ -69,31 +70,39 @@ else()
         endif()
     endforeach()
     install(FILES docs/report-sample.png DESTINATION ${numo_doc_dir})
-    # Every manual page in docs/man, its footer naming the version (@NUMO_VERSION@ in the
-    # source), gzipped; each program's name finds the page numo(1).
-    file(GLOB numo_man_pages CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/man/*.1)
+    # Every manual page in docs/man (English) and docs/man/it (Italian, where Debian puts a
+    # translation: man/it/man1), its footer naming the version (@NUMO_VERSION@ in the source),
+    # gzipped; in each language, each program's name finds the page numo(1).
     set(NUMO_VERSION ${NUMO_PACKAGE_VERSION})
-    foreach(source IN LISTS numo_man_pages)
-        get_filename_component(name ${source} NAME)
-        set(page ${numo_generated_dir}/man-pages/${name})
-        configure_file(${source} ${page} @ONLY)
-        add_custom_command(OUTPUT ${numo_generated_dir}/man/${name}.gz
-            COMMAND ${CMAKE_COMMAND} -DIN=${page} -DOUT=${numo_generated_dir}/man/${name}.gz
-                    -P ${numo_packaging_dir}/gzip.cmake
-            DEPENDS ${page} ${numo_packaging_dir}/gzip.cmake VERBATIM)
-        list(APPEND numo_generated ${numo_generated_dir}/man/${name}.gz)
-        install(FILES ${numo_generated_dir}/man/${name}.gz
-                DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-    endforeach()
-    file(MAKE_DIRECTORY ${numo_generated_dir}/man ${numo_generated_dir}/man-links
-                        ${numo_generated_dir}/doc)
-    foreach(deliverable IN LISTS NUMO_DELIVERABLES)
-        if(EXISTS ${CMAKE_SOURCE_DIR}/docs/man/${deliverable}.1)
-            continue()  # a program with a page of its own
+    file(MAKE_DIRECTORY ${numo_generated_dir}/doc)
+    foreach(language IN ITEMS en it)
+        if(language STREQUAL en)
+            set(pages_dir docs/man)
+            set(man_dir ${CMAKE_INSTALL_MANDIR}/man1)
+        else()
+            set(pages_dir docs/man/${language})
+            set(man_dir ${CMAKE_INSTALL_MANDIR}/${language}/man1)
         endif()
-        file(CREATE_LINK numo.1.gz ${numo_generated_dir}/man-links/${deliverable}.1.gz SYMBOLIC)
-        install(FILES ${numo_generated_dir}/man-links/${deliverable}.1.gz
-                DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+        set(out_dir ${numo_generated_dir}/man-${language})
+        file(MAKE_DIRECTORY ${out_dir}/pages ${out_dir}/gz ${out_dir}/links)
+        file(GLOB numo_man_pages CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${pages_dir}/*.1)
+        foreach(source IN LISTS numo_man_pages)
+            get_filename_component(name ${source} NAME)
+            configure_file(${source} ${out_dir}/pages/${name} @ONLY)
+            add_custom_command(OUTPUT ${out_dir}/gz/${name}.gz
+                COMMAND ${CMAKE_COMMAND} -DIN=${out_dir}/pages/${name}
+                        -DOUT=${out_dir}/gz/${name}.gz -P ${numo_packaging_dir}/gzip.cmake
+                DEPENDS ${out_dir}/pages/${name} ${numo_packaging_dir}/gzip.cmake VERBATIM)
+            list(APPEND numo_generated ${out_dir}/gz/${name}.gz)
+            install(FILES ${out_dir}/gz/${name}.gz DESTINATION ${man_dir})
+        endforeach()
+        foreach(deliverable IN LISTS NUMO_DELIVERABLES)
+            if(EXISTS ${CMAKE_SOURCE_DIR}/${pages_dir}/${deliverable}.1)
+                continue()  # a program with a page of its own
+            endif()
+            file(CREATE_LINK numo.1.gz ${out_dir}/links/${deliverable}.1.gz SYMBOLIC)
+            install(FILES ${out_dir}/links/${deliverable}.1.gz DESTINATION ${man_dir})
+        endforeach()
     endforeach()
 
     # A package with a Debian revision keeps its changelog under Debian's name.

@@ -57,6 +57,12 @@ std::string rightAligned(std::string_view text, std::size_t width);
 // `text` left-aligned, followed by spaces to at least `width` characters, never cut.
 std::string leftAligned(std::string_view text, std::size_t width);
 
+// Appends `value` (0 to 99) as two digits, "07" for 7: the fields of dates and times.
+inline void appendTwoDigits(std::string& text, unsigned value) {
+    text += static_cast<char>('0' + value / 10 % 10);
+    text += static_cast<char>('0' + value % 10);
+}
+
 // `pattern` with each "{N}" (N = 1 to 9) replaced by values[N - 1]: a text whose values a
 // translation may put in another order. A "{N}" without its value stays as it is.
 std::string filledText(std::string_view pattern, std::initializer_list<std::string_view> values);

@@ -41,8 +41,13 @@ class TextReader {
     TextReader(const TextReader&) = delete;
     TextReader& operator=(const TextReader&) = delete;
 
-    // True when no byte is left or the next byte is a Ctrl-Z. The test every loop makes before
-    // each line or record.
+    // Called before the first read: the file then ends at its physical end only, a Ctrl-Z is a
+    // byte of its line like any other. For a file that is appended to after a Ctrl-Z that an
+    // editor or an older program left (NUMO.LOG, read by the usage report).
+    void readToPhysicalEnd() { ctrlZEndsFile_ = false; }
+
+    // True when no byte is left before the end of the file (its first Ctrl-Z, unless read to its
+    // physical end). The test every loop makes before each line or record.
     bool atEnd() { return pos_ == end_ && atEndAfterRefill(); }
 
     // The next line's text, at most `limit` (<= maxLimit) characters, without its line end;
@@ -113,6 +118,7 @@ class TextReader {
     std::size_t nextEnd_ = 0;
     bool noMoreData_ = false;      // physical end reached or a Ctrl-Z seen
     bool lastReadFilled_ = false;  // the last read filled the read area: the file goes on
+    bool ctrlZEndsFile_ = true;    // false once readToPhysicalEnd() was called
     char held_[maxLimit] = {};     // a line's text kept across a refill
 };
 

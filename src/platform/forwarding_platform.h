@@ -48,8 +48,12 @@ class ForwardingPlatform : public Platform {
     std::string nameInAnotherCase(const std::string& stationPath) override {
         return inner_.nameInAnotherCase(stationPath);
     }
-    bool writeWholeFile(const std::string& path, std::string_view bytes) override {
-        return inner_.writeWholeFile(path, bytes);
+    bool replaceWholeFile(const std::string& path, std::string_view bytes,
+                          std::string& reason) override {
+        return inner_.replaceWholeFile(path, bytes, reason);
+    }
+    bool isStationFile(const std::string& path, const std::string& stationPath) override {
+        return inner_.isStationFile(path, stationPath);
     }
 
   protected:

@@ -142,42 +142,53 @@ class Platform {
     virtual OutputChannel& standardOutput() = 0;
 
     // For the SysOp at a terminal (--help, --version, --check and the note on standard error);
-    // never part of a run's answer. The defaults suit a platform with no terminal.
+    // never part of a run's answer.
 
     // True when standard error is a terminal (a console on Windows).
-    virtual bool standardErrorIsTerminal() { return false; }
+    virtual bool standardErrorIsTerminal() = 0;
 
     // Writes text for a terminal (UTF-8, "\n" line ends) to standard error, as terminalText().
-    virtual void writeStandardError(std::string_view /*text*/) {}
+    virtual void writeStandardError(std::string_view text) = 0;
 
     // Text for a terminal (UTF-8, "\n" line ends) as the system shows it: on POSIX unchanged, on
     // Windows in the console's code page with CR LF.
-    virtual std::string terminalText(std::string_view text) { return std::string(text); }
+    virtual std::string terminalText(std::string_view text) = 0;
 
     // A station file's path as the system writes it, relative to the station directory
     // ("PG/NUMO.CFG" on POSIX).
-    virtual std::string nativeFilePath(const std::string& stationPath) { return stationPath; }
+    virtual std::string nativeFilePath(const std::string& stationPath) = 0;
 
     // The station directory as an absolute native path, in UTF-8.
-    virtual std::string stationDirectoryText() { return std::string(); }
+    virtual std::string stationDirectoryText() = 0;
 
     // The system's reason for the failure it reported last (errno, GetLastError), in English
     // where the system offers it, in UTF-8. Asked right after the failing call.
-    virtual std::string systemErrorText() { return std::string(); }
+    virtual std::string systemErrorText() = 0;
 
     // True when a station path names an existing folder.
-    virtual bool directoryExists(const std::string& /*stationPath*/) { return true; }
+    virtual bool directoryExists(const std::string& stationPath) = 0;
 
     // The name of an entry beside `stationPath` that differs from its last part only in letter
     // case ("pg" for "PG"), empty when there is none or names are not case-sensitive here.
     virtual std::string nameInAnotherCase(const std::string& stationPath) = 0;
 
-    // Creates the file at `path` (a native path as the user gave it, relative to the current
-    // directory), or empties it when it exists, and writes `bytes` into it. False when any step
-    // fails. For the programs beside the PG (a report to a file); a run never calls it.
-    virtual bool writeWholeFile(const std::string& /*path*/, std::string_view /*bytes*/) {
-        return false;
-    }
+    // For the programs beside the PG (a report to a file); a run never calls them. `path` is a
+    // native path as the user gave it, relative to the current directory.
+
+    // Makes `bytes` the file at `path`, whole or not at all: they are written to a new file of
+    // a private name in the same folder, which is then moved into place, replacing whatever has
+    // the name (a link there is replaced, not followed). A device or a FIFO at `path`, or a link
+    // to one (/dev/null, /dev/stdout, NUL), is written to as it is. False with the system's
+    // reason when a step fails; `path` is then as it was, and the private file is gone.
+    virtual bool replaceWholeFile(const std::string& path, std::string_view bytes,
+                                  std::string& reason) = 0;
+
+    // True when replacing the file at `path` would replace the station file at `stationPath`:
+    // what `path` names (a link itself, not followed) is that station file or what its name
+    // leads to, by identity (device and inode; volume serial number and file index), however
+    // either is spelt; or, while no station file has that name, `path` names the same name in
+    // the same folder.
+    virtual bool isStationFile(const std::string& path, const std::string& stationPath) = 0;
 };
 
 // The platform of the machine the program runs on. `stationRoot` empty means the current

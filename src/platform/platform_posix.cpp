@@ -14,6 +14,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "platform/meminfo.h"
 #include "platform/platform.h"
 
 namespace numo {
@@ -197,19 +198,12 @@ class PosixPlatform final : public Platform {
     std::int64_t freeMemoryBytes() override {
         // MemAvailable: what can still be allocated without swapping.
         if (std::FILE* info = std::fopen("/proc/meminfo", "r")) {
-            static constexpr char label[] = "MemAvailable:";
-            char line[256];
-            long long kib = -1;
-            while (std::fgets(line, sizeof line, info) != nullptr) {
-                if (std::strncmp(line, label, sizeof label - 1) != 0) continue;
-                char* end = nullptr;
-                errno = 0;
-                const long long value = std::strtoll(line + sizeof label - 1, &end, 10);
-                if (errno == 0 && end != line + sizeof label - 1) kib = value;
-                break;
-            }
+            std::string text(4096, '\0');
+            const std::size_t got = std::fread(text.data(), 1, text.size(), info);
             std::fclose(info);
-            if (kib >= 0) return static_cast<std::int64_t>(kib) * 1024;
+            text.resize(got);
+            const std::int64_t available = memAvailableBytes(text);
+            if (available >= 0) return available;
         }
         const long pages = ::sysconf(_SC_AVPHYS_PAGES);
         const long pageSize = ::sysconf(_SC_PAGESIZE);
@@ -284,18 +278,114 @@ class PosixPlatform final : public Platform {
         }
     }
 
-    bool writeWholeFile(const std::string& path, std::string_view bytes) override {
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-        if (fd < 0) return false;
-        bool written = true;
-        while (written && !bytes.empty()) {
+    bool replaceWholeFile(const std::string& path, std::string_view bytes,
+                          std::string& reason) override {
+        // A device or a FIFO, or a link to one (/dev/stdout), cannot be cut short or replaced.
+        const auto special = [](const struct stat& info) {
+            return !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode) && !S_ISLNK(info.st_mode);
+        };
+        struct stat target {};
+        struct stat ledTo {};
+        const bool exists = ::lstat(path.c_str(), &target) == 0;
+        if (exists && (special(target) || (S_ISLNK(target.st_mode) &&
+                                           ::stat(path.c_str(), &ledTo) == 0 && special(ledTo)))) {
+            return writeInPlace(path, bytes, reason);
+        }
+        // The private file lies beside the target, so that the move stays in one file system.
+        const std::size_t slash = path.rfind('/');
+        const std::string folder =
+            slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+        std::string privatePath;
+        int fd = -1;
+        for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+            privatePath = folder + ".numo-report-" + std::to_string(::getpid()) + "-" +
+                          std::to_string(attempt) + ".tmp";
+            fd = ::open(privatePath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
+                        0666);
+            if (fd < 0 && errno != EEXIST) break;
+        }
+        if (fd < 0) {
+            reason = std::strerror(errno);
+            return false;
+        }
+        // A page that replaces a file keeps that file's permissions.
+        if (exists && S_ISREG(target.st_mode)) (void)::fchmod(fd, target.st_mode & 07777);
+        // fsync: a full disk or a lost server shows here at the latest, before the move. A file
+        // system that cannot sync says so, and nothing is wrong with the bytes.
+        bool done = writeAll(fd, bytes) && (::fsync(fd) == 0 || errno == EINVAL ||
+                                            errno == ENOTSUP || errno == EOPNOTSUPP);
+        if (!done) reason = std::strerror(errno);
+        if (::close(fd) != 0 && done) {
+            done = false;
+            reason = std::strerror(errno);
+        }
+        if (done && ::rename(privatePath.c_str(), path.c_str()) != 0) {
+            done = false;
+            reason = std::strerror(errno);
+        }
+        if (!done) ::unlink(privatePath.c_str());
+        return done;
+    }
+
+    bool isStationFile(const std::string& path, const std::string& stationPath) override {
+        const std::string station = nativePath(stationPath);
+        struct stat given {};
+        struct stat entry {};
+        if (::lstat(station.c_str(), &entry) == 0) {
+            if (::lstat(path.c_str(), &given) != 0) return false;
+            struct stat file {};
+            return sameFile(given, entry) ||
+                   (::stat(station.c_str(), &file) == 0 && sameFile(given, file));
+        }
+        // No station file has the name: the page must not take it.
+        const auto split = [](const std::string& name) {
+            const std::size_t slash = name.rfind('/');
+            return slash == std::string::npos
+                       ? std::pair<std::string, std::string>(".", name)
+                       : std::pair<std::string, std::string>(name.substr(0, slash + 1),
+                                                             name.substr(slash + 1));
+        };
+        const auto [givenFolder, givenName] = split(path);
+        const auto [stationFolder, stationName] = split(station);
+        struct stat folder {};
+        return givenName == stationName && ::stat(givenFolder.c_str(), &given) == 0 &&
+               ::stat(stationFolder.c_str(), &folder) == 0 && sameFile(given, folder);
+    }
+
+    static bool sameFile(const struct stat& a, const struct stat& b) {
+        return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    }
+
+    // Every byte, however many writes it takes; false with errno when one fails.
+    static bool writeAll(int fd, std::string_view bytes) {
+        while (!bytes.empty()) {
             const ssize_t put = ::write(fd, bytes.data(), bytes.size());
             if (put < 0 && errno == EINTR) continue;
-            written = put > 0;
-            if (written) bytes.remove_prefix(static_cast<std::size_t>(put));
+            if (put <= 0) {
+                if (put == 0) errno = EIO;
+                return false;
+            }
+            bytes.remove_prefix(static_cast<std::size_t>(put));
         }
-        return ::close(fd) == 0 && written;
+        return true;
     }
+
+    // A device or a FIFO: opened without waiting for a reader, then written in the ordinary,
+    // waiting way.
+    static bool writeInPlace(const std::string& path, std::string_view bytes, std::string& reason) {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        bool done = fd >= 0 && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0 &&
+                    writeAll(fd, bytes);
+        if (!done) reason = std::strerror(errno);
+        if (fd >= 0 && ::close(fd) != 0 && done) {
+            done = false;
+            reason = std::strerror(errno);
+        }
+        return done;
+    }
+
+    // A terminal here takes UTF-8 with "\n" line ends as they are.
+    std::string terminalText(std::string_view text) override { return std::string(text); }
 
     std::string nativeFilePath(const std::string& stationPath) override {
         std::string path = stationPath;
@@ -306,12 +396,8 @@ class PosixPlatform final : public Platform {
     }
 
     std::string stationDirectoryText() override {
-        // realpath() of a path of any depth: the system allocates the text.
-        char* resolved = ::realpath(rootDir(), nullptr);
-        if (resolved == nullptr) return rootDir();
-        std::string text(resolved);
-        std::free(resolved);
-        return text;
+        const std::string directory = resolvedPath(rootDir());
+        return directory.empty() ? rootDir() : directory;
     }
 
     // The C locale is never left, so the texts are the system's English ones.
@@ -408,6 +494,27 @@ class PosixPlatform final : public Platform {
 };
 
 }  // namespace
+
+std::int64_t memAvailableBytes(std::string_view meminfo) {
+    static constexpr std::string_view label = "MemAvailable:";
+    for (std::size_t start = 0; start < meminfo.size();) {
+        std::size_t end = meminfo.find('\n', start);
+        if (end == std::string_view::npos) end = meminfo.size();
+        std::string_view line = meminfo.substr(start, end - start);
+        start = end + 1;
+        if (line.substr(0, label.size()) != label) continue;
+        line.remove_prefix(label.size());
+        while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+        std::int64_t kib = 0;
+        std::size_t digits = 0;
+        for (; digits < line.size() && line[digits] >= '0' && line[digits] <= '9'; ++digits) {
+            if (kib > (INT64_MAX - 9) / 10 / 1024) return -1;
+            kib = kib * 10 + (line[digits] - '0');
+        }
+        return digits == 0 ? -1 : kib * 1024;
+    }
+    return -1;
+}
 
 std::unique_ptr<Platform> makeNativePlatform(const std::string& stationRoot) {
     return std::make_unique<PosixPlatform>(stationRoot);

@@ -151,28 +151,29 @@ std::wstring withoutTrailingBackslash(std::wstring path) {
     return path;
 }
 
-// The platform's directory texts are UTF-8 (the core converts them to CP437). CP_UTF8 takes no
-// flags before Vista; a lone surrogate becomes U+FFFD, which CP437 prints as "?".
-std::string utf8Of(const std::wstring& text) {
-    if (text.empty()) return std::string();
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                         nullptr, 0, nullptr, nullptr);
-    if (size <= 0) return std::string();
-    std::string utf8(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(), size,
-                        nullptr, nullptr);
-    return utf8;
+// Text in a code page as wide characters, and back. The platform's directory texts are UTF-8
+// (the core converts them to CP437); the station root is given in the ANSI code page, as the
+// file functions here take their paths. CP_UTF8 takes no flags before Vista; a lone surrogate
+// becomes U+FFFD, which CP437 prints as "?".
+std::wstring wideText(const std::string& text, UINT codePage) {
+    if (text.empty()) return std::wstring();
+    const int size = static_cast<int>(text.size());
+    const int length = MultiByteToWideChar(codePage, 0, text.data(), size, nullptr, 0);
+    if (length <= 0) return std::wstring();
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(codePage, 0, text.data(), size, wide.data(), length);
+    return wide;
 }
 
-// The station root is given in the ANSI code page, as the file functions here take their paths.
-std::wstring wideOfAnsi(const std::string& text) {
-    if (text.empty()) return std::wstring();
-    const int size =
-        MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    if (size <= 0) return std::wstring();
-    std::wstring wide(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
-    return wide;
+std::string narrowText(const std::wstring& wide, UINT codePage) {
+    if (wide.empty()) return std::string();
+    const int size = static_cast<int>(wide.size());
+    const int length =
+        WideCharToMultiByte(codePage, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
+    if (length <= 0) return std::string();
+    std::string text(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(codePage, 0, wide.data(), size, text.data(), length, nullptr, nullptr);
+    return text;
 }
 
 // A text the system gives in two calls, however long; empty when it cannot be had. The first
@@ -259,7 +260,7 @@ class WindowsPlatform final : public Platform {
             // Not to be expected: the directory cannot be read. The drive's root stands for it.
             return drive == 0 ? std::string("C:\\") : std::string(1, driveLetter(drive)) + ":\\";
         }
-        return utf8Of(directory);
+        return narrowText(directory, CP_UTF8);
     }
 
     std::int64_t driveFreeBytes(int drive) override { return diskFigure(drive, true); }
@@ -344,19 +345,124 @@ class WindowsPlatform final : public Platform {
                GetFileType(err) == FILE_TYPE_CHAR && GetConsoleMode(err, &mode) != 0;
     }
 
-    bool writeWholeFile(const std::string& path, std::string_view bytes) override {
-        HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file == INVALID_HANDLE_VALUE) return false;
-        bool written = true;
-        while (written && !bytes.empty()) {
+    bool replaceWholeFile(const std::string& path, std::string_view bytes,
+                          std::string& reason) override {
+        // A device (NUL, a COM port) or a pipe, or a link to one, cannot be replaced: it is
+        // written to as it is.
+        HANDLE existing = CreateFileA(path.c_str(), 0, shareWithOtherRuns, nullptr, OPEN_EXISTING,
+                                      FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        if (existing != INVALID_HANDLE_VALUE) {
+            const DWORD type = GetFileType(existing);
+            CloseHandle(existing);
+            if (type != FILE_TYPE_DISK) return writeInPlace(path, bytes, reason);
+        }
+        // The private file lies beside the target, so that the move stays on one volume.
+        const std::size_t separator = path.find_last_of("\\/:");
+        const std::string folder =
+            separator == std::string::npos ? std::string() : path.substr(0, separator + 1);
+        std::string privatePath;
+        HANDLE file = INVALID_HANDLE_VALUE;
+        for (int attempt = 0; file == INVALID_HANDLE_VALUE && attempt < 100; ++attempt) {
+            privatePath = folder + "~numo-report-" + std::to_string(GetCurrentProcessId()) + "-" +
+                          std::to_string(attempt) + ".tmp";
+            file = CreateFileA(privatePath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+            const DWORD error = GetLastError();
+            if (file == INVALID_HANDLE_VALUE && error != ERROR_FILE_EXISTS &&
+                error != ERROR_ALREADY_EXISTS) {
+                break;
+            }
+        }
+        if (file == INVALID_HANDLE_VALUE) {
+            reason = systemErrorText();
+            return false;
+        }
+        bool done = writeAll(file, bytes);
+        if (!done) reason = systemErrorText();
+        if (!CloseHandle(file) && done) {
+            done = false;
+            reason = systemErrorText();
+        }
+        // Replacing: the move takes the name from whatever has it, a link included.
+        if (done && !MoveFileExA(privatePath.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+            done = false;
+            reason = systemErrorText();
+        }
+        if (!done) DeleteFileA(privatePath.c_str());
+        return done;
+    }
+
+    bool isStationFile(const std::string& path, const std::string& stationPath) override {
+        const std::string station = nativePath(stationPath);
+        BY_HANDLE_FILE_INFORMATION given{};
+        BY_HANDLE_FILE_INFORMATION entry{};
+        if (identityOf(station, false, entry)) {
+            BY_HANDLE_FILE_INFORMATION file{};
+            return identityOf(path, false, given) &&
+                   (sameFile(given, entry) ||
+                    (identityOf(station, true, file) && sameFile(given, file)));
+        }
+        // No station file has the name: the page must not take it. Names in any letter case.
+        const auto split = [](const std::string& name) {
+            const std::size_t separator = name.find_last_of("\\/:");
+            return separator == std::string::npos
+                       ? std::pair<std::string, std::string>(".", name)
+                       : std::pair<std::string, std::string>(name.substr(0, separator + 1) + ".",
+                                                             name.substr(separator + 1));
+        };
+        const auto upper = [](std::string name) {
+            for (char& c : name) {
+                if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+            }
+            return name;
+        };
+        const auto [givenFolder, givenName] = split(path);
+        const auto [stationFolder, stationName] = split(station);
+        BY_HANDLE_FILE_INFORMATION folder{};
+        return upper(givenName) == upper(stationName) && identityOf(givenFolder, true, given) &&
+               identityOf(stationFolder, true, folder) && sameFile(given, folder);
+    }
+
+    // The volume and the file's index: the same for every name of one file. A link's own, or
+    // what it leads to.
+    static bool identityOf(const std::string& path, bool followLinks,
+                           BY_HANDLE_FILE_INFORMATION& info) {
+        const DWORD flags =
+            FILE_FLAG_BACKUP_SEMANTICS | (followLinks ? 0 : FILE_FLAG_OPEN_REPARSE_POINT);
+        HANDLE handle = CreateFileA(path.c_str(), FILE_READ_ATTRIBUTES, shareWithOtherRuns, nullptr,
+                                    OPEN_EXISTING, flags, nullptr);
+        if (handle == INVALID_HANDLE_VALUE) return false;
+        const bool known = GetFileInformationByHandle(handle, &info) != 0;
+        CloseHandle(handle);
+        return known;
+    }
+
+    static bool sameFile(const BY_HANDLE_FILE_INFORMATION& a, const BY_HANDLE_FILE_INFORMATION& b) {
+        return a.dwVolumeSerialNumber == b.dwVolumeSerialNumber &&
+               a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
+    }
+
+    static bool writeAll(HANDLE file, std::string_view bytes) {
+        while (!bytes.empty()) {
             const DWORD chunk =
                 bytes.size() > 0x10000000u ? 0x10000000u : static_cast<DWORD>(bytes.size());
             DWORD put = 0;
-            written = WriteFile(file, bytes.data(), chunk, &put, nullptr) && put > 0;
-            if (written) bytes.remove_prefix(put);
+            if (!WriteFile(file, bytes.data(), chunk, &put, nullptr) || put == 0) return false;
+            bytes.remove_prefix(put);
         }
-        return CloseHandle(file) != 0 && written;
+        return true;
+    }
+
+    bool writeInPlace(const std::string& path, std::string_view bytes, std::string& reason) {
+        HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        bool done = file != INVALID_HANDLE_VALUE && writeAll(file, bytes);
+        if (!done) reason = systemErrorText();
+        if (file != INVALID_HANDLE_VALUE && !CloseHandle(file) && done) {
+            done = false;
+            reason = systemErrorText();
+        }
+        return done;
     }
 
     void writeStandardError(std::string_view text) override {
@@ -383,15 +489,8 @@ class WindowsPlatform final : public Platform {
     std::string nativeFilePath(const std::string& stationPath) override { return stationPath; }
 
     std::string stationDirectoryText() override {
-        const std::wstring relative = wideText(root_.empty() ? std::string(".") : root_, CP_ACP);
-        const DWORD needed = GetFullPathNameW(relative.c_str(), 0, nullptr, nullptr);
-        if (needed == 0) return root_;
-        std::wstring full(needed, L'\0');
-        const DWORD length = GetFullPathNameW(relative.c_str(), needed, full.data(), nullptr);
-        if (length == 0 || length >= needed) return root_;
-        full.resize(length);
-        if (full.size() > 3 && full.back() == L'\\') full.pop_back();
-        return narrowText(full, CP_UTF8);
+        const std::wstring directory = directoryOf(0);
+        return directory.empty() ? root_ : narrowText(directory, CP_UTF8);
     }
 
     std::string systemErrorText() override {
@@ -428,25 +527,6 @@ class WindowsPlatform final : public Platform {
     }
 
   private:
-    static std::wstring wideText(const std::string& text, UINT codePage) {
-        if (text.empty()) return std::wstring();
-        const int size = static_cast<int>(text.size());
-        const int length = MultiByteToWideChar(codePage, 0, text.data(), size, nullptr, 0);
-        std::wstring wide(static_cast<std::size_t>(length), L'\0');
-        MultiByteToWideChar(codePage, 0, text.data(), size, wide.data(), length);
-        return wide;
-    }
-
-    static std::string narrowText(const std::wstring& wide, UINT codePage) {
-        if (wide.empty()) return std::string();
-        const int size = static_cast<int>(wide.size());
-        const int length =
-            WideCharToMultiByte(codePage, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
-        std::string text(static_cast<std::size_t>(length), '\0');
-        WideCharToMultiByte(codePage, 0, wide.data(), size, text.data(), length, nullptr, nullptr);
-        return text;
-    }
-
     static char driveLetter(int drive) { return static_cast<char>('A' + drive - 1); }
 
     static bool driveExists(int drive) {
@@ -459,7 +539,7 @@ class WindowsPlatform final : public Platform {
     std::wstring directoryOf(int drive) const {
         if (drive == 0) {
             return withoutTrailingBackslash(root_.empty() ? processDirectory()
-                                                          : fullPathOf(wideOfAnsi(root_)));
+                                                          : fullPathOf(wideText(root_, CP_ACP)));
         }
         // "X:" alone resolves to the current directory of drive X.
         const wchar_t driveOnly[] = {static_cast<wchar_t>(L'A' + drive - 1), L':', L'\0'};

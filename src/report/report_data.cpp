@@ -1,184 +1,21 @@
 #include "report/report_data.h"
 
-#include <bit>
-#include <cstdint>
+#include <algorithm>
 #include <cstring>
-#include <vector>
+#include <iterator>
 
+#include "common/activity_log_line.h"
+#include "common/cp437.h"
 #include "common/host_log_line.h"
-#include "report/report_date.h"
 
 namespace numo::report {
 namespace {
 
-constexpr std::string_view activityHeaderStart = "FILE LOG - NUMO v.";
-constexpr std::string_view commandLabels[] = {" comando: ", " command: "};
+// The caller's first byte, counted from 0.
+constexpr std::size_t activityCallerStart = activityCallerColumn - 1;
 
-// date, two spaces, hh:mm:ss, one space: the caller begins in column 22.
-constexpr std::size_t activityCallerStart = 21;
-
-// A table of counters by open addressing (linear probing, kept at most half full), for the
-// per-line work of a log of millions of lines: a lookup is a multiply and, mostly, one compare
-// within a slot of 16 bytes. A Slot knows whether it is used, its key and its key's hash.
-template <class Slot>
-class FlatTable {
-  public:
-    FlatTable() : slots_(64) {}
-
-    // The slot of `key`, made by `fill` the first time the key is seen.
-    template <class Key, class Fill>
-    Slot& find(const Key& key, Fill fill) {
-        if (used_ * 2 >= slots_.size()) grow();
-        std::size_t at = indexOf(Slot::hashOf(key));
-        while (slots_[at].used()) {
-            if (slots_[at].holds(key)) return slots_[at];
-            at = (at + 1) & (slots_.size() - 1);
-        }
-        ++used_;
-        fill(slots_[at]);
-        return slots_[at];
-    }
-
-    // Starts loading the slot where `key` would be, before it is needed.
-    template <class Key>
-    void prefetch(const Key& key) const {
-#if defined(__GNUC__)
-        __builtin_prefetch(&slots_[indexOf(Slot::hashOf(key))]);
-#else
-        static_cast<void>(key);
-#endif
-    }
-
-    const std::vector<Slot>& slots() const {
-        return slots_;
-    }
-
-  private:
-    // The top bits of the hash times the golden ratio: every bit of the key reaches them.
-    std::size_t indexOf(std::uint64_t hash) const {
-        return static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15ull) >> shift_);
-    }
-
-    void grow() {
-        std::vector<Slot> old(slots_.size() * 2);
-        old.swap(slots_);
-        --shift_;
-        for (const Slot& slot : old) {
-            if (!slot.used()) continue;
-            std::size_t at = indexOf(slot.hash());
-            while (slots_[at].used()) at = (at + 1) & (slots_.size() - 1);
-            slots_[at] = slot;
-        }
-    }
-
-    std::vector<Slot> slots_;
-    std::size_t used_ = 0;
-    int shift_ = 64 - 6;  // 64 minus the bits of the table's size
-};
-
-// Connections by day: the days of a window of years counted in an array indexed by year, month
-// and day (the years of a station's log are a few thousand days, a few pages that stay in the
-// cache), any day outside the window in a map. The array's counters are 32 bits, for the cache;
-// a counter that wraps carries 2^32 into the map.
-class DayCounts {
-  public:
-    static constexpr int windowYears = 128;
-
-    void add(const CivilDate& date) {
-        if (window_.empty()) {
-            firstYear_ = date.year - windowYears / 2;
-            window_.assign(static_cast<std::size_t>(windowYears) * 12 * 32, 0);
-        }
-        const auto year = static_cast<unsigned>(date.year - firstYear_);
-        if (year < static_cast<unsigned>(windowYears)) {
-            std::uint32_t& count =
-                window_[(year * 12 + static_cast<unsigned>(date.month - 1)) * 32 +
-                        static_cast<unsigned>(date.day)];
-            if (++count == 0) outside_[dayNumberOf(date)] += std::int64_t{1} << 32;
-        } else {
-            ++outside_[dayNumberOf({date.year, date.month, date.day})];
-        }
-    }
-
-    std::map<int, std::int64_t> byDay() const {
-        std::map<int, std::int64_t> days = outside_;
-        for (std::size_t i = 0; i < window_.size(); ++i) {
-            if (window_[i] == 0) continue;
-            constexpr std::size_t slotsPerYear = std::size_t{12} * 32;
-            const CivilDate date{firstYear_ + static_cast<int>(i / slotsPerYear),
-                                 static_cast<int>(i / 32 % 12) + 1, static_cast<int>(i % 32)};
-            days[dayNumberOf(date)] += window_[i];
-        }
-        return days;
-    }
-
-  private:
-    int firstYear_ = 0;
-    std::vector<std::uint32_t> window_;
-    std::map<int, std::int64_t> outside_;
-};
-
-// A call field of up to eight bytes packed into one number; its length and its count share the
-// second. Longer call fields are counted apart, by their text.
-struct CallSlot {
-    static constexpr std::size_t packedSize = 8;
-    static constexpr std::uint64_t usedBit = 16;  // beside the length, 0 to 8
-    static constexpr std::uint64_t oneConnection = 32;
-
-    std::uint64_t packed = 0;
-    std::uint64_t lengthAndCount = 0;
-
-    static std::uint64_t hashOf(const CallSlot& k) { return k.hash(); }
-    std::uint64_t hash() const { return packed ^ (lengthAndCount & 15) << 59; }
-    bool used() const { return lengthAndCount != 0; }
-    bool holds(const CallSlot& k) const {
-        return packed == k.packed && (lengthAndCount & (oneConnection - 1)) == k.lengthAndCount;
-    }
-    std::size_t size() const { return static_cast<std::size_t>(lengthAndCount & 15); }
-    std::int64_t connections() const { return static_cast<std::int64_t>(lengthAndCount / 32); }
-};
-
-// The key of a call field: its bytes in `packed`, its length in `lengthAndCount`.
-// Byte i of the call field is byte i of `packed`, counted from the low end. Only for call
-// fields of up to packedSize bytes.
-CallSlot callKeyOf(const CallField& call, std::string_view lineText) {
-    CallSlot key;
-    if (call.size() > CallSlot::packedSize) return key;
-    key.lengthAndCount = call.size() | CallSlot::usedBit;
-    if (std::endian::native == std::endian::little && call.tail.empty() &&
-        lineText.size() >= CallSlot::packedSize) {
-        // The usual call field, the line's first bytes: one load of eight, masked.
-        std::uint64_t word = 0;
-        std::memcpy(&word, lineText.data(), sizeof word);
-        const std::size_t bits = call.head.size() * 8;
-        key.packed = bits == 64 ? word : word & ((std::uint64_t{1} << bits) - 1);
-        return key;
-    }
-    std::size_t at = 0;
-    for (const std::string_view piece : {call.head, call.tail}) {
-        for (const char c : piece) {
-            key.packed |= std::uint64_t{static_cast<unsigned char>(c)} << (8 * at++);
-        }
-    }
-    return key;
-}
-
-std::string unpacked(const CallSlot& slot) {
-    std::string call(slot.size(), '\0');
-    for (std::size_t i = 0; i < call.size(); ++i) {
-        call[i] = static_cast<char>(slot.packed >> (8 * i) & 0xFF);
-    }
-    return call;
-}
-
-void countCaller(TextCounts& counts, std::string_view call, std::int64_t connections) {
-    const auto found = counts.find(call);
-    if (found != counts.end()) {
-        found->second += connections;
-    } else {
-        counts.emplace(std::string(call), connections);
-    }
-}
+// REG's forms that are words of their own; any other first argument names a call sign.
+constexpr std::string_view regForms[] = {"P", "ALL", "NAME", "BBS", "CITY", "LOC", "MY"};
 
 // The hour in the two columns after the date and its space ("dd/mm/yyyy hh:mm").
 std::optional<int> hourOf(std::string_view lineText) {
@@ -192,19 +29,61 @@ std::optional<int> hourOf(std::string_view lineText) {
     return hour;
 }
 
+void widen(std::optional<Day>& first, std::optional<Day>& last, Day day) {
+    if (!first || day < *first) first = day;
+    if (!last || day > *last) last = day;
+}
+
 }  // namespace
 
-HostLogFigures gatherHostLog(TextReader& hostLog, const ReportPeriod& period) {
+std::map<Day, std::int64_t> DailyCounts::byDay() const {
+    std::map<Day, std::int64_t> counted;
+    for (Day day = firstDay(); day <= lastDay; day += std::chrono::days{1}) {
+        if (on(day) != 0) counted[day] = on(day);
+    }
+    return counted;
+}
+
+KeyCounts::KeyCounts()
+    : arena_(std::make_unique<std::pmr::monotonic_buffer_resource>()), counts_(arena_.get()) {}
+
+std::optional<std::uint32_t> KeyCounts::add(std::string_view key, std::int64_t amount) {
+    if (const auto found = counts_.find(key); found != counts_.end()) {
+        found->second.count += amount;
+        return found->second.index;
+    }
+    if (counts_.size() >= keyLimit || keyBytes_ + key.size() > keyBytesLimit) {
+        othersCount_ += amount;
+        return std::nullopt;
+    }
+    std::string_view kept;
+    if (!key.empty()) {
+        char* bytes = static_cast<char*>(arena_->allocate(key.size(), 1));
+        std::memcpy(bytes, key.data(), key.size());
+        kept = std::string_view(bytes, key.size());
+    }
+    const auto index = static_cast<std::uint32_t>(counts_.size());
+    counts_.emplace(kept, Counted{index, amount});
+    keyBytes_ += key.size();
+    return index;
+}
+
+PairSet::PairSet()
+    : arena_(std::make_unique<std::pmr::monotonic_buffer_resource>()), pairs_(arena_.get()) {}
+
+bool PairSet::insert(std::uint32_t first, std::uint32_t second) {
+    const std::uint64_t pair = std::uint64_t{first} << 32 | second;
+    if (pairs_.size() >= pairLimit) {
+        if (pairs_.count(pair) == 0) full_ = true;
+        return false;
+    }
+    return pairs_.insert(pair).second;
+}
+
+HostLogFigures gatherHostLog(TextReader& hostLog, const ReportPeriod& period, Day windowLastDay) {
     HostLogFigures figures;
-    DayCounts days;
-    // The period's ends as yyyymmdd, compared without the day-number arithmetic per line.
-    const auto orderedOf = [](std::optional<int> end, int open) {
-        return end ? orderedDate(civilDateOf(*end)) : open;
-    };
-    const int firstDay = orderedOf(period.firstDay, 0);
-    const int lastDay = orderedOf(period.lastDay, 99999999);
-    FlatTable<CallSlot> calls;
-    std::string joined;  // a long call field whose SSID was cut from the middle of the word
+    figures.perDay.lastDay = windowLastDay;
+    std::string joined;  // a call field whose SSID was cut from the middle of the word
     forEachHostLogLine(hostLog, logQueryLineLimit, [&](std::string_view lineText) {
         const std::int64_t lineNumber = ++figures.linesRead;
         const std::string_view date = dateField(lineText);
@@ -212,94 +91,130 @@ HostLogFigures gatherHostLog(TextReader& hostLog, const ReportPeriod& period) {
             figures.tooShort.add(lineNumber);
             return;
         }
-        // The caller's slot is asked for early, so it is in the cache when it is counted.
-        const CallField call = callField(lineText);
-        const CallSlot callKey = callKeyOf(call, lineText);
-        if (call.size() <= CallSlot::packedSize) calls.prefetch(callKey);
-        CivilDate day;
-        if (!civilDateOfText(date, day)) {
+        const std::optional<std::chrono::year_month_day> civil = dateOfText(date);
+        if (!civil) {
             figures.withoutDate.add(lineNumber);
             return;
         }
-        if (orderedDate(day) < firstDay || orderedDate(day) > lastDay) {
+        const Day day{*civil};
+        if (!period.contains(day)) {
             ++figures.outsidePeriod;
             return;
         }
-        days.add(day);
+        ++figures.connections;
+        widen(figures.firstDay, figures.lastDay, day);
+        figures.perDay.add(day);
+        figures.perMonth.add(civil->year() / civil->month());
+        ++figures.perWeekday[std::chrono::weekday{day}.c_encoding()];
         if (const std::optional<int> hour = hourOf(lineText)) {
             ++figures.perHour[static_cast<std::size_t>(*hour)];
         } else {
             ++figures.withoutHour;
         }
-        if (call.size() <= CallSlot::packedSize) {
-            calls.find(callKey, [&](CallSlot& slot) { slot = callKey; }).lengthAndCount +=
-                CallSlot::oneConnection;
+        const CallField call = callField(lineText);
+        if (call.tail.empty()) {
+            figures.perCaller.add(call.head);
         } else {
             joined.assign(call.head);
             joined.append(call.tail);
-            countCaller(figures.perCaller, joined, 1);
+            figures.perCaller.add(joined);
         }
     });
-    // Days, weekdays and callers from the tables.
-    figures.perDay = days.byDay();
-    for (const auto& [day, connections] : figures.perDay) {
-        figures.connections += connections;
-        figures.perWeekday[static_cast<std::size_t>(weekdayOf(day))] += connections;
-    }
-    for (const CallSlot& slot : calls.slots()) {
-        if (slot.used()) countCaller(figures.perCaller, unpacked(slot), slot.connections());
-    }
     return figures;
 }
 
-ActivityLogFigures gatherActivityLog(TextReader& activityLog, const ReportPeriod& period) {
+std::string_view commandKeyOf(std::string_view command, std::string& key) {
+    const std::string_view word = command.substr(0, command.find(' '));
+    if (word != "REG") return word;
+    const std::size_t argumentAt = word.size() + 1;
+    const std::string_view argument =
+        argumentAt < command.size()
+            ? command.substr(argumentAt, command.find(' ', argumentAt) - argumentAt)
+            : std::string_view();
+    if (argument.empty()) return word;
+    key = "REG ";
+    const bool form =
+        std::find(std::begin(regForms), std::end(regForms), argument) != std::end(regForms);
+    key += form ? argument : std::string_view(regCallKey).substr(4);
+    return key;
+}
+
+bool isCommandKey(std::string_view key) {
+    static constexpr std::string_view known[] = {
+        "?",       "VER",      "TIME",    "PG",       "SERV",    "SYS",    "INFO",    "TODAYC",
+        "TODAY",   "DATE",     "DATEC",   "C",        "ALL",     "COUNT",  "REG",     "REG P",
+        "REG ALL", "REG NAME", "REG BBS", "REG CITY", "REG LOC", "REG MY", regCallKey};
+    return std::find(std::begin(known), std::end(known), key) != std::end(known);
+}
+
+namespace {
+
+// One entry of NUMO.LOG: a run, or a line that is none.
+void countActivityEntry(std::string_view text, std::int64_t lineNumber, const ReportPeriod& period,
+                        ActivityLogFigures& figures) {
+    if (text.empty() || text.substr(0, activityHeaderStart.size()) == activityHeaderStart) return;
+    const std::optional<Day> day = dayOfText(text.substr(0, 10));
+    if (!day) {
+        figures.withoutDate.add(lineNumber);
+        return;
+    }
+    // The label's space may be the one before the caller, when the caller is empty.
+    std::size_t label = std::string_view::npos;
+    std::size_t labelSize = 0;
+    for (const std::string_view candidate : activityCommandLabels) {
+        const std::size_t at = text.find(candidate, activityCallerStart - 1);
+        if (at < label) {
+            label = at;
+            labelSize = candidate.size();
+        }
+    }
+    if (label == std::string_view::npos) {
+        figures.withoutCommand.add(lineNumber);
+        return;
+    }
+    if (!period.contains(*day)) {
+        ++figures.outsidePeriod;
+        return;
+    }
+    const std::string_view caller =
+        label > activityCallerStart ? text.substr(activityCallerStart, label - activityCallerStart)
+                                    : std::string_view();
+    const std::string_view rest = text.substr(label + labelSize);
+    std::string keyBuffer;
+    const std::string_view commandKey = commandKeyOf(rest, keyBuffer);
+    ++figures.runs;
+    figures.runsPerDay.add(*day);
+    const std::optional<std::uint32_t> command = figures.perCommand.add(commandKey);
+    const std::optional<std::uint32_t> callerIndex = figures.callers.add(caller);
+    if (command && callerIndex && figures.commandCallers.insert(*command, *callerIndex)) {
+        if (*command >= figures.callersPerCommand.size()) {
+            figures.callersPerCommand.resize(*command + 1, 0);
+        }
+        ++figures.callersPerCommand[*command];
+    }
+}
+
+}  // namespace
+
+ActivityLogFigures gatherActivityLog(TextReader& activityLog, const ReportPeriod& period,
+                                     Day windowLastDay) {
     ActivityLogFigures figures;
     figures.present = true;
+    figures.runsPerDay.lastDay = windowLastDay;
+    activityLog.readToPhysicalEnd();
     while (!activityLog.atEnd()) {
-        const std::string_view text = activityLog.readLine(TextReader::maxLimit);
+        std::string_view text = activityLog.readLine(TextReader::maxLimit);
         const std::int64_t lineNumber = ++figures.linesRead;
-        if (text.empty() || text.substr(0, activityHeaderStart.size()) == activityHeaderStart) {
-            continue;
+        // An editor's Ctrl-Z lies after the last line's CR LF, or now and then in its place,
+        // and NUMO's next line follows it: each Ctrl-Z ends an entry of the line.
+        for (std::size_t ctrlZAt; (ctrlZAt = text.find(ctrlZ)) != std::string_view::npos;) {
+            countActivityEntry(text.substr(0, ctrlZAt), lineNumber, period, figures);
+            text.remove_prefix(ctrlZAt + 1);
         }
-        const std::optional<int> day = dayNumberOfText(text.substr(0, 10));
-        if (!day) {
-            figures.withoutDate.add(lineNumber);
-            continue;
-        }
-        // The label's space may be the one before the caller, when the caller is empty.
-        std::size_t label = std::string_view::npos;
-        std::size_t labelSize = 0;
-        for (const std::string_view candidate : commandLabels) {
-            const std::size_t at = text.find(candidate, activityCallerStart - 1);
-            if (at < label) {
-                label = at;
-                labelSize = candidate.size();
-            }
-        }
-        if (label == std::string_view::npos) {
-            figures.withoutCommand.add(lineNumber);
-            continue;
-        }
-        if (!period.contains(*day)) {
-            ++figures.outsidePeriod;
-            continue;
-        }
-        const std::string_view caller =
-            label > activityCallerStart
-                ? text.substr(activityCallerStart, label - activityCallerStart)
-                : std::string_view();
-        const std::string_view rest = text.substr(label + labelSize);
-        const std::string_view word = rest.substr(0, rest.find(' '));
-        ++figures.runs;
-        ++figures.runsPerDay[*day];
-        auto command = figures.perCommand.find(word);
-        if (command == figures.perCommand.end()) {
-            command = figures.perCommand.emplace(std::string(word), CommandUse()).first;
-        }
-        ++command->second.uses;
-        command->second.callers.emplace(caller);
-        figures.callers.emplace(caller);
+        countActivityEntry(text, lineNumber, period, figures);
     }
+    figures.callersPerCommandExact =
+        !figures.commandCallers.isFull() && !figures.callers.hasOthers();
     return figures;
 }
 

@@ -1,13 +1,18 @@
 // The figures of the usage report, gathered in one pass over each log. Only counts are kept,
-// keyed by day, hour, weekday, call sign and command word: the memory grows with the number of
-// distinct days and callers, never with the length of a log, and no line is stored.
+// and only as many as a page can show or a fixed bound allows: the days of the daily charts, the
+// months, hours and weekdays, and the call signs and command words up to a fixed number of
+// distinct ones, after which further ones are counted together. Whatever a log holds, and however
+// long it is, the memory stays within a few tens of megabytes, and no line is stored.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <map>
+#include <memory>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,26 +21,16 @@
 #include <vector>
 
 #include "common/text_reader.h"
+#include "report/report_date.h"
 
 namespace numo::report {
 
-// Hash and equality that let a map keyed by std::string be searched with a string_view, so a
-// line's call sign is looked up without building a string first.
-struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const {
-        return std::hash<std::string_view>()(text);
-    }
-};
-using TextCounts = std::unordered_map<std::string, std::int64_t, TextHash, std::equal_to<>>;
-using TextSet = std::unordered_set<std::string, TextHash, std::equal_to<>>;
-
 // The days a report covers, both ends included; an open end takes every day on that side.
 struct ReportPeriod {
-    std::optional<int> firstDay;
-    std::optional<int> lastDay;
+    std::optional<Day> firstDay;
+    std::optional<Day> lastDay;
 
-    bool contains(int day) const {
+    bool contains(Day day) const {
         return (!firstDay || day >= *firstDay) && (!lastDay || day <= *lastDay);
     }
 };
@@ -53,6 +48,128 @@ struct SkippedLines {
     }
 };
 
+// Counts by day for the days of a daily chart: the `days` days up to `lastDay`.
+struct DailyCounts {
+    static constexpr int days = 90;
+
+    Day lastDay{};
+    std::array<std::int64_t, days> counts{};
+
+    Day firstDay() const { return lastDay - std::chrono::days{days - 1}; }
+    void add(Day day) {
+        const auto at = (day - firstDay()).count();
+        if (at >= 0 && at < days) ++counts[static_cast<std::size_t>(at)];
+    }
+    std::int64_t on(Day day) const {
+        const auto at = (day - firstDay()).count();
+        return at >= 0 && at < days ? counts[static_cast<std::size_t>(at)] : 0;
+    }
+    // The days with a count, for the tests.
+    std::map<Day, std::int64_t> byDay() const;
+};
+
+// Counts by month, by the months since January of year 1: a vector as long as the latest month
+// counted, at most ten thousand years of twelve.
+class MonthCounts {
+  public:
+    static int indexOf(std::chrono::year_month month) {
+        return (static_cast<int>(month.year()) - 1) * 12 +
+               static_cast<int>(static_cast<unsigned>(month.month())) - 1;
+    }
+    static std::chrono::year_month monthOf(int index) {
+        return std::chrono::year{index / 12 + 1} / std::chrono::month{index % 12 + 1u};
+    }
+
+    void add(std::chrono::year_month month) {
+        const auto at = static_cast<std::size_t>(indexOf(month));
+        if (at >= counts_.size()) counts_.resize(at + 1, 0);
+        ++counts_[at];
+    }
+    std::int64_t of(int index) const {
+        return index >= 0 && static_cast<std::size_t>(index) < counts_.size()
+                   ? counts_[static_cast<std::size_t>(index)]
+                   : 0;
+    }
+    // How many months have a count.
+    std::size_t monthsCounted() const {
+        return static_cast<std::size_t>(counts_.size() - static_cast<std::size_t>(std::count(
+                                                             counts_.begin(), counts_.end(), 0)));
+    }
+
+  private:
+    std::vector<std::int64_t> counts_;
+};
+
+// Counts by text key (a call sign, a command word; CP437), exact for each of up to keyLimit
+// distinct keys. A key first seen once the table is full is not kept: it is counted together
+// with the others. The keys' bytes are bounded too (keyBytesLimit: call signs and command words
+// are a few bytes each), so that a log of long garbage keys fills the table sooner and the
+// memory stays bounded whatever the keys are. The keys and the table's nodes lie in one arena
+// that only grows: nothing is ever removed.
+class KeyCounts {
+  public:
+    static constexpr std::size_t keyLimit = 100000;
+    static constexpr std::size_t keyBytesLimit = keyLimit * 16;
+
+    KeyCounts();
+    // Moved as a whole, arena and all; never assigned, which would mix two arenas.
+    KeyCounts(KeyCounts&&) = default;
+    KeyCounts& operator=(KeyCounts&&) = delete;
+
+    // Adds `amount` to `key`'s count. The key's index (0, 1, ... in the order keys were first
+    // seen), or nothing when the key is counted with the others.
+    std::optional<std::uint32_t> add(std::string_view key, std::int64_t amount = 1);
+
+    // The keys counted apart, and what the others add up to.
+    std::size_t size() const { return counts_.size(); }
+    std::int64_t othersCount() const { return othersCount_; }
+    bool hasOthers() const { return othersCount_ > 0; }
+
+    // Calls visit(key, index, count) for each key counted apart, in no particular order.
+    template <class Visit>
+    void forEach(Visit&& visit) const {
+        for (const auto& [key, counted] : counts_) visit(key, counted.index, counted.count);
+    }
+
+  private:
+    struct Counted {
+        std::uint32_t index;
+        std::int64_t count;
+    };
+    // noexcept: the table keeps no copy of each key's hash, and is rehashed by it while it
+    // grows; a lookup compares the few bytes of a key.
+    struct KeyHash {
+        std::size_t operator()(std::string_view key) const noexcept {
+            return std::hash<std::string_view>()(key);
+        }
+    };
+
+    // Held apart, so that a move keeps the table's allocator valid.
+    std::unique_ptr<std::pmr::monotonic_buffer_resource> arena_;
+    std::pmr::unordered_map<std::string_view, Counted, KeyHash> counts_;  // keys in the arena
+    std::size_t keyBytes_ = 0;
+    std::int64_t othersCount_ = 0;
+};
+
+// Distinct pairs of two indexes (a command word's and a call sign's), up to pairLimit of them.
+class PairSet {
+  public:
+    static constexpr std::size_t pairLimit = 100000;
+
+    PairSet();
+    PairSet(PairSet&&) = default;
+    PairSet& operator=(PairSet&&) = delete;
+
+    // True when the pair is new and counted; false when it was seen, or the set is full.
+    bool insert(std::uint32_t first, std::uint32_t second);
+    bool isFull() const { return full_; }
+
+  private:
+    std::unique_ptr<std::pmr::monotonic_buffer_resource> arena_;
+    std::pmr::unordered_set<std::uint64_t> pairs_;
+    bool full_ = false;  // a new pair was not counted
+};
+
 // The host's connection log: one connection per line whose date lies in the period.
 struct HostLogFigures {
     std::int64_t linesRead = 0;
@@ -60,16 +177,14 @@ struct HostLogFigures {
     std::int64_t outsidePeriod = 0;  // dated lines left out by the period
     SkippedLines tooShort;           // shorter than the date's columns
     SkippedLines withoutDate;        // long enough, but no valid date in the date's columns
-    std::map<int, std::int64_t> perDay;
+    std::optional<Day> firstDay;     // of the connections counted
+    std::optional<Day> lastDay;
+    DailyCounts perDay;
+    MonthCounts perMonth;
     std::array<std::int64_t, 24> perHour{};
     std::int64_t withoutHour = 0;              // no hh: after the date
     std::array<std::int64_t, 7> perWeekday{};  // 0 = Sunday
-    TextCounts perCaller;                      // call field: the call sign without its SSID, CP437
-};
-
-struct CommandUse {
-    std::int64_t uses = 0;
-    TextSet callers;
+    KeyCounts perCaller;                       // call field: the call sign without its SSID, CP437
 };
 
 // NUMO's own activity log, PG\NUMO.LOG: one run per line after the header.
@@ -80,16 +195,33 @@ struct ActivityLogFigures {
     std::int64_t outsidePeriod = 0;
     SkippedLines withoutDate;     // no valid date at the start of the line
     SkippedLines withoutCommand;  // dated, but no " comando: " / " command: " after the time
-    std::map<int, std::int64_t> runsPerDay;
-    std::map<std::string, CommandUse, std::less<>> perCommand;  // command word, CP437
-    TextSet callers;
+    DailyCounts runsPerDay;
+    KeyCounts perCommand;  // runs by commandKeyOf's key, CP437
+    KeyCounts callers;     // runs by call sign
+    // The distinct call signs of each command word counted apart, by the word's index; exact
+    // while every word and call sign of a run and their pair are counted apart.
+    std::vector<std::int64_t> callersPerCommand;
+    PairSet commandCallers;
+    bool callersPerCommandExact = true;
 };
 
-// Reads the host log to its end (lines cut to the log queries' limit: the columns used are
-// within it).
-HostLogFigures gatherHostLog(TextReader& hostLog, const ReportPeriod& period);
+// The key a run of NUMO.LOG is counted by, from the text after the label ("REG P QQ2ABC "): the
+// command word, and for REG its form ("REG P", "REG NAME", ...; "REG call" for a call sign,
+// "REG" alone without an argument). Built in `key` when it is not a piece of `command`.
+inline constexpr std::string_view regCallKey = "REG call";
+std::string_view commandKeyOf(std::string_view command, std::string& key);
 
-// Reads NUMO.LOG to its end. Its header line and empty lines are not runs and not faults.
-ActivityLogFigures gatherActivityLog(TextReader& activityLog, const ReportPeriod& period);
+// Whether a key of commandKeyOf names a command NUMO answers, or a word it does not know.
+bool isCommandKey(std::string_view key);
+
+// Reads the host log to its end (lines cut to the log queries' limit: the columns used are
+// within it). The daily chart's days end on `windowLastDay`.
+HostLogFigures gatherHostLog(TextReader& hostLog, const ReportPeriod& period, Day windowLastDay);
+
+// Reads NUMO.LOG, from a reader not read yet, to its physical end: NUMO's runs append after a
+// Ctrl-Z that an editor or an older program left, so a Ctrl-Z is a byte of its line. The
+// header line and empty lines are not runs and not faults.
+ActivityLogFigures gatherActivityLog(TextReader& activityLog, const ReportPeriod& period,
+                                     Day windowLastDay);
 
 }  // namespace numo::report

@@ -36,10 +36,13 @@ struct ReportTexts {
     const char* weekdaysHeading;
     const char* callersHeading;
     const char* distinctCallers;
+    const char* countedApart[2][2];  // call signs, then words: before and after the number kept
+    const char* moreThan;
     const char* emptyCall;
     const char* commandsHeading;
     const char* commandsShown;
     const char* activityCallers;
+    const char* callersPerCommandMinimum;
     const char* runsHeading;
     const char* onlyDaysWithRuns;
     const char* runs;
@@ -60,6 +63,22 @@ struct ReportTexts {
     const char* callers;
     const char* noData;
     const char* weekdayNames[7];  // Sunday first
+    const char* stationLabel;
+    const char* madeLabel;  // followed by the date and time
+    const char* byLabel;    // followed by the program and its version
+    const char* summaryHeading;
+    const char* summaryConnections;
+    const char* summaryCallers;
+    const char* busiestDay;  // of the daily chart's window
+    const char* busiestHour;
+    const char* summaryRuns;
+    const char* topShare[2];  // before and after the number of call signs
+    const char* ofConnections;
+    const char* cappedScale[2];  // before and after the axis's top
+    const char* notACommand;
+    const char* notCommandsHeading;
+    char thousandsSeparator;
+    char decimalSeparator;
 };
 
 constexpr ReportTexts reportTexts[2] = {
@@ -90,12 +109,19 @@ constexpr ReportTexts reportTexts[2] = {
         "\x97"
         " connessioni",
         "Nominativi diversi:",
+        {{"Sono contati uno per uno i primi", "nominativi diversi; gli altri insieme:"},
+         {"Sono contate una per una le prime", "parole diverse; le altre insieme:"}},
+        "pi"
+        "\x97"
+        " di",
         "(vuoto)",
         "Comandi di NUMO",
         "Sono mostrate le 40 parole pi"
         "\x97"
         " usate; le altre:",
         "Nominativi diversi che hanno usato NUMO:",
+        "I nominativi per comando sono un minimo: non ogni coppia di comando e nominativo "
+        "ha potuto essere contata a parte.",
         "Esecuzioni di NUMO al giorno, ultimi 90 giorni fino al ",
         "La tabella elenca i giorni con almeno un'esecuzione.",
         "esecuzioni",
@@ -105,7 +131,7 @@ constexpr ReportTexts reportTexts[2] = {
         "senza una data valida",
         "senza comando",
         "prime righe:",
-        "Tutte le righe sono state lette.",
+        "Tutte le righe sono state contate.",
         "giorno",
         "mese",
         "ora",
@@ -117,6 +143,34 @@ constexpr ReportTexts reportTexts[2] = {
         "nessun dato",
         {"domenica", "luned" CP437_I_GRAVE, "marted" CP437_I_GRAVE, "mercoled" CP437_I_GRAVE,
          "gioved" CP437_I_GRAVE, "venerd" CP437_I_GRAVE, "sabato"},
+        "Stazione",
+        "Pagina creata il",
+        "da",
+        "In breve",
+        "Connessioni:",
+        "Nominativi diversi:",
+        "Giorno pi"
+        "\x97"
+        " attivo degli ultimi 90:",
+        "Ora pi"
+        "\x97"
+        " attiva:",
+        "Esecuzioni di NUMO:",
+        {"I",
+         "nominativi pi"
+         "\x97"
+         " attivi:"},
+        "delle connessioni",
+        {"La scala si ferma a",
+         ", un valore tondo sopra il 95"
+         "\xA7"
+         " percentile dei giorni con "
+         "dati: i giorni oltre sono disegnati fino in cima, con il loro "
+         "numero scritto sopra."},
+        "non un comando",
+        "Parole che non sono comandi di NUMO",
+        '.',
+        ',',
     },
     {
         "en",
@@ -143,10 +197,15 @@ constexpr ReportTexts reportTexts[2] = {
         "Days of the week",
         "The 20 call signs with the most connections",
         "Distinct call signs:",
+        {{"The first", "distinct call signs are counted one by one; the others together:"},
+         {"The first", "distinct words are counted one by one; the others together:"}},
+        "more than",
         "(empty)",
         "NUMO commands",
         "The 40 words used most are shown; the others:",
         "Distinct call signs that used NUMO:",
+        "The call signs per command are a minimum: not every pair of command and call sign "
+        "could be counted apart.",
         "NUMO runs per day, last 90 days up to ",
         "The table lists the days with at least one run.",
         "runs",
@@ -156,7 +215,7 @@ constexpr ReportTexts reportTexts[2] = {
         "without a valid date",
         "without a command",
         "first lines:",
-        "Every line was read.",
+        "Every line was counted.",
         "day",
         "month",
         "hour",
@@ -167,25 +226,49 @@ constexpr ReportTexts reportTexts[2] = {
         "call signs",
         "no data",
         {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"},
+        "Station",
+        "Page made on",
+        "by",
+        "Summary",
+        "Connections:",
+        "Distinct call signs:",
+        "Busiest day of the last 90:",
+        "Busiest hour:",
+        "NUMO runs:",
+        {"The", "busiest call signs:"},
+        "of the connections",
+        {"The scale stops at",
+         ", a round value above the 95th percentile of the days with "
+         "data: the days above it are drawn to the top, their figure "
+         "written above them."},
+        "not a command",
+        "Words that are no NUMO command",
+        ',',
+        '.',
     },
 };
 
-constexpr int dailyWindow = 90;
 constexpr std::size_t topCallers = 20;
 constexpr std::size_t topCommands = 40;
+constexpr std::size_t topShared = 5;  // the callers whose share the summary gives
 constexpr std::size_t monthsCharted = 240;
 
 // The page's look: a narrow column of sections, each a chart and its table side by side.
 constexpr Markup styleSheet =
     "body{font-family:sans-serif;margin:1.5em;color:#222;background:#fff;max-width:72em}"
-    "h1{font-size:1.5em}h2{font-size:1.15em;margin-top:1.6em;border-bottom:1px solid #ccc}"
+    "@media (max-width:40em){body{margin:.6em}}"
+    "h1{font-size:1.5em;margin-bottom:.2em}h2{font-size:1.15em;margin-top:1.6em;"
+    "border-bottom:1px solid #ccc}h3{font-size:1em}"
+    ".head p{margin:.2em 0}.made{color:#555;font-size:.9em}"
+    ".summary ul{padding-left:1.2em}"
     ".pair{display:flex;flex-wrap:wrap;gap:1.5em;align-items:flex-start}"
-    ".pair>table{max-height:24em;overflow-y:auto;display:block}"
+    ".box{max-width:100%;overflow-x:auto}"
+    ".list{max-height:24em;overflow-y:auto}"
     "table{border-collapse:collapse;font-size:.9em}"
     "th,td{border:1px solid #ccc;padding:.15em .5em;text-align:left}"
-    "td.n,th.n{text-align:right}"
-    "svg{background:#fafafa;border:1px solid #ddd}"
-    "svg text{font-size:10px;fill:#333}"
+    "td.n,th.n{text-align:right;white-space:nowrap}"
+    "svg{display:block;background:#fafafa;border:1px solid #ddd}"
+    "svg text{font-size:11px;fill:#333}"
     "rect.bar{fill:#2f6db5}"
     "p.note{font-size:.85em;color:#555}";
 
@@ -202,11 +285,22 @@ std::string decimal(std::int64_t value) {
     return std::to_string(value);
 }
 
+// A count with the page's thousands separator: 1.234.567 in Italian, 1,234,567 in English.
+std::string grouped(std::int64_t value, const ReportTexts& texts) {
+    const std::string digits = decimal(value < 0 ? -value : value);
+    std::string text = value < 0 ? "-" : "";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) text += texts.thousandsSeparator;
+        text += digits[i];
+    }
+    return text;
+}
+
 // "text N": a label followed by its count.
-std::string withCount(std::string_view text, std::int64_t count) {
+std::string withCount(std::string_view text, std::int64_t count, const ReportTexts& texts) {
     std::string joined(text);
     joined += ' ';
-    joined += decimal(count);
+    joined += grouped(count, texts);
     return joined;
 }
 
@@ -228,119 +322,249 @@ std::int64_t largest(const std::vector<Bar>& bars) {
     return most;
 }
 
-void barTitle(HtmlWriter& page, const Bar& bar) {
+void barTitle(HtmlWriter& page, const Bar& bar, const ReportTexts& texts) {
     page << Markup("<title>");
-    page.text(bar.label);
-    page << Markup(": ") << bar.value << Markup("</title>");
+    page.text(bar.label + ": " + grouped(bar.value, texts));
+    page << Markup("</title>");
 }
 
-// Bars standing on a common base line, labelled below every `labelEvery`-th bar.
+// The charts' text is 11 px: at a fixed size in every chart, as the charts are never scaled (a
+// chart wider than the screen scrolls in its box), so it stays readable on a phone. A label's
+// width is reckoned from its characters, generously, so that no text is cut by its chart.
+constexpr int charWidth = 7;
+
+int textWidth(std::string_view text) {
+    return static_cast<int>(text.size()) * charWidth;
+}
+
+// The ticks of an axis from 0 to at least `most`: a step of 1, 2 or 5 times a power of ten, so
+// that there are at most `steps` steps.
+struct Axis {
+    std::int64_t step = 1;
+    std::int64_t top = 1;
+};
+
+Axis axisFor(std::int64_t most, int steps) {
+    Axis axis;
+    if (most <= 0) return axis;
+    for (std::int64_t power = 1;; power *= 10) {
+        for (const std::int64_t factor : {1, 2, 5}) {
+            const std::int64_t step = factor * power;
+            if ((most + step - 1) / step <= steps) {
+                axis.step = step;
+                axis.top = (most + step - 1) / step * step;
+                return axis;
+            }
+        }
+    }
+}
+
+// The 95th percentile of the days with a count, when one day towers over it (more than twice
+// the axis it would have): the axis then stops at a round value above it.
+std::optional<Axis> cappedAxis(const std::vector<Bar>& bars, int steps) {
+    std::vector<std::int64_t> values;
+    for (const Bar& bar : bars) {
+        if (bar.value > 0) values.push_back(bar.value);
+    }
+    if (values.size() < 2) return std::nullopt;
+    std::sort(values.begin(), values.end());
+    const std::size_t at = (values.size() * 95 + 99) / 100 - 1;
+    const Axis axis = axisFor(values[at], steps);
+    if (values.back() <= 2 * axis.top) return std::nullopt;
+    return axis;
+}
+
+void svgStart(HtmlWriter& page, int width, int height) {
+    page
+        << Markup(
+               "<div class=\"box\"><svg xmlns=\"http://www.w3.org/2000/svg\" role=\"img\" width=\"")
+        << width << Markup("\" height=\"") << height << Markup("\" viewBox=\"0 0 ") << width
+        << Markup(" ") << height << Markup("\">\n");
+}
+
+void svgEnd(HtmlWriter& page) {
+    page << Markup("</svg></div>\n");
+}
+
+void svgText(HtmlWriter& page, int x, int y, Markup anchor, std::string_view text) {
+    page << Markup("<text x=\"") << x << Markup("\" y=\"") << y << Markup("\" text-anchor=\"")
+         << anchor << Markup("\">");
+    page.text(text);
+    page << Markup("</text>");
+}
+
+void gridLine(HtmlWriter& page, int x1, int y1, int x2, int y2, bool base) {
+    page << Markup("<line x1=\"") << x1 << Markup("\" y1=\"") << y1 << Markup("\" x2=\"") << x2
+         << Markup("\" y2=\"") << y2
+         << (base ? Markup("\" stroke=\"#888\"/>") : Markup("\" stroke=\"#ddd\"/>"));
+}
+
+// Bars standing on a common base line, labelled below every `labelEvery`-th bar, with a scale
+// of round ticks and their gridlines. With `capped`, bars above its top reach the top and carry
+// their figure above them.
 void columnChart(HtmlWriter& page, const std::vector<Bar>& bars, std::size_t labelEvery,
-                 std::string_view noData) {
-    constexpr int left = 40, top = 12, plotHeight = 150, labelSpace = 24;
+                 const ReportTexts& texts, std::optional<Axis> capped = std::nullopt) {
+    constexpr int plotHeight = 150, labelSpace = 22, steps = 5;
     const int count = static_cast<int>(std::max<std::size_t>(bars.size(), 1));
     const int step = std::clamp(480 / count, 4, 40);
-    const int width = left + count * step + 10;
-    const int height = top + plotHeight + labelSpace;
     const std::int64_t most = largest(bars);
-    page << Markup("<svg xmlns=\"http://www.w3.org/2000/svg\" role=\"img\" width=\"") << width
-         << Markup("\" height=\"") << height << Markup("\" viewBox=\"0 0 ") << width << Markup(" ")
-         << height << Markup("\">\n");
-    page << Markup("<line x1=\"") << left << Markup("\" y1=\"") << top + plotHeight
-         << Markup("\" x2=\"") << width - 5 << Markup("\" y2=\"") << top + plotHeight
-         << Markup("\" stroke=\"#888\"/>\n");
-    page << Markup("<text x=\"") << left - 4 << Markup("\" y=\"") << top + 8
-         << Markup("\" text-anchor=\"end\">") << most << Markup("</text>");
-    page << Markup("<text x=\"") << left - 4 << Markup("\" y=\"") << top + plotHeight
-         << Markup("\" text-anchor=\"end\">0</text>\n");
-    if (most == 0) {
-        page << Markup("<text x=\"") << left + count * step / 2 << Markup("\" y=\"")
-             << top + plotHeight / 2 << Markup("\" text-anchor=\"middle\">");
-        page.text(noData);
-        page << Markup("</text>\n");
+    const Axis axis = capped.value_or(axisFor(most, steps));
+    int labelsWidth = textWidth("0");
+    for (std::int64_t tick = 0; tick <= axis.top; tick += axis.step) {
+        labelsWidth = std::max(labelsWidth, textWidth(grouped(tick, texts)));
     }
+    int xLabelWidth = 0;
+    for (std::size_t i = 0; i < bars.size(); i += labelEvery) {
+        xLabelWidth = std::max(xLabelWidth, textWidth(bars[i].label));
+    }
+    std::vector<std::string> figures;  // of the bars above a capped scale
+    int figureWidth = 0;
+    if (capped) {
+        for (const Bar& bar : bars) {
+            if (bar.value > axis.top)
+                figureWidth = std::max(figureWidth, textWidth(grouped(bar.value, texts)));
+        }
+    }
+    const int left = std::max(labelsWidth + 8, xLabelWidth / 2 + 2);
+    const int top = capped ? 34 : 10;
+    const int right = std::max({10, xLabelWidth / 2 - step / 2 + 4, figureWidth / 2 + 4});
+    const int width = left + count * step + right;
+    const int height = top + plotHeight + labelSpace;
+    const int base = top + plotHeight;
+    svgStart(page, width, height);
+    for (std::int64_t tick = 0; tick <= axis.top; tick += axis.step) {
+        const int y = base - static_cast<int>(tick * plotHeight / axis.top);
+        gridLine(page, left, y, left + count * step, y, tick == 0);
+        svgText(page, left - 5, y + 4, "end", grouped(tick, texts));
+        page << Markup("\n");
+    }
+    if (most == 0) {
+        svgText(page, left + count * step / 2, top + plotHeight / 2, "middle", texts.noData);
+        page << Markup("\n");
+    }
+    int towering = 0;
     for (std::size_t i = 0; i < bars.size(); ++i) {
         const int x = left + static_cast<int>(i) * step;
         if (bars[i].value > 0) {
-            const int barHeight = std::max(1, static_cast<int>(bars[i].value * plotHeight / most));
+            const bool over = bars[i].value > axis.top;
+            const int barHeight =
+                over ? plotHeight
+                     : std::max(1, static_cast<int>(bars[i].value * plotHeight / axis.top));
             page << Markup("<rect class=\"bar\" x=\"") << x + 1 << Markup("\" y=\"")
-                 << top + plotHeight - barHeight << Markup("\" width=\"") << std::max(1, step - 2)
+                 << base - barHeight << Markup("\" width=\"") << std::max(1, step - 2)
                  << Markup("\" height=\"") << barHeight << Markup("\">");
-            barTitle(page, bars[i]);
+            barTitle(page, bars[i], texts);
             page << Markup("</rect>\n");
+            if (over) {
+                // Two rows of figures, one after the other, so that neighbours do not overlap.
+                const std::string figure = grouped(bars[i].value, texts);
+                const int half = textWidth(figure) / 2;
+                const int centre = std::clamp(x + step / 2, half + 2, width - half - 2);
+                svgText(page, centre, top - 4 - (towering % 2) * 14, "middle", figure);
+                page << Markup("\n");
+                ++towering;
+            }
         }
         if (i % labelEvery == 0) {
-            page << Markup("<text x=\"") << x + step / 2 << Markup("\" y=\"")
-                 << top + plotHeight + 14 << Markup("\" text-anchor=\"middle\">");
-            page.text(bars[i].label);
-            page << Markup("</text>\n");
+            svgText(page, x + step / 2, base + 15, "middle", bars[i].label);
+            page << Markup("\n");
         }
     }
-    page << Markup("</svg>\n");
+    svgEnd(page);
 }
 
-// One bar per row, its label before it and its value after it.
-void rowChart(HtmlWriter& page, const std::vector<Bar>& bars, std::string_view noData) {
-    constexpr int labelWidth = 110, plotWidth = 260, rowHeight = 18, top = 6;
+// Labels of the row charts are cut to this many characters: the table beside has them whole.
+constexpr std::size_t rowLabelLimit = 16;
+
+// One bar per row, its label before it and its value after it; a scale of round ticks below.
+void rowChart(HtmlWriter& page, const std::vector<Bar>& bars, const ReportTexts& texts) {
+    constexpr int plotWidth = 240, rowHeight = 18, top = 6, scaleSpace = 20, steps = 4;
     const int rows = static_cast<int>(std::max<std::size_t>(bars.size(), 1));
-    const int width = labelWidth + plotWidth + 60;
-    const int height = top * 2 + rows * rowHeight;
     const std::int64_t most = largest(bars);
-    page << Markup("<svg xmlns=\"http://www.w3.org/2000/svg\" role=\"img\" width=\"") << width
-         << Markup("\" height=\"") << height << Markup("\" viewBox=\"0 0 ") << width << Markup(" ")
-         << height << Markup("\">\n");
-    if (most == 0) {
-        page << Markup("<text x=\"") << width / 2 << Markup("\" y=\"") << top + 12
-             << Markup("\" text-anchor=\"middle\">");
-        page.text(noData);
-        page << Markup("</text>\n");
+    const Axis axis = axisFor(most, steps);
+    std::vector<std::string> labels;
+    int labelWidth = textWidth("0");
+    int valueWidth = textWidth(grouped(axis.top, texts)) / 2;
+    for (const Bar& bar : bars) {
+        std::string label = bar.label.substr(0, rowLabelLimit);
+        if (bar.label.size() > rowLabelLimit) label += "...";
+        labelWidth = std::max(labelWidth, textWidth(label));
+        valueWidth = std::max(valueWidth, textWidth(grouped(bar.value, texts)) + 6);
+        labels.push_back(std::move(label));
     }
-    for (std::size_t i = 0; i < bars.size() && most > 0; ++i) {
+    const int left = labelWidth + 10;
+    const int width = left + plotWidth + valueWidth + 6;
+    const int plotBottom = top + rows * rowHeight;
+    const int height = plotBottom + (most > 0 ? scaleSpace : top);
+    svgStart(page, width, height);
+    if (most == 0) {
+        svgText(page, width / 2, top + 12, "middle", texts.noData);
+        page << Markup("\n");
+        svgEnd(page);
+        return;
+    }
+    for (std::int64_t tick = 0; tick <= axis.top; tick += axis.step) {
+        const int x = left + static_cast<int>(tick * plotWidth / axis.top);
+        gridLine(page, x, top, x, plotBottom, tick == 0);
+        svgText(page, x, plotBottom + 14, "middle", grouped(tick, texts));
+        page << Markup("\n");
+    }
+    for (std::size_t i = 0; i < bars.size(); ++i) {
         const int y = top + static_cast<int>(i) * rowHeight;
         const int barWidth =
-            bars[i].value > 0 ? std::max(1, static_cast<int>(bars[i].value * plotWidth / most)) : 0;
-        page << Markup("<text x=\"") << labelWidth - 6 << Markup("\" y=\"") << y + 13
-             << Markup("\" text-anchor=\"end\">");
-        page.text(bars[i].label);
-        page << Markup("</text>");
+            bars[i].value > 0 ? std::max(1, static_cast<int>(bars[i].value * plotWidth / axis.top))
+                              : 0;
+        svgText(page, left - 6, y + 13, "end", labels[i]);
         if (barWidth > 0) {
-            page << Markup("<rect class=\"bar\" x=\"") << labelWidth << Markup("\" y=\"") << y + 3
+            page << Markup("<rect class=\"bar\" x=\"") << left << Markup("\" y=\"") << y + 3
                  << Markup("\" width=\"") << barWidth << Markup("\" height=\"") << rowHeight - 5
                  << Markup("\">");
-            barTitle(page, bars[i]);
+            barTitle(page, bars[i], texts);
             page << Markup("</rect>");
         }
-        page << Markup("<text x=\"") << labelWidth + barWidth + 5 << Markup("\" y=\"") << y + 13
-             << Markup("\">") << bars[i].value << Markup("</text>\n");
+        svgText(page, left + barWidth + 5, y + 13, "start", grouped(bars[i].value, texts));
+        page << Markup("\n");
     }
-    page << Markup("</svg>\n");
+    svgEnd(page);
 }
-
 // A table of labels and their numbers; a zero row is left out when `skipZero`.
-void numberTable(HtmlWriter& page, std::string_view labelHeading, std::string_view valueHeading,
-                 const std::vector<Bar>& rows, bool skipZero) {
-    page << Markup("<table><thead><tr><th>");
+void numberTableStart(HtmlWriter& page, std::string_view labelHeading,
+                      std::string_view valueHeading) {
+    page << Markup("<div class=\"box list\"><table><thead><tr><th>");
     page.text(labelHeading);
     page << Markup("</th><th class=\"n\">");
     page.text(valueHeading);
     page << Markup("</th></tr></thead><tbody>\n");
+}
+
+void numberRow(HtmlWriter& page, std::string_view label, std::int64_t value,
+               const ReportTexts& texts) {
+    page << Markup("<tr><td>");
+    page.text(label);
+    page << Markup("</td><td class=\"n\">");
+    page.text(grouped(value, texts));
+    page << Markup("</td></tr>\n");
+}
+
+void tableEnd(HtmlWriter& page) {
+    page << Markup("</tbody></table></div>\n");
+}
+
+void numberTable(HtmlWriter& page, std::string_view labelHeading, std::string_view valueHeading,
+                 const std::vector<Bar>& rows, bool skipZero, const ReportTexts& texts) {
+    numberTableStart(page, labelHeading, valueHeading);
     for (const Bar& row : rows) {
-        if (skipZero && row.value == 0) continue;
-        page << Markup("<tr><td>");
-        page.text(row.label);
-        page << Markup("</td><td class=\"n\">") << row.value << Markup("</td></tr>\n");
+        if (!skipZero || row.value != 0) numberRow(page, row.label, row.value, texts);
     }
-    page << Markup("</tbody></table>\n");
+    tableEnd(page);
 }
 
 // The days of the window ending on `lastDay`, labelled dd/mm/yyyy in the table and in the
 // tooltip; the chart labels every 15th day.
-std::vector<Bar> dailyBars(const std::map<int, std::int64_t>& perDay, int lastDay) {
+std::vector<Bar> dailyBars(const DailyCounts& perDay) {
     std::vector<Bar> bars;
-    const int firstDay = lastDay - (dailyWindow - 1);
-    for (int day = firstDay; day <= lastDay; ++day) {
-        const auto found = perDay.find(day);
-        bars.push_back({dateText(day), found == perDay.end() ? 0 : found->second});
+    for (Day day = perDay.firstDay(); day <= perDay.lastDay; day += std::chrono::days{1}) {
+        bars.push_back({dateText(day), perDay.on(day)});
     }
     return bars;
 }
@@ -352,44 +576,55 @@ std::vector<Bar> withShortDayLabels(std::vector<Bar> bars) {
 }
 
 void dailySection(HtmlWriter& page, const char* headingText, const char* tableNote,
-                  const char* valueHeading, const std::map<int, std::int64_t>& perDay,
-                  const ReportLayout& layout, const ReportTexts& texts) {
-    heading(page, headingText + dateText(layout.windowLastDay));
-    const std::vector<Bar> bars = dailyBars(perDay, layout.windowLastDay);
+                  const char* valueHeading, const DailyCounts& perDay, const ReportTexts& texts) {
+    heading(page, headingText + dateText(perDay.lastDay));
+    const std::vector<Bar> bars = dailyBars(perDay);
+    const std::optional<Axis> capped = cappedAxis(bars, 5);
     page << Markup("<div class=\"pair\">\n");
-    columnChart(page, withShortDayLabels(bars), 15, texts.noData);
-    numberTable(page, texts.day, valueHeading, bars, true);
+    columnChart(page, withShortDayLabels(bars), 15, texts, capped);
+    numberTable(page, texts.day, valueHeading, bars, true, texts);
     page << Markup("</div>\n");
+    if (capped) {
+        std::string text = texts.cappedScale[0];
+        text += ' ';
+        text += grouped(capped->top, texts);
+        text += texts.cappedScale[1];
+        note(page, text);
+    }
     note(page, tableNote);
 }
 
 void monthlySection(HtmlWriter& page, const HostLogFigures& log, const ReportTexts& texts) {
     heading(page, texts.perMonthHeading);
-    std::vector<Bar> months;
-    if (!log.perDay.empty()) {
-        const CivilDate first = civilDateOf(log.perDay.begin()->first);
-        const CivilDate last = civilDateOf(log.perDay.rbegin()->first);
-        auto day = log.perDay.begin();
-        for (CivilDate month{first.year, first.month, 1};
-             month.year < last.year || (month.year == last.year && month.month <= last.month);) {
-            CivilDate next = month;
-            next.month = month.month == 12 ? 1 : month.month + 1;
-            next.year = month.month == 12 ? month.year + 1 : month.year;
-            const int nextDay = dayNumberOf(next);
-            std::int64_t total = 0;
-            for (; day != log.perDay.end() && day->first < nextDay; ++day) total += day->second;
-            months.push_back({monthText(month), total});
-            month = next;
+    // The chart: the last months up to the last connection's, with or without connections; the
+    // table: every month with connections, row by row (a log of all years has a hundred
+    // thousand of them).
+    std::vector<Bar> charted;
+    int firstMonth = 0;
+    int lastMonth = -1;
+    if (log.firstDay && log.lastDay) {
+        const std::chrono::year_month_day first{*log.firstDay};
+        const std::chrono::year_month_day last{*log.lastDay};
+        firstMonth = MonthCounts::indexOf(first.year() / first.month());
+        lastMonth = MonthCounts::indexOf(last.year() / last.month());
+    }
+    const auto monthLabel = [](int index) { return monthText(MonthCounts::monthOf(index)); };
+    const int chartedMonths = static_cast<int>(monthsCharted);
+    for (int month = std::max(firstMonth, lastMonth - chartedMonths + 1); month <= lastMonth;
+         ++month) {
+        charted.push_back({monthLabel(month), log.perMonth.of(month)});
+    }
+    page << Markup("<div class=\"pair\">\n");
+    columnChart(page, charted, 12, texts);
+    numberTableStart(page, texts.month, texts.connections);
+    for (int month = firstMonth; month <= lastMonth; ++month) {
+        if (const std::int64_t connections = log.perMonth.of(month); connections > 0) {
+            numberRow(page, monthLabel(month), connections, texts);
         }
     }
-    std::vector<Bar> charted(
-        months.size() > monthsCharted ? months.end() - monthsCharted : months.begin(),
-        months.end());
-    page << Markup("<div class=\"pair\">\n");
-    columnChart(page, charted, 12, texts.noData);
-    numberTable(page, texts.month, texts.connections, months, true);
+    tableEnd(page);
     page << Markup("</div>\n");
-    if (months.size() > monthsCharted) note(page, texts.monthsShown);
+    if (lastMonth - firstMonth + 1 > chartedMonths) note(page, texts.monthsShown);
 }
 
 void hoursSection(HtmlWriter& page, const HostLogFigures& log, const ReportTexts& texts) {
@@ -401,10 +636,10 @@ void hoursSection(HtmlWriter& page, const HostLogFigures& log, const ReportTexts
         hours.push_back({label, log.perHour[hour]});
     }
     page << Markup("<div class=\"pair\">\n");
-    columnChart(page, hours, 3, texts.noData);
-    numberTable(page, texts.hour, texts.connections, hours, false);
+    columnChart(page, hours, 3, texts);
+    numberTable(page, texts.hour, texts.connections, hours, false, texts);
     page << Markup("</div>\n");
-    if (log.withoutHour > 0) note(page, withCount(texts.withoutHour, log.withoutHour));
+    if (log.withoutHour > 0) note(page, withCount(texts.withoutHour, log.withoutHour, texts));
 }
 
 void weekdaysSection(HtmlWriter& page, const HostLogFigures& log, const ReportTexts& texts) {
@@ -414,84 +649,178 @@ void weekdaysSection(HtmlWriter& page, const HostLogFigures& log, const ReportTe
         weekdays.push_back({texts.weekdayNames[i % 7], log.perWeekday[i % 7]});
     }
     page << Markup("<div class=\"pair\">\n");
-    rowChart(page, weekdays, texts.noData);
-    numberTable(page, texts.weekday, texts.connections, weekdays, false);
+    rowChart(page, weekdays, texts);
+    numberTable(page, texts.weekday, texts.connections, weekdays, false, texts);
     page << Markup("</div>\n");
 }
 
+// A key counted apart, for the tables of the keys counted most.
+struct RankedKey {
+    std::string_view key;
+    std::uint32_t index;
+    std::int64_t count;
+};
+
 // The most counted first; equal counts in the byte order of their text.
-template <class Entry>
-bool mostFirst(const Entry& a, const Entry& b) {
-    return a.value != b.value ? a.value > b.value : a.label < b.label;
+bool ranksBefore(const RankedKey& a, const RankedKey& b) {
+    return a.count != b.count ? a.count > b.count : a.key < b.key;
+}
+
+// The `shown` keys counted most, in their order: a heap of those kept so far, whose top is the
+// one that ranks last, so that the table is looked at once and nothing of its size is made.
+std::vector<RankedKey> mostCounted(const KeyCounts& counts, std::size_t shown) {
+    std::vector<RankedKey> kept;
+    if (shown == 0) return kept;
+    kept.reserve(shown);
+    counts.forEach([&](std::string_view key, std::uint32_t index, std::int64_t count) {
+        const RankedKey candidate{key, index, count};
+        if (kept.size() < shown) {
+            kept.push_back(candidate);
+            std::push_heap(kept.begin(), kept.end(), ranksBefore);
+        } else if (ranksBefore(candidate, kept.front())) {
+            std::pop_heap(kept.begin(), kept.end(), ranksBefore);
+            kept.back() = candidate;
+            std::push_heap(kept.begin(), kept.end(), ranksBefore);
+        }
+    });
+    std::sort_heap(kept.begin(), kept.end(), ranksBefore);
+    return kept;
+}
+
+// "text N", or "text more than N" when further keys were counted together.
+std::string distinctKeys(const char* text, const KeyCounts& counts, const ReportTexts& texts) {
+    std::string joined = text;
+    if (counts.hasOthers()) {
+        joined += ' ';
+        joined += texts.moreThan;
+    }
+    return withCount(joined, static_cast<std::int64_t>(counts.size()), texts);
+}
+
+// When keys were counted together: how many were counted apart, and what the others add up to.
+void othersNote(HtmlWriter& page, const KeyCounts& counts, const char* const (&parts)[2],
+                const char* unit, const ReportTexts& texts) {
+    if (!counts.hasOthers()) return;
+    std::string text = withCount(parts[0], static_cast<std::int64_t>(counts.size()), texts);
+    text += ' ';
+    text += withCount(parts[1], counts.othersCount(), texts);
+    text += ' ';
+    text += unit;
+    text += '.';
+    note(page, text);
 }
 
 void callersSection(HtmlWriter& page, const HostLogFigures& log, const ReportTexts& texts) {
     heading(page, texts.callersHeading);
     std::vector<Bar> callers;
-    callers.reserve(log.perCaller.size());
-    for (const auto& [call, count] : log.perCaller) {
-        callers.push_back({call.empty() ? texts.emptyCall : call, count});
+    for (const RankedKey& caller : mostCounted(log.perCaller, topCallers)) {
+        callers.push_back(
+            {caller.key.empty() ? std::string(texts.emptyCall) : std::string(caller.key),
+             caller.count});
     }
-    const std::size_t shown = std::min(topCallers, callers.size());
-    std::partial_sort(callers.begin(), callers.begin() + static_cast<std::ptrdiff_t>(shown),
-                      callers.end(), mostFirst<Bar>);
-    callers.resize(shown);
     page << Markup("<div class=\"pair\">\n");
-    rowChart(page, callers, texts.noData);
-    numberTable(page, texts.call, texts.connections, callers, false);
+    rowChart(page, callers, texts);
+    numberTable(page, texts.call, texts.connections, callers, false, texts);
     page << Markup("</div>\n");
-    note(page, withCount(texts.distinctCallers, static_cast<std::int64_t>(log.perCaller.size())));
+    note(page, distinctKeys(texts.distinctCallers, log.perCaller, texts));
+    othersNote(page, log.perCaller, texts.countedApart[0], texts.connections, texts);
 }
 
-void commandsSection(HtmlWriter& page, const ActivityLogFigures& log, const ReportTexts& texts) {
-    heading(page, texts.commandsHeading);
-    struct Row {
-        std::string label;
-        std::int64_t value;
-        std::int64_t callers;
-    };
-    std::vector<Row> rows;
-    for (const auto& [word, use] : log.perCommand) {
-        rows.push_back({word, use.uses, static_cast<std::int64_t>(use.callers.size())});
-    }
-    std::sort(rows.begin(), rows.end(), mostFirst<Row>);
-    std::int64_t otherUses = 0;
-    for (std::size_t i = topCommands; i < rows.size(); ++i) otherUses += rows[i].value;
-    const std::size_t others = rows.size() > topCommands ? rows.size() - topCommands : 0;
-    if (others > 0) rows.resize(topCommands);
+// A table of command keys: their uses and distinct callers.
+struct CommandRow {
+    std::string label;
+    std::int64_t value;
+    std::int64_t callers;
+};
 
-    std::vector<Bar> bars;
-    bars.reserve(rows.size());
-    for (const Row& row : rows) bars.push_back({row.label, row.value});
-    page << Markup("<div class=\"pair\">\n");
-    rowChart(page, bars, texts.noData);
-    page << Markup("<table><thead><tr><th>");
-    page.text(texts.command);
+void commandTable(HtmlWriter& page, const char* labelHeading, const std::vector<CommandRow>& rows,
+                  const CommandRow* total, const ReportTexts& texts) {
+    page << Markup("<div class=\"box list\"><table><thead><tr><th>");
+    page.text(labelHeading);
     page << Markup("</th><th class=\"n\">");
     page.text(texts.uses);
     page << Markup("</th><th class=\"n\">");
     page.text(texts.callers);
     page << Markup("</th></tr></thead><tbody>\n");
-    for (const Row& row : rows) {
+    for (const CommandRow& row : rows) {
         page << Markup("<tr><td>");
         page.text(row.label);
-        page << Markup("</td><td class=\"n\">") << row.value << Markup("</td><td class=\"n\">")
-             << row.callers << Markup("</td></tr>\n");
+        page << Markup("</td><td class=\"n\">");
+        page.text(grouped(row.value, texts));
+        page << Markup("</td><td class=\"n\">");
+        page.text(grouped(row.callers, texts));
+        page << Markup("</td></tr>\n");
     }
-    page << Markup("</tbody></table>\n</div>\n");
+    if (total != nullptr) {
+        page << Markup("<tr><td><em>");
+        page.text(total->label);
+        page << Markup("</em></td><td class=\"n\">");
+        page.text(grouped(total->value, texts));
+        page << Markup("</td><td></td></tr>\n");
+    }
+    page << Markup("</tbody></table></div>\n");
+}
+
+// The commands NUMO answers, and apart from them the words it does not know: the chart and the
+// table sum the latter in one row "not a command", a table of their own names them.
+void commandsSection(HtmlWriter& page, const ActivityLogFigures& log, const ReportTexts& texts) {
+    heading(page, texts.commandsHeading);
+    const KeyCounts& words = log.perCommand;
+    const auto callersOf = [&log](const RankedKey& word) {
+        return word.index < log.callersPerCommand.size() ? log.callersPerCommand[word.index] : 0;
+    };
+    std::vector<CommandRow> commands;
+    std::vector<CommandRow> unknown;
+    CommandRow notCommands{texts.notACommand, 0, 0};
+    words.forEach([&notCommands](std::string_view key, std::uint32_t, std::int64_t uses) {
+        if (!isCommandKey(key)) notCommands.value += uses;
+    });
+    // Every command NUMO knows fits the table: only the unknown words are ever left out.
+    for (const RankedKey& word : mostCounted(words, words.size())) {
+        if (isCommandKey(word.key)) {
+            commands.push_back({std::string(word.key), word.count, callersOf(word)});
+        } else if (unknown.size() < topCommands) {
+            unknown.push_back(
+                {word.key.empty() ? std::string(texts.emptyCall) : std::string(word.key),
+                 word.count, callersOf(word)});
+        }
+    }
+    // The unknown words the table leaves out.
+    const std::size_t others = words.size() - commands.size() - unknown.size();
+    std::int64_t otherUses = notCommands.value;
+    for (const CommandRow& row : unknown) otherUses -= row.value;
+
+    std::vector<Bar> bars;
+    bars.reserve(commands.size() + 1);
+    for (const CommandRow& row : commands) bars.push_back({row.label, row.value});
+    if (notCommands.value > 0) bars.push_back({notCommands.label, notCommands.value});
+    page << Markup("<div class=\"pair\">\n");
+    rowChart(page, bars, texts);
+    commandTable(page, texts.command, commands, notCommands.value > 0 ? &notCommands : nullptr,
+                 texts);
+    page << Markup("</div>\n");
+    if (!unknown.empty()) {
+        page << Markup("<h3>");
+        page.text(texts.notCommandsHeading);
+        page << Markup("</h3>\n");
+        commandTable(page, texts.command, unknown, nullptr, texts);
+    }
     if (others > 0) {
-        std::string text = withCount(texts.commandsShown, static_cast<std::int64_t>(others));
+        std::string text = withCount(texts.commandsShown, static_cast<std::int64_t>(others), texts);
         text += ", ";
-        text += decimal(otherUses);
+        text += grouped(otherUses, texts);
         text += ' ';
         text += texts.uses;
         note(page, text);
     }
-    note(page, withCount(texts.activityCallers, static_cast<std::int64_t>(log.callers.size())));
+    othersNote(page, words, texts.countedApart[1], texts.uses, texts);
+    note(page, distinctKeys(texts.activityCallers, log.callers, texts));
+    othersNote(page, log.callers, texts.countedApart[0], texts.runs, texts);
+    if (!log.callersPerCommandExact) note(page, texts.callersPerCommandMinimum);
 }
 
 std::string lineNumbers(const SkippedLines& lines, const ReportTexts& texts) {
-    std::string text = decimal(lines.count);
+    std::string text = grouped(lines.count, texts);
     if (lines.firstLineNumbers.empty()) return text;
     text += " (";
     text += texts.firstLines;
@@ -526,23 +855,28 @@ void skippedSection(HtmlWriter& page, const ReportSources& sources, const Report
         note(page, texts.noneSkipped);
         return;
     }
-    page << Markup("<table><tbody>\n");
+    page << Markup("<div class=\"box\"><table><tbody>\n");
     skippedRow(page, sources.hostLogPath, texts.tooShort, host.tooShort, texts);
     skippedRow(page, sources.hostLogPath, texts.withoutDate, host.withoutDate, texts);
     skippedRow(page, sources.activityLogPath, texts.withoutDate, activity.withoutDate, texts);
     skippedRow(page, sources.activityLogPath, texts.withoutCommand, activity.withoutCommand, texts);
-    page << Markup("</tbody></table>\n");
+    page << Markup("</tbody></table></div>\n");
 }
 
 void fileRow(HtmlWriter& page, std::string_view path, std::int64_t lines, const char* what,
-             std::int64_t counted, std::int64_t outside, std::int64_t skipped) {
+             std::int64_t counted, std::int64_t outside, std::int64_t skipped,
+             const ReportTexts& texts) {
     page << Markup("<tr><td>");
     page.text(path);
-    page << Markup("</td><td class=\"n\">") << lines << Markup("</td><td class=\"n\">") << counted
-         << Markup(" ");
-    page.text(what);
-    page << Markup("</td><td class=\"n\">") << outside << Markup("</td><td class=\"n\">") << skipped
-         << Markup("</td></tr>\n");
+    page << Markup("</td><td class=\"n\">");
+    page.text(grouped(lines, texts));
+    page << Markup("</td><td class=\"n\">");
+    page.text(grouped(counted, texts) + " " + what);
+    page << Markup("</td><td class=\"n\">");
+    page.text(grouped(outside, texts));
+    page << Markup("</td><td class=\"n\">");
+    page.text(grouped(skipped, texts));
+    page << Markup("</td></tr>\n");
 }
 
 void periodSection(HtmlWriter& page, const ReportSources& sources, const ReportLayout& layout,
@@ -551,13 +885,14 @@ void periodSection(HtmlWriter& page, const ReportSources& sources, const ReportL
     const ActivityLogFigures& activity = sources.activityLog;
     heading(page, texts.periodHeading);
     page << Markup("<p>");
-    if (host.perDay.empty()) {
+    if (!host.firstDay || !host.lastDay) {
         page.text(texts.noConnections);
     } else {
-        const int first = host.perDay.begin()->first;
-        const int last = host.perDay.rbegin()->first;
+        const Day first = *host.firstDay;
+        const Day last = *host.lastDay;
         page.text(std::string(texts.from) + " " + dateText(first) + " " + texts.to + " " +
-                  dateText(last) + " (" + decimal(last - first + 1) + " " + texts.days + ")");
+                  dateText(last) + " (" + grouped((last - first).count() + 1, texts) + " " +
+                  texts.days + ")");
     }
     page << Markup("</p>\n<p>");
     std::string chosen = std::string(texts.chosenPeriod) + " ";
@@ -576,7 +911,7 @@ void periodSection(HtmlWriter& page, const ReportSources& sources, const ReportL
     page << Markup("</p>\n");
 
     heading(page, texts.fileHeading);
-    page << Markup("<table><thead><tr><th></th><th class=\"n\">");
+    page << Markup("<div class=\"box\"><table><thead><tr><th></th><th class=\"n\">");
     page.text(texts.linesRead);
     page << Markup("</th><th class=\"n\">");
     page.text(texts.counted);
@@ -586,49 +921,57 @@ void periodSection(HtmlWriter& page, const ReportSources& sources, const ReportL
     page.text(texts.notCounted);
     page << Markup("</th></tr></thead><tbody>\n");
     fileRow(page, sources.hostLogPath, host.linesRead, texts.connections, host.connections,
-            host.outsidePeriod, host.tooShort.count + host.withoutDate.count);
+            host.outsidePeriod, host.tooShort.count + host.withoutDate.count, texts);
     if (activity.present) {
         fileRow(page, sources.activityLogPath, activity.linesRead, texts.runs, activity.runs,
-                activity.outsidePeriod, activity.withoutDate.count + activity.withoutCommand.count);
+                activity.outsidePeriod, activity.withoutDate.count + activity.withoutCommand.count,
+                texts);
     }
-    page << Markup("</tbody></table>\n");
+    page << Markup("</tbody></table></div>\n");
     if (!activity.present) note(page, texts.noActivityLog);
+}
+
+// HTML's special characters as the entities that stand for them; empty for any other byte.
+std::string_view entityOf(char c) {
+    switch (c) {
+        case '&':
+            return "&amp;";
+        case '<':
+            return "&lt;";
+        case '>':
+            return "&gt;";
+        case '"':
+            return "&quot;";
+        case '\'':
+            return "&#39;";
+        default:
+            return {};
+    }
 }
 
 }  // namespace
 
 void appendHtmlOfCp437(std::string_view cp437, std::string& out) {
-    for (const char c : cp437) {
-        const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                continue;
-            case '<':
-                out += "&lt;";
-                continue;
-            case '>':
-                out += "&gt;";
-                continue;
-            case '"':
-                out += "&quot;";
-                continue;
-            case '\'':
-                out += "&#39;";
-                continue;
-            default:
-                break;
-        }
-        if (byte < 0x20 || byte == 0x7F) {
-            // The control pictures: U+2400 + byte, U+2421 for DEL; three bytes of UTF-8 each.
-            const unsigned picture = byte == 0x7F ? 0x2421u : 0x2400u + byte;
-            out += static_cast<char>(0xE0 | (picture >> 12));
-            out += static_cast<char>(0x80 | ((picture >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (picture & 0x3F));
+    // The bytes between two that need more go to the CP437 table's UTF-8 as one piece.
+    std::size_t plain = 0;
+    for (std::size_t at = 0; at < cp437.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(cp437[at]);
+        const std::string_view entity = entityOf(cp437[at]);
+        const bool control = byte < 0x20 || byte == 0x7F;
+        if (entity.empty() && !control) continue;
+        appendUtf8OfCp437(cp437.substr(plain, at - plain), out);
+        plain = at + 1;
+        if (!control) {
+            out += entity;
             continue;
         }
-        appendUtf8OfCp437(std::string_view(&c, 1), out);
+        // The control pictures: U+2400 + byte, U+2421 for DEL; three bytes of UTF-8 each.
+        const unsigned picture = byte == 0x7F ? 0x2421u : 0x2400u + byte;
+        out += static_cast<char>(0xE0 | (picture >> 12));
+        out += static_cast<char>(0x80 | ((picture >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (picture & 0x3F));
     }
+    appendUtf8OfCp437(cp437.substr(plain), out);
 }
 
 HtmlWriter& HtmlWriter::text(std::string_view cp437) {
@@ -636,22 +979,105 @@ HtmlWriter& HtmlWriter::text(std::string_view cp437) {
     return *this;
 }
 
+void pageHeader(HtmlWriter& page, const ReportLayout& layout, const ReportTexts& texts) {
+    page << Markup("<div class=\"head\">\n<h1>");
+    page.text(texts.title);
+    page << Markup("</h1>\n");
+    if (!layout.stationCall.empty()) {
+        page << Markup("<p class=\"station\">");
+        page.text(std::string(texts.stationLabel) + " ");
+        page << Markup("<strong>");
+        page.text(layout.stationCall);
+        page << Markup("</strong></p>\n");
+    }
+    page << Markup("<p class=\"made\">");
+    page.text(std::string(texts.madeLabel) + " " + layout.madeAt + " " + texts.byLabel +
+              " numo-report " + layout.version);
+    page << Markup("</p>\n</div>\n");
+}
+
+// A share in per cent with one decimal, in the page's way of writing it.
+std::string percent(std::int64_t part, std::int64_t whole, const ReportTexts& texts) {
+    const std::int64_t tenths = whole > 0 ? (part * 1000 + whole / 2) / whole : 0;
+    return grouped(tenths / 10, texts) + texts.decimalSeparator +
+           static_cast<char>('0' + tenths % 10) + "%";
+}
+
+void summaryItem(HtmlWriter& page, const std::string& text) {
+    page << Markup("<li>");
+    page.text(text);
+    page << Markup("</li>\n");
+}
+
+// The page's figures in a few lines, before the charts.
+void summarySection(HtmlWriter& page, const ReportSources& sources, const ReportTexts& texts) {
+    const HostLogFigures& host = sources.hostLog;
+    page << Markup("<div class=\"summary\">\n");
+    heading(page, texts.summaryHeading);
+    page << Markup("<ul>\n");
+    summaryItem(page, withCount(texts.summaryConnections, host.connections, texts));
+    summaryItem(page, distinctKeys(texts.summaryCallers, host.perCaller, texts));
+    std::optional<Day> busiestDay;
+    for (Day day = host.perDay.firstDay(); day <= host.perDay.lastDay;
+         day += std::chrono::days{1}) {
+        if (host.perDay.on(day) > 0 &&
+            (!busiestDay || host.perDay.on(day) > host.perDay.on(*busiestDay))) {
+            busiestDay = day;
+        }
+    }
+    if (busiestDay) {
+        summaryItem(page, std::string(texts.busiestDay) + " " + dateText(*busiestDay) + " (" +
+                              grouped(host.perDay.on(*busiestDay), texts) + ")");
+    }
+    const auto busiestHour = std::max_element(host.perHour.begin(), host.perHour.end());
+    if (*busiestHour > 0) {
+        const auto hour = static_cast<int>(busiestHour - host.perHour.begin());
+        std::string text = texts.busiestHour;
+        text += ' ';
+        text += static_cast<char>('0' + hour / 10);
+        text += static_cast<char>('0' + hour % 10);
+        text += ":00-";
+        text += static_cast<char>('0' + hour / 10);
+        text += static_cast<char>('0' + hour % 10);
+        text += ":59 (" + grouped(*busiestHour, texts) + ")";
+        summaryItem(page, text);
+    }
+    if (sources.activityLog.present) {
+        summaryItem(page, withCount(texts.summaryRuns, sources.activityLog.runs, texts));
+    }
+    const std::vector<RankedKey> top = mostCounted(host.perCaller, topShared);
+    if (!top.empty()) {
+        std::int64_t theirs = 0;
+        for (const RankedKey& caller : top) theirs += caller.count;
+        summaryItem(
+            page, withCount(texts.topShare[0], static_cast<std::int64_t>(top.size()), texts) + " " +
+                      texts.topShare[1] + " " + percent(theirs, host.connections, texts) + " " +
+                      texts.ofConnections);
+    }
+    page << Markup("</ul>\n</div>\n");
+}
+
 std::string reportPage(const ReportSources& sources, const ReportLayout& layout) {
     const ReportTexts& texts = byLanguage(reportTexts, layout.language);
     HtmlWriter page;
+    // Room for the whole page at once: a page of many months grown by doubling would hold two
+    // copies of itself for a moment.
+    page.reserve(std::size_t{64} * 1024 + 64 * sources.hostLog.perMonth.monthsCounted());
     page << Markup("<!DOCTYPE html>\n<html lang=\"") << texts.languageCode
          << Markup(
                 "\">\n<head>\n<meta charset=\"utf-8\">\n"
                 "<meta http-equiv=\"Content-Security-Policy\" content=\"")
          << securityPolicy
-         << Markup("\">\n<meta name=\"viewport\" content=\"width=device-width\">\n<title>");
+         << Markup(
+                "\">\n<meta name=\"viewport\" content=\"width=device-width, "
+                "initial-scale=1\">\n<title>");
     page.text(texts.title);
-    page << Markup("</title>\n<style>") << styleSheet << Markup("</style>\n</head>\n<body>\n<h1>");
-    page.text(texts.title);
-    page << Markup("</h1>\n");
+    page << Markup("</title>\n<style>") << styleSheet << Markup("</style>\n</head>\n<body>\n");
+    pageHeader(page, layout, texts);
+    summarySection(page, sources, texts);
     periodSection(page, sources, layout, texts);
     dailySection(page, texts.perDayHeading, texts.onlyDaysWith, texts.connections,
-                 sources.hostLog.perDay, layout, texts);
+                 sources.hostLog.perDay, texts);
     monthlySection(page, sources.hostLog, texts);
     hoursSection(page, sources.hostLog, texts);
     weekdaysSection(page, sources.hostLog, texts);
@@ -659,7 +1085,7 @@ std::string reportPage(const ReportSources& sources, const ReportLayout& layout)
     if (sources.activityLog.present) {
         commandsSection(page, sources.activityLog, texts);
         dailySection(page, texts.runsHeading, texts.onlyDaysWithRuns, texts.runs,
-                     sources.activityLog.runsPerDay, layout, texts);
+                     sources.activityLog.runsPerDay, texts);
     }
     skippedSection(page, sources, texts);
     page << Markup("</body>\n</html>\n");

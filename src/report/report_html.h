@@ -43,6 +43,7 @@ class HtmlWriter {
     // CP437 text, converted and escaped.
     HtmlWriter& text(std::string_view cp437);
 
+    void reserve(std::size_t bytes) { page_.reserve(bytes); }
     std::string take() { return std::move(page_); }
 
   private:
@@ -63,8 +64,10 @@ struct ReportSources {
 
 struct ReportLayout {
     Language language = Language::italian;
-    ReportPeriod period;    // as chosen on the command line
-    int windowLastDay = 0;  // the last day of the daily charts (the period's end, or today)
+    ReportPeriod period;      // as chosen on the command line
+    std::string stationCall;  // NUMO.CFG line 1, CP437; "" when there is none
+    std::string madeAt;       // the date and time the page is made, "dd/mm/yyyy hh:mm"
+    std::string version;      // numo-report's own
 };
 
 std::string reportPage(const ReportSources& sources, const ReportLayout& layout);

@@ -1,4 +1,7 @@
 // numo-report: the station's usage report, run in the station directory.
+#include <cstdio>
+#include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -7,10 +10,21 @@
 
 int main(int argc, char** argv) {
     numo::prepareProcess();
-    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-    std::unique_ptr<numo::Platform> platform = numo::makeNativePlatform();
-    std::string messages;
-    const int exitCode = numo::report::runReport(*platform, arguments, messages);
-    platform->writeStandardError(messages);
-    return exitCode;
+    std::unique_ptr<numo::Platform> platform;
+    try {
+        platform = numo::makeNativePlatform();
+    } catch (...) {
+        // Only memory can fail here, and without a platform the C library's standard error is
+        // all there is: unbuffered, it needs no memory for a line of fixed bytes.
+        std::fputs("numo-report: out of memory.\n", stderr);
+        return numo::report::reportFailed;
+    }
+    try {
+        const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+        return numo::report::runReport(*platform, arguments);
+    } catch (const std::bad_alloc&) {
+        return numo::report::reportUnexpectedFailure(*platform, true);
+    } catch (...) {
+        return numo::report::reportUnexpectedFailure(*platform, false);
+    }
 }

@@ -1,11 +1,13 @@
 #include "report/report_run.h"
 
+#include <new>
 #include <optional>
 #include <string_view>
 
 #include "build/build_profile.h"
 #include "common/output.h"
 #include "common/run_failure.h"
+#include "platform/forwarding_platform.h"
 #include "report/report_data.h"
 #include "report/report_date.h"
 #include "report/report_html.h"
@@ -19,23 +21,103 @@
 namespace numo::report {
 namespace {
 
-constexpr const char* usageText =
-    "usage: numo-report [OPTION]...\n"
-    "Writes a usage report of the NUMO station in the current directory as one HTML page:\n"
-    "connections per day, month, hour and weekday, the busiest callers, NUMO's commands and\n"
-    "runs, from the host's connection log and PG\\NUMO.LOG.\n"
-    "\n"
-    "  --host windows|dos  the host's layout: SYSTEM\\TSTHWIN.LOG (windows, the default) or\n"
-    "                      TSTHOST.LOG (dos)\n"
-    "  --lang it|en        the page's language (default: it)\n"
-    "  --from dd/mm/yyyy   count only connections and runs from this day on\n"
-    "  --to dd/mm/yyyy     count only those up to this day; the daily charts end on it\n"
-    "                      (default: today)\n"
-    "  -o FILE             write the page to FILE (default: standard output)\n"
-    "  --help              show this help and exit\n"
-    "  --version           show the version and exit\n"
-    "\n"
-    "Exit status: 0 done, 1 a log missing or unreadable or the page not written, 2 bad usage.\n";
+// The help, the station's files named as the system names them.
+std::string usageText(Platform& platform) {
+    const std::string windowsLog = platform.nativeFilePath(numoItWinProfile.hostLogPath);
+    const std::string dosLog = platform.nativeFilePath(numoItDosProfile.hostLogPath);
+    const std::string activityLog =
+        platform.nativeFilePath(buildPathTable(numoItWinProfile).activityLogPath);
+    return "usage: numo-report [OPTION]...\n"
+           "Writes a usage report of the NUMO station in the current directory as one HTML page:\n"
+           "connections per day, month, hour and weekday, the busiest callers, NUMO's commands "
+           "and\n"
+           "runs, from the host's connection log and " +
+           activityLog +
+           ".\n"
+           "\n"
+           "  --host windows|dos  the host's layout: " +
+           windowsLog +
+           " (windows, the default) or\n"
+           "                      " +
+           dosLog +
+           " (dos)\n"
+           "  --lang it|en        the page's language (default: it)\n"
+           "  --from dd/mm/yyyy   count only connections and runs from this day on\n"
+           "  --to dd/mm/yyyy     count only those up to this day; the daily charts end on it\n"
+           "                      (default: today)\n"
+           "  -o FILE             write the page to FILE (default: standard output): whole or\n"
+           "                      not at all, replacing FILE (a link there too, not what it\n"
+           "                      leads to); never over a station file such as " +
+           activityLog +
+           "\n"
+           "  --help              show this help and exit\n"
+           "  --version           show the version and exit\n"
+           "\n"
+           "Exit status: 0 done, 1 a log missing or unreadable or the page not written,\n"
+           "2 bad usage, 3 out of memory or another unexpected failure.\n";
+}
+
+// The platform as the report sees it: the system's reason for a failed read or write of standard
+// output is taken at the failing call, for the message at the end of the run.
+class ReasonKeepingPlatform final : public ForwardingPlatform {
+  public:
+    explicit ReasonKeepingPlatform(Platform& inner)
+        : ForwardingPlatform(inner), output_(inner.standardOutput(), *this) {}
+
+    std::unique_ptr<InputFile> openForReading(const std::string& stationPath) override {
+        std::unique_ptr<InputFile> file = inner_.openForReading(stationPath);
+        if (!file) return file;
+        if (file->refused()) reason_ = "not a regular file";
+        return std::make_unique<KeptFile>(std::move(file), *this);
+    }
+    OutputChannel& standardOutput() override { return output_; }
+
+    // The reason of the last failure seen, "" when the system gave none.
+    const std::string& reason() const { return reason_; }
+
+  private:
+    class KeptFile final : public InputFile {
+      public:
+        KeptFile(std::unique_ptr<InputFile> inner, ReasonKeepingPlatform& platform)
+            : inner_(std::move(inner)), platform_(platform) {}
+        std::ptrdiff_t read(char* buffer, std::size_t capacity) override {
+            const std::ptrdiff_t got = inner_->read(buffer, capacity);
+            if (got < 0) platform_.keepReason();
+            return got;
+        }
+        bool refused() const override { return inner_->refused(); }
+        void willReadToTheEnd() override { inner_->willReadToTheEnd(); }
+
+      private:
+        std::unique_ptr<InputFile> inner_;
+        ReasonKeepingPlatform& platform_;
+    };
+    class KeptOutput final : public OutputChannel {
+      public:
+        KeptOutput(OutputChannel& inner, ReasonKeepingPlatform& platform)
+            : inner_(inner), platform_(platform) {}
+        bool write(const char* data, std::size_t size) override {
+            if (inner_.write(data, size)) return true;
+            platform_.keepReason();
+            return false;
+        }
+
+      private:
+        OutputChannel& inner_;
+        ReasonKeepingPlatform& platform_;
+    };
+
+    void keepReason() { reason_ = inner_.systemErrorText(); }
+
+    KeptOutput output_;
+    std::string reason_;
+};
+
+// "TEXT: REASON." or, without a reason, "TEXT.", as one line.
+std::string withReason(std::string text, const std::string& reason) {
+    if (!reason.empty()) text += ": " + reason;
+    return text + ".\n";
+}
 
 struct ReportOptions {
     const BuildProfile* host = &numoItWinProfile;
@@ -50,66 +132,71 @@ struct UsageError {
     std::string message;
 };
 
-// Options as "--name value" or "--name=value".
+// The options that take a value.
+bool takesValue(std::string_view name) {
+    return name == "--host" || name == "--lang" || name == "--from" || name == "--to" ||
+           name == "-o" || name == "--output";
+}
+
+Day dateOption(const std::string& name, const std::string& text) {
+    const std::optional<Day> day = dayOfText(text);
+    if (!day) throw UsageError{name + ": not a date dd/mm/yyyy: '" + text + "'"};
+    return *day;
+}
+
+void setOption(ReportOptions& options, const std::string& name, const std::string& value) {
+    if (name == "--host") {
+        if (value == "windows") {
+            options.host = &numoItWinProfile;
+        } else if (value == "dos") {
+            options.host = &numoItDosProfile;
+        } else {
+            throw UsageError{"--host is windows or dos, not '" + value + "'"};
+        }
+    } else if (name == "--lang") {
+        if (value == "it") {
+            options.language = Language::italian;
+        } else if (value == "en") {
+            options.language = Language::english;
+        } else {
+            throw UsageError{"--lang is it or en, not '" + value + "'"};
+        }
+    } else if (name == "--from") {
+        options.period.firstDay = dateOption(name, value);
+    } else if (name == "--to") {
+        options.period.lastDay = dateOption(name, value);
+    } else {
+        if (value.empty()) throw UsageError{name + " needs a file name"};
+        options.outputPath = value;
+    }
+}
+
+// Options as "--name value" or "--name=value"; -o only as "-o FILE".
 ReportOptions parseOptions(const std::vector<std::string>& arguments) {
     ReportOptions options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        std::string name = arguments[i];
-        std::optional<std::string> value;
-        if (const std::size_t equals = name.find('=');
-            name.rfind("--", 0) == 0 && equals != std::string::npos) {
-            value = name.substr(equals + 1);
-            name.resize(equals);
-        }
-        const auto takeValue = [&]() -> std::string {
-            if (value) return *value;
-            if (i + 1 >= arguments.size()) throw UsageError{name + " needs a value"};
-            return arguments[++i];
-        };
-        const auto takeDate = [&]() {
-            const std::string text = takeValue();
-            const std::optional<int> day = dayNumberOfText(text);
-            if (!day) {
-                std::string message = name;
-                message += ": not a date dd/mm/yyyy: '";
-                message += text;
-                message += "'";
-                throw UsageError{message};
-            }
-            return *day;
-        };
-        if (name == "--help" && !value) {
+        const std::string& argument = arguments[i];
+        const std::size_t equals =
+            argument.rfind("--", 0) == 0 ? argument.find('=') : std::string::npos;
+        const std::string name = argument.substr(0, equals);
+        if (argument == "--help") {
             options.help = true;
-        } else if (name == "--version" && !value) {
-            options.version = true;
-        } else if (name == "--host") {
-            const std::string host = takeValue();
-            if (host == "windows") {
-                options.host = &numoItWinProfile;
-            } else if (host == "dos") {
-                options.host = &numoItDosProfile;
-            } else {
-                throw UsageError{"--host is windows or dos, not '" + host + "'"};
-            }
-        } else if (name == "--lang") {
-            const std::string language = takeValue();
-            if (language == "it") {
-                options.language = Language::italian;
-            } else if (language == "en") {
-                options.language = Language::english;
-            } else {
-                throw UsageError{"--lang is it or en, not '" + language + "'"};
-            }
-        } else if (name == "--from") {
-            options.period.firstDay = takeDate();
-        } else if (name == "--to") {
-            options.period.lastDay = takeDate();
-        } else if (name == "-o" || name == "--output") {
-            options.outputPath = takeValue();
-            if (options.outputPath->empty()) throw UsageError{name + " needs a file name"};
-        } else {
-            throw UsageError{"unknown argument '" + arguments[i] + "'"};
+            continue;
         }
+        if (argument == "--version") {
+            options.version = true;
+            continue;
+        }
+        if (!takesValue(name)) throw UsageError{"unknown argument '" + argument + "'"};
+        std::string value;
+        if (equals != std::string::npos) {
+            value = argument.substr(equals + 1);
+        } else if (i + 1 < arguments.size()) {
+            value = arguments[++i];
+        } else {
+            throw UsageError{name + " needs a value"};
+        }
+        setOption(options, name, value);
     }
     if (options.period.firstDay && options.period.lastDay &&
         *options.period.firstDay > *options.period.lastDay) {
@@ -124,68 +211,157 @@ void writeToStandardOutput(Platform& platform, std::string_view text) {
     out.flush();
 }
 
-int today(Platform& platform) {
-    const ClockReading clock = platform.readClock();
-    return dayNumberOf({clock.year, clock.month, clock.day});
+// Text for a terminal (--help, --version) as the system shows it: CR LF on Windows.
+void writeForTerminal(Platform& platform, std::string_view text) {
+    writeToStandardOutput(platform, platform.terminalText(text));
 }
 
-}  // namespace
+Day today(Platform& platform) {
+    const ClockReading clock = platform.readClock();
+    return Day{std::chrono::year{clock.year} / clock.month / clock.day};
+}
 
-int runReport(Platform& platform, const std::vector<std::string>& arguments,
-              std::string& messages) {
+// The station file, of either host's layout, that `path` would replace, if any: a page is never
+// written over one.
+std::optional<std::string> stationFileAt(Platform& platform, const std::string& path) {
+    for (const BuildProfile* host : {&numoItWinProfile, &numoItDosProfile}) {
+        const PathTable paths = buildPathTable(*host);
+        for (const std::string* stationPath :
+             {&paths.activityLogPath, &paths.hostLogPath, &paths.hostPgListPath, &paths.configPath,
+              &paths.stationCardPath, &paths.serverListPath, &paths.registerPath}) {
+            if (platform.isStationFile(path, *stationPath)) return *stationPath;
+        }
+    }
+    return std::nullopt;
+}
+
+// "dd/mm/yyyy hh:mm" of the platform's clock.
+std::string clockText(const ClockReading& clock) {
+    const auto two = [](int value) {
+        return std::string{static_cast<char>('0' + value / 10 % 10),
+                           static_cast<char>('0' + value % 10)};
+    };
+    return two(clock.day) + "/" + two(clock.month) + "/" + std::to_string(clock.year) + " " +
+           two(clock.hour) + ":" + two(clock.minute);
+}
+
+// The station's call sign, NUMO.CFG line 1 as a run reads it; "" when the file is missing or
+// cannot be read: the page then goes without it.
+std::string stationCallOf(Platform& platform, const PathTable& paths, const BuildProfile& host) {
+    try {
+        const std::unique_ptr<TextReader> config = openStationFile(platform, paths.configPath);
+        if (!config) return {};
+        return readConfig(*config, platform, host).stationCall;
+    } catch (const RunFailure&) {
+        return {};
+    }
+}
+
+// A station where NUMO has never run has no activity log yet: the page says so.
+ActivityLogFigures activityFiguresOf(Platform& platform, const std::string& path,
+                                     const ReportPeriod& period, Day windowLastDay) {
+    const std::unique_ptr<TextReader> activityLog = openStationFile(platform, path);
+    if (!activityLog) return ActivityLogFigures();
+    return gatherActivityLog(*activityLog, period, windowLastDay);
+}
+
+// The run without its last guard: every failure it tests for ends here with its message.
+int makeReport(ReasonKeepingPlatform& platform, const std::vector<std::string>& arguments) {
     ReportOptions options;
     try {
         options = parseOptions(arguments);
     } catch (const UsageError& error) {
-        messages += "numo-report: " + error.message + "\nTry 'numo-report --help'.\n";
+        platform.writeStandardError("numo-report: " + error.message +
+                                    "\nTry 'numo-report --help'.\n");
         return reportBadUsage;
     }
     try {
         if (options.help) {
-            writeToStandardOutput(platform, usageText);
+            writeForTerminal(platform, usageText(platform));
             return reportDone;
         }
         if (options.version) {
-            writeToStandardOutput(platform, "numo-report " NUMO_VERSION "\n");
+            writeForTerminal(platform, "numo-report " NUMO_VERSION "\n");
             return reportDone;
+        }
+        if (options.outputPath) {
+            if (const std::optional<std::string> station =
+                    stationFileAt(platform, *options.outputPath)) {
+                platform.writeStandardError(
+                    "numo-report: " + *options.outputPath + " is the station's " +
+                    platform.nativeFilePath(*station) + ": the page is not written over it.\n");
+                return reportFileFailed;
+            }
         }
         const PathTable paths = buildPathTable(*options.host);
         const std::unique_ptr<TextReader> hostLog = openStationFile(platform, paths.hostLogPath);
         if (!hostLog) {
-            messages +=
-                "numo-report: " + paths.hostLogPath +
+            const bool windowsHost = options.host == &numoItWinProfile;
+            const std::string otherLog = platform.nativeFilePath(
+                (windowsHost ? numoItDosProfile : numoItWinProfile).hostLogPath);
+            platform.writeStandardError(
+                "numo-report: " + platform.nativeFilePath(paths.hostLogPath) +
                 " not found: start numo-report in the station directory" +
-                (options.host == &numoItWinProfile ? " (--host dos for a DOS host's TSTHOST.LOG)"
-                                                   : " (--host windows for SYSTEM\\TSTHWIN.LOG)") +
-                ".\n";
+                (windowsHost ? " (--host dos for a DOS host's " : " (--host windows for ") +
+                otherLog + ").\n");
             return reportFileFailed;
         }
-        const HostLogFigures hostFigures = gatherHostLog(*hostLog, options.period);
-        ActivityLogFigures activityFigures;
-        // A station where NUMO has never run has no activity log yet: the page says so.
-        if (const std::unique_ptr<TextReader> activityLog =
-                openStationFile(platform, paths.activityLogPath)) {
-            activityFigures = gatherActivityLog(*activityLog, options.period);
-        }
+        // The daily charts end on the period's last day, or today.
+        const Day windowLastDay = options.period.lastDay.value_or(today(platform));
+        const HostLogFigures hostFigures = gatherHostLog(*hostLog, options.period, windowLastDay);
+        const ActivityLogFigures activityFigures =
+            activityFiguresOf(platform, paths.activityLogPath, options.period, windowLastDay);
         ReportLayout layout;
         layout.language = options.language;
         layout.period = options.period;
-        layout.windowLastDay = options.period.lastDay.value_or(today(platform));
+        layout.stationCall = stationCallOf(platform, paths, *options.host);
+        layout.madeAt = clockText(platform.readClock());
+        layout.version = NUMO_VERSION;
         const std::string page = reportPage(
             {hostFigures, activityFigures, paths.hostLogPath, paths.activityLogPath}, layout);
         if (!options.outputPath) {
             writeToStandardOutput(platform, page);
-        } else if (!platform.writeWholeFile(*options.outputPath, page)) {
-            messages += "numo-report: cannot write " + *options.outputPath + ".\n";
+        } else if (std::string reason;
+                   !platform.replaceWholeFile(*options.outputPath, page, reason)) {
+            platform.writeStandardError(
+                withReason("numo-report: cannot write " + *options.outputPath, reason));
             return reportFileFailed;
         }
         return reportDone;
     } catch (const RunFailure& failure) {
-        messages += "numo-report: cannot ";
-        messages += failure.number == ErrorNumber::writeFailed ? "write " : "read ";
-        messages += failure.location + ".\n";
+        const std::string location = failure.location == standardOutputLocation
+                                         ? failure.location
+                                         : platform.nativeFilePath(failure.location);
+        platform.writeStandardError(withReason(
+            std::string("numo-report: cannot ") +
+                (failure.number == ErrorNumber::writeFailed ? "write " : "read ") + location,
+            platform.reason()));
         return reportFileFailed;
     }
+}
+
+}  // namespace
+
+int runReport(Platform& platform, const std::vector<std::string>& arguments) noexcept {
+    try {
+        ReasonKeepingPlatform keeping(platform);
+        return makeReport(keeping, arguments);
+    } catch (const std::bad_alloc&) {
+        return reportUnexpectedFailure(platform, true);
+    } catch (...) {
+        return reportUnexpectedFailure(platform, false);
+    }
+}
+
+int reportUnexpectedFailure(Platform& platform, bool outOfMemory) noexcept {
+    // Texts of fixed bytes: writing them needs no memory of their own.
+    try {
+        platform.writeStandardError(outOfMemory ? "numo-report: out of memory.\n"
+                                                : "numo-report: unexpected failure.\n");
+    } catch (...) {
+        // Standard error cannot take it either: the exit code remains.
+    }
+    return reportFailed;
 }
 
 }  // namespace numo::report

@@ -30,11 +30,6 @@ std::string parameter(const std::vector<std::string>& parameters, std::size_t nu
     return number <= parameters.size() ? parameters[number - 1] : std::string();
 }
 
-void appendTwoDigits(std::string& text, int value) {
-    text += static_cast<char>('0' + value / 10 % 10);
-    text += static_cast<char>('0' + value % 10);
-}
-
 }  // namespace
 
 std::string upperCase(std::string_view text) {
@@ -54,9 +49,9 @@ std::string cutSsid(std::string_view call) {
 
 std::string dateTextOf(const ClockReading& clock) {
     std::string text;
-    appendTwoDigits(text, clock.day);
+    appendTwoDigits(text, static_cast<unsigned>(clock.day));
     text += '/';
-    appendTwoDigits(text, clock.month);
+    appendTwoDigits(text, static_cast<unsigned>(clock.month));
     text += '/';
     text += decimalText(clock.year);
     return text;
@@ -64,11 +59,11 @@ std::string dateTextOf(const ClockReading& clock) {
 
 std::string timeTextOf(const ClockReading& clock) {
     std::string text;
-    appendTwoDigits(text, clock.hour);
+    appendTwoDigits(text, static_cast<unsigned>(clock.hour));
     text += ':';
-    appendTwoDigits(text, clock.minute);
+    appendTwoDigits(text, static_cast<unsigned>(clock.minute));
     text += ':';
-    appendTwoDigits(text, clock.second);
+    appendTwoDigits(text, static_cast<unsigned>(clock.second));
     return text;
 }
 

@@ -40,7 +40,7 @@ void runSteps(const BuildProfile& profile, Platform& platform,
     const PathTable paths = buildPathTable(profile);
     std::unique_ptr<TextReader> configFile = openStationFile(platform, paths.configPath);
     if (!configFile) {
-        printNotFound(paths.pgDir + "NUMO.CFG", profile.language, out);
+        printNotFound(paths.configPath, profile.language, out);
         return;
     }
     const Config config = readConfig(*configFile, platform, profile);

@@ -16,6 +16,7 @@
 #include "startup/config.h"
 #include "startup/station_files.h"
 #include "startup/sysop_texts.h"
+#include "station/station_commands.h"
 
 namespace numo {
 namespace {
@@ -110,13 +111,21 @@ class Checker {
         checkActivityLog();
         line("");
 
-        const LineScan& configScan = files[0].scan;
-        if (configScan.opened && configScan.readable) describeConfig(configScan.lineCount);
-        if (files[1].scan.opened && files[1].scan.readable)
-            describeHostLog(files[1].scan.lineCount);
-        if (files[2].scan.opened && files[2].scan.readable) describeRegister();
+        // Each description needs its file read whole; the files are found by path.
+        const auto readable = [&files](const std::string& path) -> const LineScan* {
+            for (const CheckedFile& file : files) {
+                if (file.path == path && file.scan.opened && file.scan.readable) return &file.scan;
+            }
+            return nullptr;
+        };
+        const LineScan* config = readable(paths_.configPath);
+        if (config != nullptr) describeConfig(config->lineCount);
+        if (const LineScan* hostLog = readable(paths_.hostLogPath)) {
+            describeHostLog(hostLog->lineCount);
+        }
+        if (readable(paths_.registerPath) != nullptr) describeRegister();
 
-        if (configScan.opened && configScan.readable) checkLaterLines(configScan);
+        if (config != nullptr) checkLaterLines(*config);
         for (const CheckedFile& file : files) checkLineEnds(file);
         return finish();
     }
@@ -173,7 +182,7 @@ class Checker {
         LineEndCensus census;
         std::unique_ptr<InputFile> file = platform_.openForReading(path);
         if (!file || file->refused()) return census;
-        std::string buffer(64 * 1024, '\0');
+        std::string buffer(std::size_t{64} * 1024, '\0');
         char before = '\0';  // the two bytes before the one looked at
         char last = '\0';
         for (;;) {
@@ -361,9 +370,8 @@ class Checker {
         setting(texts_.line4, shown(config.uploadDirectory));
         setting(texts_.line5, config.gateEnabled ? texts_.gateOn : texts_.gateOff);
         setting(texts_.line6, shown(config.sysopCall));
-        const bool personal = !config.privacyFlag.empty() &&
-                              (config.privacyFlag[0] == 'Y' || config.privacyFlag[0] == 'y');
-        setting(texts_.line7, personal ? texts_.personalShown : texts_.personalHidden);
+        setting(texts_.line7, showsPersonalLines(config.privacyFlag) ? texts_.personalShown
+                                                                     : texts_.personalHidden);
         setting(texts_.line8, texts_.line8Value);
         if (lineCount < 9) {
             setting(texts_.line9, filledText(texts_.line9Author, {profile_.authorCall}));

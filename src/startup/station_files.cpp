@@ -1,20 +1,13 @@
 #include "startup/station_files.h"
 
+#include "common/activity_log_line.h"
 #include "common/run_failure.h"
 #include "startup/activity_log.h"
 
 namespace numo {
 namespace {
 
-struct StationFileTexts {
-    const char* notFound;
-    const char* logCommandLabel;
-};
-
-constexpr StationFileTexts stationFileTexts[2] = {
-    {" non trovato.", " comando: "},
-    {" not found.", " command: "},
-};
+constexpr const char* notFoundTexts[2] = {" non trovato.", " not found."};
 
 }  // namespace
 
@@ -26,7 +19,7 @@ std::unique_ptr<TextReader> openStationFile(Platform& platform, const std::strin
 }
 
 void printNotFound(std::string_view shownName, Language language, Output& out) {
-    out.line(shownName, byLanguage(stationFileTexts, language).notFound);
+    out.line(shownName, byLanguage(notFoundTexts, language));
 }
 
 bool openStationFiles(const PathTable& paths, Language language, Platform& platform, Output& out,
@@ -54,21 +47,21 @@ bool openStationFiles(const PathTable& paths, Language language, Platform& platf
 }
 
 std::string activityLogHeader(const RunContext& context) {
-    return "FILE LOG - NUMO v." + context.versionText + " - " + context.monthText + "\r\n\r\n";
+    return std::string(activityHeaderStart) + context.versionText +
+           std::string(activityHeaderMonth) + context.monthText + "\r\n\r\n";
 }
 
 std::string activityLine(const RunContext& context) {
-    const StationFileTexts& texts = byLanguage(stationFileTexts, context.language);
     std::string line = context.dateText + "  " + context.timeText + " " + context.callerCall +
-                       texts.logCommandLabel + context.commandWord + " " + context.argument1 + " " +
-                       context.argument2;
+                       byLanguage(activityCommandLabels, context.language) + context.commandWord +
+                       " " + context.argument1 + " " + context.argument2;
     // A caller's words must not split the entry (CR, LF), end the file for a DOS reader (Ctrl-Z)
     // or reach the SysOp's terminal as an escape sequence.
     for (char& c : line) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x20 || byte == 0x7F) c = '?';
     }
-    if (context.argument1 == "P") line += "  <--";
+    if (context.argument1 == "P") line += activityRequestMark;
     line += "\r\n";
     return line;
 }

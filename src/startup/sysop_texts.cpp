@@ -23,7 +23,7 @@ constexpr SysopTexts texts[2] = {
         "\n",
         "File della stazione, relativi alla cartella corrente:\n",  // helpFilesHeading
         "log delle attivit\xC3\xA0 (scritto da NUMO)",              // helpActivityLog
-                                                        // helpEnd
+                                                                    // helpEnd
         "\n"
         "Codici di uscita:\n"
         "  0    una risposta, un rifiuto o uno stop per un file mancante\n"
@@ -43,15 +43,14 @@ constexpr SysopTexts texts[2] = {
         "\n"
         "La guida del SysOp: man {1} su Linux, anche\n"
         "{2}; {3} nello ZIP per Windows.\n",
-        "impostazioni",                     // whatSettings
-        "log delle connessioni dell'host",  // whatHostLog
-        "registro utenti",                  // whatRegister
-        "scheda della stazione",            // whatStationCard
-        "elenco PG dell'host",              // whatPgList
-        "elenco dei server",                // whatServerList
-        "log delle attivit\xC3\xA0",        // whatActivityLog
-                                      // whatNewActivityLog
-        "log delle attivit\xC3\xA0, creato dalla prima esecuzione che arriva a un comando",
+        "impostazioni",                                                  // whatSettings
+        "log delle connessioni dell'host",                               // whatHostLog
+        "registro utenti",                                               // whatRegister
+        "scheda della stazione",                                         // whatStationCard
+        "elenco PG dell'host",                                           // whatPgList
+        "elenco dei server",                                             // whatServerList
+        "log delle attivit\xC3\xA0",                                     // whatActivityLog
+        "log delle attivit\xC3\xA0, creato al primo comando eseguito",   // whatNewActivityLog
         "{1} {2}: controllo della stazione in {3}",                      // checkHeading
         "File, nell'ordine in cui un'esecuzione li apre:",               // filesHeading
         9,                                                               // stateWidth
@@ -88,7 +87,7 @@ constexpr SysopTexts texts[2] = {
         "assente nel file: {1}, l'autore",                               // line9Author
         "nessuno (la riga 9 \xC3\xA8 vuota)",                            // line9Nobody
         "spento: ogni risposta intera",                                  // limitOff
-                                         // limitOn
+                                                                         // limitOn
         "le ultime {1} righe di una ricerca nel log, i primi {1} record di un elenco del registro",
         "attiva: REG ALL e le ricerche solo per chi pu\xC3\xB2 usare REG P",  // privacyOn
         "spenta: REG ALL e le ricerche per chiunque",                         // privacyOff
@@ -121,7 +120,7 @@ constexpr SysopTexts texts[2] = {
         "avviso",                                                             // warning
         "avvisi",                                                             // warnings
         "{1} non trovato: manca la cartella {2}",                             // folderMissing
-                                                   // folderInOtherCase
+                                                                              // folderInOtherCase
         "{1} non trovato: manca la cartella {2}, ma c'\xC3\xA8 \"{3}\"; qui maiuscole e minuscole "
         "contano: rinominala {2}",
         "{1} non trovato: ogni esecuzione si ferma con il suo messaggio",  // notFound
@@ -163,7 +162,7 @@ constexpr SysopTexts texts[2] = {
         "nessun limite alle risposte",        // noLimitMeant
         "riservatezza degli elenchi spenta",  // noPrivacyMeant
         "uscita in CP437",                    // cp437Meant
-                            // linesAfter12
+                                              // linesAfter12
         "{1} ha {2} dopo la riga 12, che nessuna impostazione legge; se sono vecchie note, toglile "
         "dal file",
         // shortDateLines
@@ -185,7 +184,7 @@ constexpr SysopTexts texts[2] = {
         "un altro programma lo ha tenuto bloccato per {1} secondi",  // lockHeld
         "runtime error 203: memoria esaurita",                       // outOfMemory
         "runtime error {1}",                                         // runtimeError
-                              // startedByHand
+                                                                     // startedByHand
         "{1}: l'host lo avvia con il nominativo del chiamante, una parola non usata e il comando, "
         "ad es. {1} QQ1XYZ x VER; vedi {1} --help",
         "memoria esaurita",                            // optionOutOfMemory
@@ -209,7 +208,7 @@ constexpr SysopTexts texts[2] = {
         "\n",
         "Station files, relative to the current directory:\n",  // helpFilesHeading
         "activity log (written by NUMO)",                       // helpActivityLog
-                                           // helpEnd
+                                                                // helpEnd
         "\n"
         "Exit codes:\n"
         "  0    an answer, a refusal or a stop on a missing file\n"
@@ -271,7 +270,7 @@ constexpr SysopTexts texts[2] = {
         "none in the file: {1}, the author",                              // line9Author
         "nobody (line 9 is empty)",                                       // line9Nobody
         "off: every answer whole",                                        // limitOff
-                                    // limitOn
+                                                                          // limitOn
         "the last {1} lines of a log query, the first {1} records of a register listing",
         "on: REG ALL and the searches only for who may use REG P",   // privacyOn
         "off: REG ALL and the searches for every caller",            // privacyOff
@@ -304,7 +303,7 @@ constexpr SysopTexts texts[2] = {
         "warning",                                                   // warning
         "warnings",                                                  // warnings
         "{1} not found: the folder {2} is missing",                  // folderMissing
-                                                     // folderInOtherCase
+                                                                     // folderInOtherCase
         "{1} not found: the folder {2} is missing, but there is \"{3}\"; names are case-sensitive "
         "here: rename it {2}",
         "{1} not found: every run stops with its message",        // notFound
@@ -341,7 +340,7 @@ constexpr SysopTexts texts[2] = {
         "no answer limit",      // noLimitMeant
         "listing privacy off",  // noPrivacyMeant
         "output in CP437",      // cp437Meant
-                            // linesAfter12
+                                // linesAfter12
         "{1} has {2} after line 12, which no setting reads; if they are old notes, move them out "
         "of the file",
         // shortDateLines
@@ -361,7 +360,7 @@ constexpr SysopTexts texts[2] = {
         "another program held it for {1} seconds",                  // lockHeld
         "runtime error 203: out of memory",                         // outOfMemory
         "runtime error {1}",                                        // runtimeError
-                              // startedByHand
+                                                                    // startedByHand
         "{1}: a host starts it with the caller's call sign, an unused word and the command, e.g. "
         "{1} QQ1XYZ x VER; see {1} --help",
         "out of memory",               // optionOutOfMemory

@@ -112,12 +112,11 @@ void printStationCard(const StationCard& card, bool showPersonal, Language langu
     out.endLine();
 }
 
-// NUMO.CFG line 7 shows the personal lines exactly when it is "Y" or "y".
+}  // namespace
+
 bool showsPersonalLines(const std::string& privacyFlag) {
     return privacyFlag == "Y" || privacyFlag == "y";
 }
-
-}  // namespace
 
 void runInfoCommand(TextReader& stationCard, const Config& config, Language language, Output& out) {
     const StationCard card = readStationCard(stationCard);

@@ -19,6 +19,9 @@ namespace numo {
 // lines, with the four personal lines when NUMO.CFG line 7 is "Y" or "y".
 void runInfoCommand(TextReader& stationCard, const Config& config, Language language, Output& out);
 
+// Whether INFO shows the card's personal lines: NUMO.CFG line 7 is exactly "Y" or "y".
+bool showsPersonalLines(const std::string& privacyFlag);
+
 // Prints the report from the run context, the settings and the platform's figures; reads no file.
 void runSysCommand(const RunContext& context, const Config& config, Platform& platform,
                    Output& out);

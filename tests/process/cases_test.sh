@@ -94,18 +94,20 @@ compare() {
 
 # The case's file $1 for this deliverable: $1.DELIVERABLE where it differs, else $1.
 case_file() {
-    if [ -e "$case/$1.$deliverable" ]; then echo "$case/$1.$deliverable"; else echo "$case/$1"; fi
+    if [ -e "$case_dir/$1.$deliverable" ]; then echo "$case_dir/$1.$deliverable"; else echo "$case_dir/$1"; fi
 }
 
-# Builds the case's station in $1 from its `station` file and its `files/` folder.
+# Builds the case's station in $1 from its `station` file and its `files/` folder; in a case of
+# rows (`each`), @EACH@ there stands for the row's station path.
 build_station() {
     local dir=$1 word path target first=yes
     while read -r word path target; do
+        path=${path//@EACH@/$each}
         case "$word" in '' | '#'*) continue ;; esac
         if [ "$first" = yes ]; then
             [ "$word" = station ] || { fail "$case_name: the station file must begin with 'station NAME'"; return 1; }
             make_station "$path" "$dir"
-            [ -d "$case/files" ] && copy_station_files "$case/files" "$dir"
+            [ -d "$case_dir/files" ] && copy_station_files "$case_dir/files" "$dir"
             chmod -R a+rwX "$dir"  # the runs may be made by an unprivileged user
             first=no
             continue
@@ -119,7 +121,7 @@ build_station() {
             fifo) rm -rf "$path" && mkfifo -m 666 "$path" ;;
             *) fail "$case_name: unknown station entry '$word'"; return 1 ;;
         esac
-    done < "$case/station"
+    done < "$case_dir/station"
 }
 
 # Every entry of station $1 but a NUMO.LOG file (which check_log sees to): type, mode, link
@@ -173,10 +175,10 @@ check_log() {
 # Whether the case runs on this system: "yes", "no" (its `systems` file lists others only) or
 # "bad" (a word there names no system).
 runs_here() {
-    [ -f "$case/systems" ] || { echo yes; return; }
+    [ -f "$case_dir/systems" ] || { echo yes; return; }
     local word answer=no
     local -a words
-    read -r -a words < "$case/systems"
+    read -r -a words < "$case_dir/systems"
     for word in "${words[@]}"; do
         case "$word" in
             posix | windows) [ "$word" = "$system" ] && answer=yes ;;
@@ -186,36 +188,40 @@ runs_here() {
     echo "$answer"
 }
 
-ran=0
-left_out=0
-for case in "$cases_dir"/*/; do
-    case=${case%/}
-    case_name=$(basename "$case")
-    if [ -n "${NUMO_CASES-}" ] && [[ " $NUMO_CASES " != *" $case_name "* ]]; then continue; fi
-    case $(runs_here) in
-        no) left_out=$((left_out + 1)) && continue ;;
-        bad) fail "$case_name: the systems file may name only posix and windows" && continue ;;
-    esac
-    run=$work/$case_name
+# The case's expected file $1 ready to compare: in a case of rows, @EACH@ becomes the row's
+# station path as NUMO names the file in its messages (the host's real names, with "\").
+expected_file() {
+    local file
+    file=$(case_file "$1")
+    [ -n "$each" ] || { echo "$file"; return; }
+    local named
+    named=$(station_path "$each")
+    named=${named//\//\\}
+    sed "s|@EACH@|${named//\\/\\\\}|g" "$file" > "$run/$1.expected"
+    echo "$run/$1.expected"
+}
+
+# Runs the case (one row of it, when each is set) with the command line in words.
+run_case() {
+    run=$work/run
     mkdir "$run"
     station=$run/station
-    build_station "$station" || continue
+    build_station "$station" || { chmod -R u+w "$run" && rm -rf "$run"; return; }
 
     [ -f "$station/PG/NUMO.LOG" ] && cp "$station/PG/NUMO.LOG" "$run/log.before"
     station_state "$station" > "$run/state.before"
-    read -r -a words < "$case/cmd"  # split at spaces, never globbed
     (cd "$station" &&
         timeout -k 5 "$limit" "${as_user[@]}" "${emulator[@]}" "$binary" "${words[@]}" \
             > "$run/stdout" 2> "$run/stderr" < /dev/null)
     rc=$?
+    ran=$((ran + 1))
     if [ "$rc" = 124 ] || [ "$rc" = 137 ]; then
         fail "$case_name: the run did not end within $limit s and was killed"
-        ran=$((ran + 1))
         chmod -R u+w "$run" && rm -rf "$run"
-        continue
+        return
     fi
 
-    compare "standard output" "$(case_file stdout)" "$run/stdout"
+    compare "standard output" "$(expected_file stdout)" "$run/stdout"
     expected_rc=0
     [ -f "$(case_file exit)" ] && read -r expected_rc < "$(case_file exit)"
     [ "$rc" = "$expected_rc" ] ||
@@ -226,8 +232,33 @@ for case in "$cases_dir"/*/; do
         fail "$case_name: station files changed"
         diff "$run/state.before" "$run/state.after" >&2
     fi
-    ran=$((ran + 1))
     chmod -R u+w "$run" && rm -rf "$run"
+}
+
+ran=0
+left_out=0
+for case_dir in "$cases_dir"/*/; do
+    case_dir=${case_dir%/}
+    name=$(basename "$case_dir")
+    case_name=$name
+    if [ -n "${NUMO_CASES-}" ] && [[ " $NUMO_CASES " != *" $name "* ]]; then continue; fi
+    case $(runs_here) in
+        no) left_out=$((left_out + 1)) && continue ;;
+        bad) fail "$name: the systems file may name only posix and windows" && continue ;;
+    esac
+    each=
+    if [ -f "$case_dir/each" ]; then
+        # One run per row: a station path, then the command line for it.
+        while read -r each rest; do
+            case "$each" in '' | '#'*) continue ;; esac
+            case_name="$name [$each]"
+            read -r -a words <<< "$rest"
+            run_case
+        done < "$case_dir/each"
+    else
+        read -r -a words < "$case_dir/cmd"  # split at spaces, never globbed
+        run_case
+    fi
 done
 
 [ "$ran" -gt 0 ] || [ "$left_out" -gt 0 ] || fail "no case ran"

@@ -31,6 +31,19 @@ deliverable_facts() {
     esac
 }
 
+# Takes the parameters every process test gets, BINARY DELIVERABLE [EMULATOR...]: sets binary
+# (an absolute path, as the runs change directory), deliverable, emulator (an array: the command
+# that runs the build's programs, if any) and the deliverable's facts.
+# shellcheck disable=SC2034  # for the sourcing script
+take_parameters() {
+    binary=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+    deliverable=$2
+    shift 2
+    emulator=("$@")
+    export WINEDEBUG=-all
+    deliverable_facts "$deliverable"
+}
+
 # The station path of $1, where HOST.LOG and HOST.PGS stand for the host's files.
 station_path() {
     case "$1" in

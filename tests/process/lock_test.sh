@@ -8,15 +8,9 @@
 # NUMO_LOCK_HOLDER: the lock_holder program of this build (run through the same emulator).
 set -u
 
-binary=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")  # the runs change directory
-deliverable=$2
-shift 2
-emulator=("$@")
-export WINEDEBUG=-all
-
 # shellcheck source=common.sh
 . "$(dirname "$0")/common.sh"
-deliverable_facts "$deliverable"
+take_parameters "$@"
 
 holder=${NUMO_LOCK_HOLDER-}
 if [ -z "$holder" ] || [ ! -f "$holder" ]; then

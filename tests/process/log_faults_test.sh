@@ -11,15 +11,9 @@
 # where the system refuses its filters, the checks on such file systems are skipped.
 set -u
 
-binary=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")  # the runs change directory
-deliverable=$2
-shift 2
-emulator=("$@")
-export WINEDEBUG=-all
-
 # shellcheck source=common.sh
 . "$(dirname "$0")/common.sh"
-deliverable_facts "$deliverable"
+take_parameters "$@"
 header=$(printf 'FILE LOG - NUMO v.%s - %s\r' "$version" "$month")
 stamp_re='[0-3][0-9]/[01][0-9]/[0-9]{4}  [0-2][0-9]:[0-5][0-9]:[0-5][0-9]'
 native=yes  # size limits, POSIX links and system-call filters exist for Linux programs only

@@ -8,14 +8,9 @@
 # usage: memory_limit_test.sh BINARY DELIVERABLE [EMULATOR...]
 set -u
 
-binary=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")  # the runs change directory
-deliverable=$2
-shift 2
-emulator=("$@")
-
 # shellcheck source=common.sh
 . "$(dirname "$0")/common.sh"
-deliverable_facts "$deliverable"
+take_parameters "$@"
 if [ ${#emulator[@]} -gt 0 ]; then
     # A limit would bound the emulator's memory, not the program's.
     echo "$deliverable: under an emulator: memory limits not checked"
@@ -59,7 +54,10 @@ try_limits() {  # KIND FROM TO STEP ARGS...
             [ "$rc" = 203 ] && [[ "$last" == *$'Runtime error 203 at NUMO.\r' ]] ||
                 fail "$kind under $limit KiB: exit code $rc, last line '$last'"
         elif [ "$kind" != run ] && [ "$rc" = 203 ]; then
-            [ "$(cat "$work/err")" = "$deliverable: out of memory" ] ||
+            # In the deliverable's language.
+            out_of_memory="out of memory"
+            [ "$italian" = 1 ] && out_of_memory="memoria esaurita"
+            [ "$(cat "$work/err")" = "$deliverable: $out_of_memory" ] ||
                 fail "$kind under $limit KiB: standard error '$(head -c 200 "$work/err")'"
         fi
     done

@@ -19,18 +19,20 @@ export WINEDEBUG=-all
 crlf() { printf '%s\r\n' "$@"; }
 sample=$(cd "$(dirname "$0")/../../examples/station" && pwd)
 
-case "$deliverable" in
-    numo-it-win) version=1.6.1w host=SYSTEM/TSTHWIN texts="Italian texts, for the TSTHWIN" ;;
-    numo-it-dos) version=1.6 host=TSTHOST texts="Italian texts, for the TSTHOST" ;;
-    numo-en-win) version=1.6.1ew host=SYSTEM/TSTHWIN texts="English texts, for the TSTHWIN" ;;
-    *) echo "unknown deliverable $deliverable" >&2; exit 2 ;;
-esac
+deliverable_facts "$deliverable"
+
+# The texts are in the deliverable's language: say ENGLISH ITALIAN prints the one it writes.
+say() {
+    if [ "$italian" = 1 ]; then printf '%s\n' "$2"; else printf '%s\n' "$1"; fi
+}
 
 # Paths as the system writes them, line ends as the system ends lines (an emulator may run a
-# Windows program or a Linux one for another processor).
+# Windows program or a Linux one for another processor). A Windows program writes its texts in
+# the console's code page, redirected as here in Wine's OEM code page: 437 with the C.UTF-8 or an
+# English locale, 850 with an Italian one; à, è, ò and ù are the same bytes in both.
 if [[ "$binary" == *.exe ]]; then
-    s='\'
-    native_ends() { sed 's/$/\r/'; }
+    s=\\
+    native_ends() { sed 's/$/\r/' | iconv -f UTF-8 -t CP437; }
 else
     s=/
     native_ends() { cat; }
@@ -56,9 +58,11 @@ run_in() {  # DIR ARGS...
 
 # The directory a check looked in differs from run to run (and Wine shows its own drive).
 masked() {
-    local cr=$'\r'
-    sed -e "s/: check of the station in [^$cr]*/: check of the station in DIR/" \
-        -e "s/, directory [^$cr]*/, directory DIR/" "$work/out"
+    local cr=$'\r' heading directory
+    heading=$(say "check of the station in" "controllo della stazione in")
+    directory=$(say directory cartella)
+    sed -e "s/: $heading [^$cr]*/: $heading DIR/" -e "s/, $directory [^$cr]*/, $directory DIR/" \
+        "$work/out"
 }
 
 compare() {  # NAME EXPECTED_RC EXPECTED_FILE ACTUAL_FILE
@@ -75,48 +79,98 @@ station=$work/station
 make_station small "$station"
 cd "$station" || exit 2
 
-# --version: one line.
+# --version: one line, the same in every language.
 run_numo --version
 echo "$deliverable $version" | native_ends > "$work/expected"
 compare "--version" 0 "$work/expected" "$work/out"
 no_log "--version" "$station"
 
 # --help: the whole text.
-{
-    echo "$deliverable $version: NUMO, station information for a packet-radio mailbox"
-    echo "($texts host)."
-    echo
-    echo "The host starts it once per command a connected user types, in the station"
-    echo "directory, with the caller's call sign, one unused parameter, the command and"
-    echo "its arguments:"
-    echo "  $deliverable CALLER UNUSED COMMAND [ARGUMENT [ARGUMENT]]"
-    echo "  $deliverable QQ1XYZ-2 x TODAYC QQ1XYZ"
-    echo "It answers on standard output (CP437, CR LF) and appends one line per run to"
-    echo "its activity log."
-    echo
-    echo "Station files, relative to the current directory:"
-    printf '  %-23s%s\n' "PG${s}NUMO.CFG" "settings" "$hostlog" "host connection log" \
-        "REGISTER${s}REGISTER.DBU" "user register" "PG${s}INFO.TXT" "station card" \
-        "$hostpgs" "host PG list" "PG${s}NUMO.SRV" "server list" \
-        "PG${s}NUMO.LOG" "activity log (written by NUMO)"
-    echo
-    echo "Exit codes:"
-    echo "  0    an answer, a refusal or a stop on a missing file"
-    echo "  5    runtime error 005: the activity log cannot be opened, created or locked"
-    echo "  100  runtime error 100: a station file cannot be read"
-    echo "  101  runtime error 101: a write failed (activity log or standard output)"
-    echo "  203  runtime error 203: memory ran out"
-    echo "  217  runtime error 217: another unexpected failure"
-    echo
-    echo "Options, each alone as the only parameter (nothing is logged):"
-    echo "  -h, --help     this text"
-    echo "  -V, --version  the program's name and version"
-    echo "  --check        check the station in the current directory: exit code 0"
-    echo "                 all well, 1 warnings, 2 errors"
-    echo
-    echo "The SysOp guide: man $deliverable on Linux, also /usr/share/doc/numo/sysop.md.gz;"
-    echo "sysop.txt in the Windows ZIP."
-} | native_ends > "$work/expected"
+# The station files, in the order a run opens them.
+station_files=("PG${s}NUMO.CFG" "$hostlog" "REGISTER${s}REGISTER.DBU" "PG${s}INFO.TXT" "$hostpgs"
+    "PG${s}NUMO.SRV" "PG${s}NUMO.LOG")
+help_files() {  # WHAT..., one per station file
+    local file
+    for file in "${station_files[@]}"; do
+        printf '  %-23s%s\n' "$file" "$1"
+        shift
+    done
+}
+if [ "$italian" = 1 ]; then
+    cat << END
+$deliverable $version: NUMO, le informazioni della stazione per una BBS packet-radio
+(testi in italiano, per l'host ${host#*/}).
+
+L'host lo avvia una volta per ogni comando digitato da un utente collegato,
+nella cartella della stazione, con il nominativo del chiamante, un parametro
+non usato, il comando e i suoi argomenti:
+  $deliverable NOMINATIVO NON_USATO COMANDO [ARGOMENTO [ARGOMENTO]]
+  $deliverable QQ1XYZ-2 x TODAYC QQ1XYZ
+Risponde sullo standard output (CP437, CR LF) e aggiunge una riga per ogni
+esecuzione al suo log delle attività.
+
+File della stazione, relativi alla cartella corrente:
+END
+    help_files impostazioni "log delle connessioni dell'host" "registro utenti" \
+        "scheda della stazione" "elenco PG dell'host" "elenco dei server" \
+        "log delle attività (scritto da NUMO)"
+    cat << END
+
+Codici di uscita:
+  0    una risposta, un rifiuto o uno stop per un file mancante
+  5    runtime error 005: il log delle attività non si apre, non si crea o è
+       bloccato
+  100  runtime error 100: un file della stazione non si può leggere
+  101  runtime error 101: scrittura non riuscita (log o standard output)
+  203  runtime error 203: memoria esaurita
+  217  runtime error 217: un altro errore inatteso
+
+Opzioni, ciascuna da sola come unico parametro (nulla va nel log):
+  -h, --help     questo testo
+  -V, --version  nome e versione del programma
+  --check        controlla la stazione nella cartella corrente: codice di
+                 uscita 0 tutto a posto, 1 avvisi, 2 errori
+
+La guida del SysOp: man $deliverable su Linux, anche
+/usr/share/doc/numo/sysop.it.md.gz; sysop.it.txt nello ZIP per Windows.
+END
+else
+    cat << END
+$deliverable $version: NUMO, station information for a packet-radio mailbox
+(English texts, for the ${host#*/} host).
+
+The host starts it once per command a connected user types, in the station
+directory, with the caller's call sign, one unused parameter, the command and
+its arguments:
+  $deliverable CALLER UNUSED COMMAND [ARGUMENT [ARGUMENT]]
+  $deliverable QQ1XYZ-2 x TODAYC QQ1XYZ
+It answers on standard output (CP437, CR LF) and appends one line per run to
+its activity log.
+
+Station files, relative to the current directory:
+END
+    help_files settings "host connection log" "user register" "station card" "host PG list" \
+        "server list" "activity log (written by NUMO)"
+    cat << END
+
+Exit codes:
+  0    an answer, a refusal or a stop on a missing file
+  5    runtime error 005: the activity log cannot be opened, created or locked
+  100  runtime error 100: a station file cannot be read
+  101  runtime error 101: a write failed (activity log or standard output)
+  203  runtime error 203: memory ran out
+  217  runtime error 217: another unexpected failure
+
+Options, each alone as the only parameter (nothing is logged):
+  -h, --help     this text
+  -V, --version  the program's name and version
+  --check        check the station in the current directory: exit code 0
+                 all well, 1 warnings, 2 errors
+
+The SysOp guide: man $deliverable on Linux, also /usr/share/doc/numo/sysop.md.gz;
+sysop.txt in the Windows ZIP.
+END
+fi | native_ends > "$work/expected"
 run_numo --help
 compare "--help" 0 "$work/expected" "$work/out"
 no_log "--help" "$station"
@@ -132,35 +186,86 @@ for words in "--Version" "--version x" "--check QQ1XYZ x VER"; do
     rm -f PG/NUMO.LOG
 done
 
-# The head of every check: the files a run opens.
-files_block() {  # STATE... (one per file, in the order a run opens them)
-    echo "Files, in the order a run opens them:"
-    printf '  %-8s%-24s%s\n' "$1" "PG${s}NUMO.CFG" "settings" "$2" "$hostlog" "host connection log" \
-        "$3" "REGISTER${s}REGISTER.DBU" "user register" "$4" "PG${s}INFO.TXT" "station card" \
-        "$5" "$hostpgs" "host PG list" "$6" "PG${s}NUMO.SRV" "server list"
-    if [ "$7" = new ]; then
-        printf '  %-8s%-24s%s\n' new "PG${s}NUMO.LOG" \
-            "activity log, created by the first run that reaches a command"
-    else
-        printf '  %-8s%-24s%s\n' "$7" "PG${s}NUMO.LOG" "activity log"
-    fi
+# The parts of every check. The head: the files, in the order a run opens them.
+files_block() {  # STATE... (found, missing, new or folder), one per station file
+    local i state what
+    what=("$(say settings impostazioni)"
+        "$(say "host connection log" "log delle connessioni dell'host")"
+        "$(say "user register" "registro utenti")"
+        "$(say "station card" "scheda della stazione")"
+        "$(say "host PG list" "elenco PG dell'host")"
+        "$(say "server list" "elenco dei server")"
+        "$(say "activity log" "log delle attività")")
+    [ "$7" != new ] ||
+        what[6]=$(say "activity log, created by the first run that reaches a command" \
+            "log delle attività, creato al primo comando eseguito")
+    say "Files, in the order a run opens them:" "File, nell'ordine in cui un'esecuzione li apre:"
+    for i in "${!station_files[@]}"; do
+        case $1 in
+            found) state=$(say found trovato) ;;
+            missing) state=$(say missing manca) ;;
+            new) state=$(say new nuovo) ;;
+            folder) state=$(say folder cartella) ;;
+        esac
+        # The state column: 8 wide in English, 9 in Italian.
+        printf "  %-$(say 8 9)s%-24s%s\n" "$state" "${station_files[i]}" "${what[i]}"
+        shift
+    done
     echo
 }
 
-settings_block() {  # GATE LINE9 REGP [LINE2DRIVE]
-    echo "Settings in PG${s}NUMO.CFG:"
-    printf '  %-30s%s\n' "line 1  station call" QQ9ZZZ \
-        "line 2  system drive" "${4:-3 = C:}, directory DIR"
-    printf '  %-30s%s\n' "line 3  upload drive" "3 = C:" "line 4  upload directory" UPLOAD \
-        "line 5  gate" "$1" "line 6  SysOp call" "$5" "line 7  personal lines" "hidden by INFO" \
-        "line 8" "read and without effect" "line 9  one more REG P call" "$2" \
-        "line 10 answer limit" "off: every answer whole" \
-        "line 11 listing privacy" "off: REG ALL and the searches for every caller" \
-        "line 12 output characters" "CP437, as the station's files" "REG P allowed to" "$3"
+setting() {  # ENGLISH_LABEL ITALIAN_LABEL VALUE
+    printf '  %-30s%s\n' "$(say "$1" "$2")" "$3"
+}
+settings_block() {  # GATE LINE9 REGP SYSOP_CALL [LINE2_DRIVE], in the deliverable's language
+    say "Settings in PG${s}NUMO.CFG:" "Impostazioni in PG${s}NUMO.CFG:"
+    setting "line 1  station call" "riga 1  nominativo stazione" QQ9ZZZ
+    setting "line 2  system drive" "riga 2  disco di sistema" \
+        "${5:-3 = C:}$(say ", directory DIR" ", cartella DIR")"
+    setting "line 3  upload drive" "riga 3  disco di upload" "3 = C:"
+    setting "line 4  upload directory" "riga 4  cartella di upload" UPLOAD
+    setting "line 5  gate" "riga 5  filtro registrati" "$1"
+    setting "line 6  SysOp call" "riga 6  nominativo SysOp" "$4"
+    setting "line 7  personal lines" "riga 7  righe personali" \
+        "$(say "hidden by INFO" "nascoste da INFO")"
+    setting "line 8" "riga 8" "$(say "read and without effect" "letta e senza effetto")"
+    setting "line 9  one more REG P call" "riga 9  un altro per REG P" "$2"
+    setting "line 10 answer limit" "riga 10 limite risposte" \
+        "$(say "off: every answer whole" "spento: ogni risposta intera")"
+    setting "line 11 listing privacy" "riga 11 riservatezza elenchi" \
+        "$(say "off: REG ALL and the searches for every caller" \
+            "spenta: REG ALL e le ricerche per chiunque")"
+    setting "line 12 output characters" "riga 12 caratteri in uscita" \
+        "$(say "CP437, as the station's files" "CP437, come i file della stazione")"
+    setting "REG P allowed to" "REG P concesso a" "$3"
     echo
 }
 
-gate_off="off: every caller may use NUMO"
+lines() {  # COUNT
+    if [ "$1" = 1 ]; then say "1 line" "1 riga"; else say "$1 lines" "$1 righe"; fi
+}
+host_log_block() {  # LINES FIRST_DATE LAST_DATE SHORT_LINES
+    say "Host log $hostlog:" "Log dell'host $hostlog:"
+    say "  $(lines "$1"), first date $2, last date $3" \
+        "  $(lines "$1"), prima data $2, ultima data $3"
+    say "  $(lines "$4") too short to carry a date" \
+        "  righe troppo corte per contenere una data: $4"
+    echo
+}
+
+register_block() {  # RECORDS
+    say "Register REGISTER${s}REGISTER.DBU:" "Registro REGISTER${s}REGISTER.DBU:"
+    if [ "$1" = 1 ]; then say "  1 record" "  1 record"; else say "  $1 records" "  $1 record"; fi
+    echo
+}
+
+findings_heading=$(say "Findings:" "Problemi trovati:")
+error_line() { say "  error:   $1" "  errore:  $2"; }    # ENGLISH ITALIAN
+warning_line() { say "  warning: $1" "  avviso:  $2"; }  # ENGLISH ITALIAN
+
+gate_off=$(say "off: every caller may use NUMO" "spento: chiunque può usare NUMO")
+check_heading=$(say "$deliverable $version: check of the station in DIR" \
+    "$deliverable $version: controllo della stazione in DIR")
 
 check_station() {  # NAME DIR EXPECTED_RC ; the expected output on stdin
     native_ends > "$work/expected"
@@ -172,36 +277,19 @@ check_station() {  # NAME DIR EXPECTED_RC ; the expected output on stdin
 # The sample station as shipped: all well.
 cp -r "$sample" "$work/sample"
 {
-    echo "$deliverable $version: check of the station in DIR"
+    echo "$check_heading"
     echo
     files_block found found found found found found new
-    settings_block "$gate_off" "nobody (line 9 is empty)" "QQ9ZZZ (station, SysOp)" "" QQ9ZZZ
-    echo "Host log $hostlog:"
-    echo "  7 lines, first date 20/12/2026, last date 22/12/2026"
-    echo "  0 lines too short to carry a date"
+    settings_block "$gate_off" "$(say "nobody (line 9 is empty)" "nessuno (la riga 9 è vuota)")" \
+        "$(say "QQ9ZZZ (station, SysOp)" "QQ9ZZZ (stazione, SysOp)")" QQ9ZZZ
+    host_log_block 7 20/12/2026 22/12/2026 0
+    register_block 5
+    echo "$findings_heading"
+    say "  none" "  nessuno"
     echo
-    echo "Register REGISTER${s}REGISTER.DBU:"
-    echo "  5 records"
-    echo
-    echo "Findings:"
-    echo "  none"
-    echo
-    echo "Result: all well."
+    say "Result: all well." "Risultato: tutto a posto."
 } | check_station "the sample station" "$work/sample" 0
 no_log "--check" "$work/sample"
-
-register_block() {  # RECORDS
-    echo "Register REGISTER${s}REGISTER.DBU:"
-    echo "  $1"
-    echo
-}
-host_log_block() {  # LINES DATES SHORT
-    echo "Host log $hostlog:"
-    echo "  $1, $2"
-    echo "  $3 too short to carry a date"
-    echo
-}
-one_line_log="1 line, first date 01/03/1999, last date 01/03/1999"
 
 # The station the guide warns of: an 8-line NUMO.CFG, a list with LF line ends and no REGISTER
 # folder.
@@ -210,18 +298,23 @@ make_station small "$b"
 rm -r "$b/REGISTER"
 printf 'REQDIR   Directory server\nREQFIL   File server\n' > "$b/PG/NUMO.SRV"
 {
-    echo "$deliverable $version: check of the station in DIR"
+    echo "$check_heading"
     echo
     files_block found found missing found found found new
-    settings_block "$gate_off" "none in the file: QQ0AAA, the author" \
-        "QQ9ZZZ (station); QQ9SYS (SysOp); QQ0AAA (line 9)" "" QQ9SYS
-    host_log_block "1 line" "first date 01/03/1999, last date 01/03/1999" "0 lines"
-    echo "Findings:"
-    echo "  error:   REGISTER${s}REGISTER.DBU not found: the folder REGISTER is missing"
-    echo "  warning: no line 9: QQ0AAA may read personal records (REG P); end the file with an empty line 9"
-    echo "  warning: PG${s}NUMO.SRV has LF line ends: NUMO reads it as one long line; convert it to CR LF"
+    settings_block "$gate_off" \
+        "$(say "none in the file: QQ0AAA, the author" "assente nel file: QQ0AAA, l'autore")" \
+        "$(say "QQ9ZZZ (station); QQ9SYS (SysOp); QQ0AAA (line 9)" \
+            "QQ9ZZZ (stazione); QQ9SYS (SysOp); QQ0AAA (riga 9)")" QQ9SYS
+    host_log_block 1 01/03/1999 01/03/1999 0
+    echo "$findings_heading"
+    error_line "REGISTER${s}REGISTER.DBU not found: the folder REGISTER is missing" \
+        "REGISTER${s}REGISTER.DBU non trovato: manca la cartella REGISTER"
+    warning_line "no line 9: QQ0AAA may read personal records (REG P); end the file with an empty line 9" \
+        "manca la riga 9: QQ0AAA può leggere i dati personali (REG P); termina il file con una riga 9 vuota"
+    warning_line "PG${s}NUMO.SRV has LF line ends: NUMO reads it as one long line; convert it to CR LF" \
+        "PG${s}NUMO.SRV ha fine riga LF: NUMO lo legge come un'unica lunga riga; convertilo in CR LF"
     echo
-    echo "Result: 1 error, 2 warnings."
+    say "Result: 1 error, 2 warnings." "Risultato: 1 errore, 2 avvisi."
 } | check_station "8-line NUMO.CFG, LF line ends, missing folder" "$b" 2
 no_log "--check" "$b"
 
@@ -234,50 +327,63 @@ crlf QQ9ZZZ 9 3 UPLOAD Y QQ9SYS N - QQ9AUT > "$g/PG/NUMO.CFG"
 crlf "QQ1XYZ-2  Port 1      01/03/1999 09:01  00:05:12" "QQ2ABC    Port 1" > "$g/$host.LOG"
 mkdir "$g/PG/NUMO.LOG"
 {
-    echo "$deliverable $version: check of the station in DIR"
+    echo "$check_heading"
     echo
     files_block found found found found found found folder
-    settings_block "on: only callers in the register may use NUMO" QQ9AUT \
-        "QQ9ZZZ (station); QQ9SYS (SysOp); QQ9AUT (line 9)" "9 = I:, no such drive here" QQ9SYS
-    host_log_block "2 lines" "first date 01/03/1999, last date 01/03/1999" "1 line"
-    register_block "0 records"
-    echo "Findings:"
-    echo "  error:   PG${s}NUMO.LOG is a folder: runs end with runtime error 005"
-    echo "  warning: line 2: drive 9 (I:) does not exist on this computer: SYS shows it with -1 bytes"
-    echo "  warning: $hostlog: 1 line is too short to carry a date in columns 23-32: no date query finds them"
-    echo "  warning: gate on with an empty register: every caller is refused"
+    settings_block "$(say "on: only callers in the register may use NUMO" \
+        "attivo: solo chi è nel registro può usare NUMO")" QQ9AUT \
+        "$(say "QQ9ZZZ (station); QQ9SYS (SysOp); QQ9AUT (line 9)" \
+            "QQ9ZZZ (stazione); QQ9SYS (SysOp); QQ9AUT (riga 9)")" QQ9SYS \
+        "$(say "9 = I:, no such drive here" "9 = I:, disco inesistente qui")"
+    host_log_block 2 01/03/1999 01/03/1999 1
+    register_block 0
+    echo "$findings_heading"
+    error_line "PG${s}NUMO.LOG is a folder: runs end with runtime error 005" \
+        "PG${s}NUMO.LOG è una cartella: le esecuzioni finiscono con runtime error 005"
+    warning_line "line 2: drive 9 (I:) does not exist on this computer: SYS shows it with -1 bytes" \
+        "riga 2: il disco 9 (I:) non esiste su questo computer: SYS lo mostra con -1 byte"
+    warning_line "$hostlog: 1 line is too short to carry a date in columns 23-32: no date query finds them" \
+        "$hostlog: righe troppo corte per contenere una data nelle colonne 23-32: 1; nessuna ricerca per data le trova"
+    warning_line "gate on with an empty register: every caller is refused" \
+        "filtro attivo con il registro vuoto: ogni chiamante viene rifiutato"
     echo
-    echo "Result: 1 error, 3 warnings."
+    say "Result: 1 error, 3 warnings." "Risultato: 1 errore, 3 avvisi."
 } | check_station "gate, short log line, no such drive, NUMO.LOG a folder" "$g" 2
 
 # No station at all: every file missing, nothing created.
 e=$work/empty
 mkdir "$e"
+not_found() {  # FILE FOLDER: the error for a station file whose folder is missing
+    error_line "$1 not found: the folder $2 is missing" "$1 non trovato: manca la cartella $2"
+}
 {
-    echo "$deliverable $version: check of the station in DIR"
+    echo "$check_heading"
     echo
     files_block missing missing missing missing missing missing missing
-    echo "Findings:"
-    echo "  error:   PG${s}NUMO.CFG not found: the folder PG is missing"
+    echo "$findings_heading"
+    not_found "PG${s}NUMO.CFG" PG
     if [ "$host" = TSTHOST ]; then
-        echo "  error:   TSTHOST.LOG not found (REASON): every run stops with its message"
+        error_line "TSTHOST.LOG not found (REASON): every run stops with its message" \
+            "TSTHOST.LOG non trovato (REASON): ogni esecuzione si ferma con il suo messaggio"
     else
-        echo "  error:   $hostlog not found: the folder SYSTEM is missing"
+        not_found "$hostlog" SYSTEM
     fi
-    echo "  error:   REGISTER${s}REGISTER.DBU not found: the folder REGISTER is missing"
-    echo "  error:   PG${s}INFO.TXT not found: the folder PG is missing"
+    not_found "REGISTER${s}REGISTER.DBU" REGISTER
+    not_found "PG${s}INFO.TXT" PG
     if [ "$host" = TSTHOST ]; then
-        echo "  error:   TSTHOST.PGS not found (REASON): every run stops with its message"
+        error_line "TSTHOST.PGS not found (REASON): every run stops with its message" \
+            "TSTHOST.PGS non trovato (REASON): ogni esecuzione si ferma con il suo messaggio"
     else
-        echo "  error:   $hostpgs not found: the folder SYSTEM is missing"
+        not_found "$hostpgs" SYSTEM
     fi
-    echo "  error:   PG${s}NUMO.SRV not found: the folder PG is missing"
+    not_found "PG${s}NUMO.SRV" PG
     echo
-    echo "Result: 6 errors, 0 warnings."
+    say "Result: 6 errors, 0 warnings." "Risultato: 6 errori, 0 avvisi."
 } | native_ends > "$work/expected"
 run_in "$e" --check
 # The system's reason for a missing file is its own text.
-masked | sed -e 's/ not found ([^)]*):/ not found (REASON):/' > "$work/masked"
+not_found_text=$(say "not found" "non trovato")
+masked | sed -e "s/ $not_found_text ([^)]*):/ $not_found_text (REASON):/" > "$work/masked"
 compare "--check: no station" 2 "$work/expected" "$work/masked"
 [ -z "$(ls -A "$e")" ] || fail "--check created files in an empty directory: $(ls -A "$e")"
 
@@ -289,16 +395,20 @@ crlf QQ9ZZZ 3 3 UPLOAD N QQ9SYS N - "" > "$p/PG/NUMO.CFG"
 rm "$p/PG/INFO.TXT" "$p/PG/NUMO.SRV"
 mkfifo "$p/PG/INFO.TXT"
 ln -s /dev/zero "$p/PG/NUMO.SRV"
+not_regular() {  # FILE
+    error_line "$1 is not a regular file (a FIFO, a device or a socket): every run ends with runtime error 100" \
+        "$1 non è un file normale (una FIFO, un dispositivo o un socket): ogni esecuzione finisce con runtime error 100"
+}
 {
-    echo "Findings:"
-    echo "  error:   PG${s}INFO.TXT is not a regular file (a FIFO, a device or a socket): every run ends with runtime error 100"
-    echo "  error:   PG${s}NUMO.SRV is not a regular file (a FIFO, a device or a socket): every run ends with runtime error 100"
+    echo "$findings_heading"
+    not_regular "PG${s}INFO.TXT"
+    not_regular "PG${s}NUMO.SRV"
     echo
-    echo "Result: 2 errors, 0 warnings."
+    say "Result: 2 errors, 0 warnings." "Risultato: 2 errori, 0 avvisi."
 } | native_ends > "$work/expected"
 (cd "$p" && timeout 120 "${emulator[@]}" "$binary" --check > "$work/out" 2> "$work/err")
 rc=$?
-sed -n '/^Findings:\r*$/,$p' "$work/out" > "$work/masked"
+sed -n "/^$findings_heading\r*\$/,\$p" "$work/out" > "$work/masked"
 compare "--check: a named pipe and a device as station files" 2 "$work/expected" "$work/masked"
 
 # What every run would meet, seen by the check as the user who runs it: NUMO.LOG read-only, a
@@ -327,15 +437,9 @@ if [[ "$binary" != *.exe ]]; then
         (cd "$2" && timeout 60 "${as_user[@]}" "${user_emulator[@]}" "$user_binary" --check \
             > "$work/out" 2> "$work/err")
         rc=$?
-        sed -n '/^Findings:$/,$p' "$work/out" | sed -e 's/ (\([A-Z][a-z][^)]*\)):/ (REASON):/' \
-            > "$work/masked"
+        sed -n "/^$findings_heading\$/,\$p" "$work/out" |
+            sed -e 's/ (\([A-Z][a-z][^)]*\)):/ (REASON):/' > "$work/masked"
         compare "--check: $1" "$3" "$work/expected" "$work/masked"
-    }
-    findings() {  # LINE... ; then the result line
-        echo "Findings:"
-        local line
-        for line in "$@"; do [ -n "$line" ] && echo "  $line"; done
-        echo
     }
     user_station() {  # DIR: the small station with an empty line 9 and a log
         make_station small "$1"
@@ -343,63 +447,86 @@ if [[ "$binary" != *.exe ]]; then
         printf 'FILE LOG\r\n\r\n' > "$1/PG/NUMO.LOG"
         chmod -R a+rwX "$1"  # the checks may be made by an unprivileged user
     }
-    ends_005="every run that reaches a command ends with runtime error 005"
+    log_not_opened=$(error_line \
+        "PG/NUMO.LOG cannot be opened for appending (REASON): every run that reaches a command ends with runtime error 005" \
+        "PG/NUMO.LOG non si può aprire in aggiunta (REASON): ogni esecuzione che arriva a un comando finisce con runtime error 005")
+    log_not_created=$(error_line \
+        "PG/NUMO.LOG cannot be created (REASON): every run that reaches a command ends with runtime error 005" \
+        "PG/NUMO.LOG non si può creare (REASON): ogni esecuzione che arriva a un comando finisce con runtime error 005")
+    one_error=$(say "Result: 1 error, 0 warnings." "Risultato: 1 errore, 0 avvisi.")
 
     r=$work/log-read-only
     user_station "$r"
     chmod a-w "$r/PG/NUMO.LOG"
-    { findings "error:   PG/NUMO.LOG cannot be opened for appending (REASON): $ends_005"
-      echo "Result: 1 error, 0 warnings."; } | check_as_user "NUMO.LOG read-only" "$r" 2
+    printf '%s\n' "$findings_heading" "$log_not_opened" "" "$one_error" |
+        check_as_user "NUMO.LOG read-only" "$r" 2
 
     r=$work/pg-read-only
     user_station "$r"
     rm "$r/PG/NUMO.LOG"
     chmod a-w "$r/PG"
-    { findings "error:   PG/NUMO.LOG cannot be created (REASON): $ends_005"
-      echo "Result: 1 error, 0 warnings."; } | check_as_user "PG read-only" "$r" 2
+    printf '%s\n' "$findings_heading" "$log_not_created" "" "$one_error" |
+        check_as_user "PG read-only" "$r" 2
     chmod u+w "$r/PG"
 
     r=$work/link-into-nowhere
     user_station "$r"
     rm "$r/PG/NUMO.LOG"
     ln -s ../GONE/NUMO.LOG "$r/PG/NUMO.LOG"
-    { findings "error:   PG/NUMO.LOG cannot be created (REASON): $ends_005"
-      echo "Result: 1 error, 0 warnings."; } | check_as_user "NUMO.LOG a link into a missing folder" "$r" 2
+    printf '%s\n' "$findings_heading" "$log_not_created" "" "$one_error" |
+        check_as_user "NUMO.LOG a link into a missing folder" "$r" 2
 
     r=$work/pipes
     user_station "$r"
     rm "$r/PG/INFO.TXT" "$r/PG/NUMO.LOG"
     mkfifo -m 666 "$r/PG/INFO.TXT" "$r/PG/NUMO.LOG"
-    { findings "error:   PG/INFO.TXT is not a regular file (a FIFO, a device or a socket): every run ends with runtime error 100" \
-          "error:   PG/NUMO.LOG cannot be opened for appending (REASON): $ends_005"
-      echo "Result: 2 errors, 0 warnings."; } | check_as_user "named pipes as a station file and as the log" "$r" 2
+    { echo "$findings_heading"
+      not_regular PG/INFO.TXT
+      echo "$log_not_opened"
+      echo
+      say "Result: 2 errors, 0 warnings." "Risultato: 2 errori, 0 avvisi."
+    } | check_as_user "named pipes as a station file and as the log" "$r" 2
 
     r=$work/lower-case
     user_station "$r"
     mv "$r/REGISTER" "$r/register"
-    { findings "error:   REGISTER/REGISTER.DBU not found: the folder REGISTER is missing, but there is \"register\"; names are case-sensitive here: rename it REGISTER"
-      echo "Result: 1 error, 0 warnings."; } | check_as_user "a folder in lower case" "$r" 2
+    { echo "$findings_heading"
+      error_line "REGISTER/REGISTER.DBU not found: the folder REGISTER is missing, but there is \"register\"; names are case-sensitive here: rename it REGISTER" \
+          "REGISTER/REGISTER.DBU non trovato: manca la cartella REGISTER, ma c'è \"register\"; qui maiuscole e minuscole contano: rinominala REGISTER"
+      echo
+      echo "$one_error"
+    } | check_as_user "a folder in lower case" "$r" 2
 
     r=$work/config-lf
     user_station "$r"
     printf 'QQ9ZZZ\n3\n3\nUPLOAD\nN\nQQ9SYS\nN\n-\n\n' > "$r/PG/NUMO.CFG"
-    { findings "error:   PG/NUMO.CFG has LF line ends: NUMO reads it as one line and every setting is wrong; convert it to CR LF: sed -i 's/\\r*\$/\\r/' PG/NUMO.CFG" \
-          "warning: no line 9: QQ0AAA may read personal records (REG P); end the file with an empty line 9"
-      echo "Result: 1 error, 1 warning."; } | check_as_user "NUMO.CFG with LF line ends" "$r" 2
+    { echo "$findings_heading"
+      error_line "PG/NUMO.CFG has LF line ends: NUMO reads it as one line and every setting is wrong; convert it to CR LF: sed -i 's/\\r*\$/\\r/' PG/NUMO.CFG" \
+          "PG/NUMO.CFG ha fine riga LF: NUMO lo legge come un'unica riga e ogni impostazione è sbagliata; convertilo in CR LF: sed -i 's/\\r*\$/\\r/' PG/NUMO.CFG"
+      warning_line "no line 9: QQ0AAA may read personal records (REG P); end the file with an empty line 9" \
+          "manca la riga 9: QQ0AAA può leggere i dati personali (REG P); termina il file con una riga 9 vuota"
+      echo
+      say "Result: 1 error, 1 warning." "Risultato: 1 errore, 1 avviso."
+    } | check_as_user "NUMO.CFG with LF line ends" "$r" 2
     # The command the check gives mends the file.
     (cd "$r" && sed -i 's/\r*$/\r/' PG/NUMO.CFG)
-    { findings "none"; echo "Result: all well."; } | check_as_user "NUMO.CFG converted" "$r" 0
+    { echo "$findings_heading"
+      say "  none" "  nessuno"
+      echo
+      say "Result: all well." "Risultato: tutto a posto."
+    } | check_as_user "NUMO.CFG converted" "$r" 0
 fi
 
 # At a terminal, a stop on a missing file also tells the SysOp on standard error where it
-# looked and why; with standard error not a terminal (any host) nothing is written there.
+# looked and why (the reason in the system's words); with standard error not a terminal (any
+# host) nothing is written there.
 run_in "$e" QQ1XYZ x VER
 [ ! -s "$work/err" ] || fail "standard error written without a terminal: $(cat "$work/err")"
 if [ ${#emulator[@]} = 0 ] && command -v script > /dev/null; then
     # script(1) runs it on a terminal; standard output goes elsewhere, standard error stays there.
     (cd "$e" && script -qec "'$binary' QQ1XYZ x VER > /dev/null" /dev/null > "$work/tty")
-    printf '%s: cannot open PG/NUMO.CFG in %s: No such file or directory\r\n' \
-        "$deliverable" "$(cd "$e" && pwd -P)" > "$work/expected"
+    printf '%s: %s PG/NUMO.CFG in %s: No such file or directory\r\n' "$deliverable" \
+        "$(say "cannot open" "impossibile aprire")" "$(cd "$e" && pwd -P)" > "$work/expected"
     cmp -s "$work/expected" "$work/tty" ||
         fail "note at a terminal: $(cat -A "$work/tty"), expected $(cat -A "$work/expected")"
     [ -z "$(ls -A "$e")" ] || fail "the stop created files: $(ls -A "$e")"

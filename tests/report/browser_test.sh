@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # The page of the sample station in a real browser: headless Chromium loads it with nothing
 # reported on its console (no script error, no resource refused by the page's security policy),
-# its DOM holds the charts and no script, and a screenshot shows bars in every chart.
+# its DOM holds the charts and no script, and a screenshot shows bars in every chart. Then, at a
+# desktop's 1280 and a phone's 390 pixels of width, a copy of the page with a measuring script
+# added (measure.js; the page itself allows none) shows every text of every chart inside its
+# chart, at 10 pixels or more, no part of the page wider than the screen, and the header and the
+# summary there.
 #
 # usage: browser_test.sh NUMO_REPORT SOURCE_DIR
 # Without chromium on PATH the test is skipped (exit 77), except in CI (CI=true), where it fails.
@@ -68,6 +72,38 @@ if [ -s "$work/shot.png" ]; then
 else
     fail "no screenshot"
 fi
+
+# The copy: the same page without its policy (which refuses every script), the script at its end.
+# Headless Chromium's window is at least 500 pixels wide: the copy is shown in a frame of the
+# width measured, inside a page of the test's own that takes the figures out of the frame.
+grep -v 'http-equiv="Content-Security-Policy"' "$work/page.html" |
+    sed "s|</body>|<script>$(grep -v '^//' "$here/measure.js" | tr '\n' ' ' | sed 's/[|&]/\\&/g')</script></body>|" \
+        > "$work/measured.html"
+for width in 1280 390; do
+    cat > "$work/frame-$width.html" <<EOF
+<!DOCTYPE html><html><body style="margin:0">
+<iframe id="page" src="measured.html" style="width:${width}px;height:2600px;border:0"></iframe>
+<script>window.addEventListener("load", function () {
+  var found = document.getElementById("page").contentDocument.getElementById("measured");
+  var copy = document.createElement("pre");
+  copy.id = "measured";
+  copy.textContent = found ? found.textContent : "no figures";
+  document.body.appendChild(copy);
+});</script></body></html>
+EOF
+    timeout 120 "$chromium" "${flags[@]}" --window-size=1400,2700 --allow-file-access-from-files \
+        --dump-dom "file://$work/frame-$width.html" > "$work/measured-$width.html" \
+        2> "$work/measured.log" || fail "chromium --dump-dom at $width: exit $?"
+    measured=$(tr '\n' '\a' < "$work/measured-$width.html" |
+        sed 's/.*<pre id="measured">//; s/<\/pre>.*//' | tr '\a' '\n')
+    echo "at $width pixels: $measured"
+    read -r first <<< "$measured"
+    for want in "width=$width" charts=7 outside=0 small=0 pagewide=0 station=1 made=1; do
+        case " $first " in *" $want "*) ;; *) fail "at $width pixels: not $want: $measured" ;; esac
+    done
+    summary=${first##*summary=}
+    [ "${summary:-0}" -ge 5 ] 2> /dev/null || fail "at $width pixels: the summary has ${summary:-no} lines"
+done
 
 if [ "$failures" -gt 0 ]; then
     echo "numo-report in the browser: $failures check(s) failed" >&2

@@ -92,9 +92,9 @@ std::string newStationRoot() {
     static const unsigned processNumber = std::random_device{}();
     for (;;) {
         const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-        fs::path dir = fs::temp_directory_path() /
-                       ("numo-test-" + std::to_string(processNumber) + "-" +
-                        std::to_string(stamp) + "-" + std::to_string(sequence++));
+        fs::path dir =
+            fs::temp_directory_path() / ("numo-test-" + std::to_string(processNumber) + "-" +
+                                         std::to_string(stamp) + "-" + std::to_string(sequence++));
         if (fs::create_directory(dir)) return dir.string();
     }
 }

@@ -86,10 +86,36 @@ class TestPlatform final : public Platform {
         steadyNow += milliseconds;
     }
     OutputChannel& standardOutput() override { return output; }
-    // A file outside the station (a report's -o FILE), written by the native platform.
-    bool writeWholeFile(const std::string& path, std::string_view bytes) override {
-        return files_->writeWholeFile(path, bytes);
+    // A file outside the station (a report's -o FILE), written by the native platform, unless
+    // replaceFailure gives a reason: the write then fails with it, and nothing changes.
+    bool replaceWholeFile(const std::string& path, std::string_view bytes,
+                          std::string& reason) override {
+        if (replaceFailure) {
+            reason = *replaceFailure;
+            return false;
+        }
+        return files_->replaceWholeFile(path, bytes, reason);
     }
+    bool isStationFile(const std::string& path, const std::string& stationPath) override {
+        return files_->isStationFile(path, stationPath);
+    }
+    std::optional<std::string> replaceFailure;
+
+    // Not a terminal: what goes to standard error is kept in standardError. Paths and reasons
+    // are the native platform's, the station directory is the temporary one.
+    bool standardErrorIsTerminal() override { return false; }
+    void writeStandardError(std::string_view text) override { standardError += text; }
+    // Texts for a terminal as they are made ("\n", UTF-8), on every system.
+    std::string terminalText(std::string_view text) override { return std::string(text); }
+    std::string nativeFilePath(const std::string& stationPath) override {
+        return files_->nativeFilePath(stationPath);
+    }
+    std::string stationDirectoryText() override { return files_->stationDirectoryText(); }
+    std::string systemErrorText() override { return files_->systemErrorText(); }
+    bool directoryExists(const std::string& stationPath) override {
+        return files_->directoryExists(stationPath);
+    }
+    std::string standardError;
 
     // Fixed figures. Default: Monday 1 March 1999, 09:07:30; drives 0 and 3 are C:\HOST.
     ClockReading clock{1999, 3, 1, 1, 9, 7, 30, 0};
