@@ -72,7 +72,6 @@ struct Config {
 // Counters and one-shot flags that the commands share, with their values at dispatch.
 struct QueryState {
     std::int64_t matchCount = 0;  // wide, so that totals above 32767 print true
-    std::int16_t foundState = 0;  // 0 nothing yet, 1 found, 2 a register listing under way
     bool firstMatchPending = true;
     bool countOnly = false;
     bool allHeaderPending = true;

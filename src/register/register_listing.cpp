@@ -47,7 +47,7 @@ void RegisterListing::search(const FieldSearch& search, std::string_view value,
         out_.endLine();
         out_.line(shortSeparator());
         state_.*search.headerPending = false;
-        begun_ = Begun::search;
+        foundState_ = FoundState::searchUnderWay;
     }
     if (found) count(record);
 }
@@ -56,7 +56,7 @@ void RegisterListing::list(const RegisterRecord& record) {
     if (state_.allSeparatorPending) {
         out_.line(longSeparator());
         state_.allSeparatorPending = false;
-        begun_ = Begun::listing;
+        foundState_ = FoundState::listingUnderWay;
     }
     count(record);
 }
@@ -76,9 +76,9 @@ void RegisterListing::noteNotShown() {
 }
 
 void RegisterListing::close() {
-    if (begun_ == Begun::nothing) return;
+    if (foundState_ == FoundState::nothing) return;
     noteNotShown();
-    out_.line(begun_ == Begun::listing ? longSeparator() : shortSeparator());
+    out_.line(foundState_ == FoundState::listingUnderWay ? longSeparator() : shortSeparator());
     out_.endLine();
     out_.line(texts_.totalBeforeCount, decimalText(state_.matchCount), texts_.totalAfterCount);
 }

@@ -54,7 +54,8 @@ class RegisterListing {
     void close();
 
   private:
-    enum class Begun { nothing, search, listing };
+    // What the answer has begun, which decides its closing lines.
+    enum class FoundState { nothing, searchUnderWay, listingUnderWay };
 
     void count(const RegisterRecord& record);
 
@@ -63,7 +64,7 @@ class RegisterListing {
     std::size_t answerLimit_;
     QueryState& state_;
     Output& out_;
-    Begun begun_ = Begun::nothing;
+    FoundState foundState_ = FoundState::nothing;
 };
 
 }  // namespace numo
