@@ -17,7 +17,9 @@ inline constexpr std::size_t lineEndPieceLimit = 65535;
 
 // Room for the offsets of a piece of `size` bytes: one per byte, and two that a search may write
 // past the last one.
-constexpr std::size_t lineEndRoomFor(std::size_t size) { return size + 2; }
+constexpr std::size_t lineEndRoomFor(std::size_t size) {
+    return size + 2;
+}
 
 // Lists the offsets of the CRs of data[0, size) (size <= lineEndPieceLimit), in order, into
 // `ends`, which has room for lineEndRoomFor(size); returns how many there are.

@@ -54,8 +54,9 @@ bool TextReader::refill() {
             block_ == nullptr ? std::min(chunkSize_, TextReader::firstAreaSize) : chunkSize_;
         // One block: the margin page, the read area and the list of the line ends behind it.
         const std::size_t listOffset = pageSize + (size + 63) / 64 * 64;
-        char* fresh = static_cast<char*>(::operator new (
-            listOffset + lineEndRoomFor(pieceSize) * sizeof(std::uint16_t), std::align_val_t{pageSize}));
+        char* fresh = static_cast<char*>(
+            ::operator new (listOffset + lineEndRoomFor(pieceSize) * sizeof(std::uint16_t),
+                            std::align_val_t{pageSize}));
         char* freshArea = fresh + pageSize;
         if (kept > 0) std::memcpy(freshArea - kept, pos_, kept);
         if (block_ != nullptr) ::operator delete (block_, std::align_val_t{pageSize});
