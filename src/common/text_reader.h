@@ -79,11 +79,13 @@ class TextReader {
         std::size_t next = nextEnd_;
         std::size_t count = limit <= maxLimit ? endCount_ : 0;
         const char* start = pieceStart_;
+        const std::uint16_t* ends = lineEnds_;
         const char* end = end_;
         for (;;) {
             std::string_view text;
-            const char* cr = next < count && pos >= start ? start + lineEnds_[next] : end;
-            if (cr + 1 < end) {
+            // A listed CR, and the byte after it read too.
+            if (next < count && pos >= start && start + ends[next] + 1 < end) {
+                const char* cr = start + ends[next];
                 ++next;
                 const std::size_t length = static_cast<std::size_t>(cr - pos);
                 text = std::string_view(pos, length < limit ? length : limit);
@@ -97,6 +99,7 @@ class TextReader {
                 next = nextEnd_;
                 count = limit <= maxLimit ? endCount_ : 0;
                 start = pieceStart_;
+                ends = lineEnds_;
                 end = end_;
             }
             if (!visit(text)) {
