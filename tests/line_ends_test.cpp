@@ -41,7 +41,7 @@ const Form forms[] = {{lineEndFormName, listLineEnds}, {"portable", listLineEnds
 Ends search(LineEndSearch list, const std::string& bytes, std::size_t shift = 0) {
     auto copy = std::make_unique<char[]>(shift + bytes.size());
     bytes.copy(copy.get() + shift, bytes.size());
-    Ends ends(lineEndRoomFor(bytes.size()), 0xFFFF);
+    Ends ends(bytes.size(), 0xFFFF);
     const std::size_t count = list(copy.get() + shift, bytes.size(), ends.data());
     EXPECT_LE(count, bytes.size());
     ends.resize(std::min(count, bytes.size()));

@@ -60,24 +60,12 @@ std::uint64_t crsOf(const char* block) {
 
 #endif
 
-// Lists the CRs of the block at offset `base`. A block of a log holds no, one or two line ends,
-// and which is a guess the processor gets wrong for one block in five or so: two places are
-// written whatever the count, into the room after the list, and the count is added without a
-// branch on it. Only a block with more than two takes the loop.
+// Lists the CRs of the block at offset `base`.
 void listBlock(std::uint64_t crs, std::size_t base, std::uint16_t* ends, std::size_t& count) {
-    // The top bit set keeps the count of trailing zeros from having to handle no bit at all,
-    // which would be a branch again; the place written for no CR counts for nothing.
-    const auto at = [base](std::uint64_t marks) {
-        constexpr std::uint64_t top = std::uint64_t{1} << 63;
-        return static_cast<std::uint16_t>(base +
-                                          static_cast<std::size_t>(std::countr_zero(marks | top)));
-    };
-    const std::uint64_t second = crs & (crs - 1);
-    std::uint64_t more = second & (second - 1);
-    ends[count] = at(crs);
-    ends[count + 1] = at(second);
-    count += static_cast<std::size_t>(crs != 0) + static_cast<std::size_t>(second != 0);
-    for (; more != 0; more &= more - 1) ends[count++] = at(more);
+    for (; crs != 0; crs &= crs - 1) {
+        ends[count++] =
+            static_cast<std::uint16_t>(base + static_cast<std::size_t>(std::countr_zero(crs)));
+    }
 }
 
 }  // namespace

@@ -15,14 +15,8 @@ namespace numo {
 // The largest piece one search takes: its offsets must fit 16 bits.
 inline constexpr std::size_t lineEndPieceLimit = 65535;
 
-// Room for the offsets of a piece of `size` bytes: one per byte, and two that a search may write
-// past the last one.
-constexpr std::size_t lineEndRoomFor(std::size_t size) {
-    return size + 2;
-}
-
 // Lists the offsets of the CRs of data[0, size) (size <= lineEndPieceLimit), in order, into
-// `ends`, which has room for lineEndRoomFor(size); returns how many there are.
+// `ends`, which has room for `size` offsets; returns how many there are.
 std::size_t listLineEnds(const char* data, std::size_t size, std::uint16_t* ends);
 
 // The same by the plain loop, whatever the build: the form of the processors without a vector

@@ -29,12 +29,7 @@ TextReader::~TextReader() {
 
 bool TextReader::listNextPiece() {
     if (end_ == readEnd_) return false;
-    std::size_t size = std::min(pieceSize, static_cast<std::size_t>(readEnd_ - end_));
-    if (const void* z = ctrlZEndsFile_ ? std::memchr(end_, ctrlZ, size) : nullptr) {
-        readEnd_ = static_cast<const char*>(z);
-        noMoreData_ = true;
-        size = static_cast<std::size_t>(readEnd_ - end_);
-    }
+    const std::size_t size = std::min(pieceSize, static_cast<std::size_t>(readEnd_ - end_));
     endCount_ = listLineEnds(end_, size, lineEnds_);
     pieceStart_ = end_;
     end_ += size;
@@ -54,9 +49,8 @@ bool TextReader::refill() {
             block_ == nullptr ? std::min(chunkSize_, TextReader::firstAreaSize) : chunkSize_;
         // One block: the margin page, the read area and the list of the line ends behind it.
         const std::size_t listOffset = pageSize + (size + 63) / 64 * 64;
-        char* fresh = static_cast<char*>(
-            ::operator new (listOffset + lineEndRoomFor(pieceSize) * sizeof(std::uint16_t),
-                            std::align_val_t{pageSize}));
+        char* fresh = static_cast<char*>(::operator new (
+            listOffset + pieceSize * sizeof(std::uint16_t), std::align_val_t{pageSize}));
         char* freshArea = fresh + pageSize;
         if (kept > 0) std::memcpy(freshArea - kept, pos_, kept);
         if (block_ != nullptr) ::operator delete (block_, std::align_val_t{pageSize});
@@ -79,6 +73,12 @@ bool TextReader::refill() {
     lastReadFilled_ = static_cast<std::size_t>(got) == areaSize_;
     if (got == 0) noMoreData_ = true;
     // The first Ctrl-Z is the end of the file: nothing after it is ever looked at.
+    const void* z = ctrlZEndsFile_ ? std::memchr(readArea_, ctrlZ, static_cast<std::size_t>(got))
+                                   : nullptr;
+    if (z != nullptr) {
+        readEnd_ = static_cast<const char*>(z);
+        noMoreData_ = true;
+    }
     const bool more = listNextPiece();
     followPos();
     return more;

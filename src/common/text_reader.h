@@ -68,55 +68,20 @@ class TextReader {
         return readLineSlow(limit);
     }
 
-    // Calls visit(text) for every line left, each text as readLine(limit) gives it, until visit
-    // returns false; true when the file ended. After a stop the reader stands after the line
-    // visit stopped at. visit must not read from this reader.
-    template <class Visit>
-    bool forEachLineWhile(std::size_t limit, Visit&& visit) {
-        // readLine's work with the place in locals: to the compiler a visit that writes output
-        // may write the reader too, and the place would be stored and loaded for every line.
-        const char* pos = pos_;
-        std::size_t next = nextEnd_;
-        std::size_t count = limit <= maxLimit ? endCount_ : 0;
-        const char* start = pieceStart_;
-        const std::uint16_t* ends = lineEnds_;
-        const char* end = end_;
-        for (;;) {
-            std::string_view text;
-            // A listed CR, and the byte after it read too.
-            if (next < count && pos >= start && start + ends[next] + 1 < end) {
-                const char* cr = start + ends[next];
-                ++next;
-                const std::size_t length = static_cast<std::size_t>(cr - pos);
-                text = std::string_view(pos, length < limit ? length : limit);
-                pos = cr + (cr[1] == '\n' ? 2 : 1);
-            } else {
-                pos_ = pos;
-                nextEnd_ = next;
-                if (atEnd()) return true;
-                text = readLineSlow(limit);
-                pos = pos_;
-                next = nextEnd_;
-                count = limit <= maxLimit ? endCount_ : 0;
-                start = pieceStart_;
-                ends = lineEnds_;
-                end = end_;
-            }
-            if (!visit(text)) {
-                pos_ = pos;
-                nextEnd_ = next;
-                return false;
-            }
-        }
-    }
-
-    // The same for a visit that reads to the end.
+    // Calls visit(text) for every line left, each text as readLine(limit) gives it.
     template <class Visit>
     void forEachLine(std::size_t limit, Visit&& visit) {
-        forEachLineWhile(limit, [&](std::string_view text) {
-            visit(text);
-            return true;
-        });
+        while (!atEnd()) visit(readLine(limit));
+    }
+
+    // The same until visit returns false; true when the file ended. After a stop the reader
+    // stands after the line visit stopped at.
+    template <class Visit>
+    bool forEachLineWhile(std::size_t limit, Visit&& visit) {
+        while (!atEnd()) {
+            if (!visit(readLine(limit))) return false;
+        }
+        return true;
     }
 
   private:
