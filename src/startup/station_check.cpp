@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/cp437.h"
 #include "common/cp437_table.h"
 #include "common/fixed_text.h"
 #include "common/host_log_line.h"
@@ -61,6 +62,38 @@ struct CheckedFile {
 
 constexpr std::size_t configLinesKept = 13;
 
+// A station file's bytes counted for the census as the reader reads them, up to the first
+// Ctrl-Z, where the file ends for every reader of it.
+class LineEndCounting final : public InputFile {
+  public:
+    LineEndCounting(std::unique_ptr<InputFile> inner, LineEndCensus& census)
+        : inner_(std::move(inner)), census_(census) {}
+    std::ptrdiff_t read(char* buffer, std::size_t capacity) override {
+        const std::ptrdiff_t got = inner_->read(buffer, capacity);
+        for (std::ptrdiff_t i = 0; i < got && !ended_; ++i) {
+            const char c = buffer[i];
+            if (c == ctrlZ) {
+                ended_ = true;
+            } else {
+                if (c == '\n' && last_ != '\r') ++census_.loneLineFeeds;
+                if (c == '\n' && last_ == '\r' && before_ == '\r') ++census_.doubledReturns;
+                before_ = last_;
+                last_ = c;
+            }
+        }
+        return got;
+    }
+    bool refused() const override { return inner_->refused(); }
+    void willReadToTheEnd() override { inner_->willReadToTheEnd(); }
+
+  private:
+    std::unique_ptr<InputFile> inner_;
+    LineEndCensus& census_;
+    char before_ = '\0';  // the two bytes before the one looked at
+    char last_ = '\0';
+    bool ended_ = false;
+};
+
 // A value from a station file (CP437) as UTF-8, control bytes shown as "?"; `empty` for none.
 std::string shown(std::string_view cp437, const char* empty) {
     if (cp437.empty()) return empty;
@@ -104,8 +137,10 @@ class Checker {
         line(texts_.filesHeading);
         for (CheckedFile& file : files) {
             // The host log's dates come from the same pass: the log may be large.
-            file.scan = scanLines(file.path, file.path == paths_.hostLogPath ? &hostLog_ : nullptr);
-            if (file.scan.opened && file.scan.readable) file.lineEnds = countLineEnds(file.path);
+            LineEndCensus census;
+            file.scan =
+                scanLines(file.path, file.path == paths_.hostLogPath ? &hostLog_ : nullptr, census);
+            if (file.scan.opened && file.scan.readable) file.lineEnds = census;
             listFile(file);
         }
         checkActivityLog();
@@ -144,9 +179,10 @@ class Checker {
         return openStationFile(platform_, path);
     }
 
-    // One pass with the shared reader: the lines, LF line ends and, for the host log, the
-    // date field of each line (columns 23-32, the same at any read limit past them).
-    LineScan scanLines(const std::string& path, HostLogSummary* dates) {
+    // One pass with the shared reader: the lines, the line ends its lines cannot show (taken
+    // from the bytes as it reads them) and, for the host log, the date field of each line
+    // (columns 23-32, the same at any read limit past them).
+    LineScan scanLines(const std::string& path, HostLogSummary* dates, LineEndCensus& census) {
         LineScan scan;
         std::unique_ptr<InputFile> file = platform_.openForReading(path);
         if (!file) {
@@ -162,7 +198,7 @@ class Checker {
         }
         const bool keepLines = path == paths_.configPath;
         try {
-            TextReader reader(std::move(file), path);
+            TextReader reader(std::make_unique<LineEndCounting>(std::move(file), census), path);
             while (!reader.atEnd()) {
                 const std::string_view text = reader.readLine(TextReader::maxLimit);
                 ++scan.lineCount;
@@ -176,29 +212,6 @@ class Checker {
             fail(filledText(texts_.unreadable, {native(path)}));
         }
         return scan;
-    }
-
-    LineEndCensus countLineEnds(const std::string& path) {
-        LineEndCensus census;
-        std::unique_ptr<InputFile> file = platform_.openForReading(path);
-        if (!file || file->refused()) return census;
-        std::string buffer(std::size_t{64} * 1024, '\0');
-        char before = '\0';  // the two bytes before the one looked at
-        char last = '\0';
-        for (;;) {
-            const std::ptrdiff_t got = file->read(buffer.data(), buffer.size());
-            if (got <= 0) return census;  // a read error was reported by the pass before
-            for (std::ptrdiff_t i = 0; i < got; ++i) {
-                const char c = buffer[static_cast<std::size_t>(i)];
-                if (c == '\x1A') return census;
-                if (c == '\n') {
-                    if (last != '\r') ++census.loneLineFeeds;
-                    if (last == '\r' && before == '\r') ++census.doubledReturns;
-                }
-                before = last;
-                last = c;
-            }
-        }
     }
 
     void checkLineEnds(const CheckedFile& file) {
