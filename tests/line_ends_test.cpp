@@ -38,12 +38,18 @@ const Form forms[] = {{lineEndFormName, listLineEnds}, {"portable", listLineEnds
 
 // The bytes are copied into an allocation of exactly their size, `shift` bytes into it, so that a
 // read past the end or an aligned load of a misaligned start shows under the address sanitizer.
+// The list has the room it is promised, one offset per byte, and a guard behind it that must
+// stay untouched in any build.
 Ends search(LineEndSearch list, const std::string& bytes, std::size_t shift = 0) {
+    constexpr std::size_t guard = 8;
+    constexpr std::uint16_t unwritten = 0xFFFF;
     auto copy = std::make_unique<char[]>(shift + bytes.size());
     bytes.copy(copy.get() + shift, bytes.size());
-    Ends ends(bytes.size(), 0xFFFF);
+    Ends ends(bytes.size() + guard, unwritten);
     const std::size_t count = list(copy.get() + shift, bytes.size(), ends.data());
     EXPECT_LE(count, bytes.size());
+    EXPECT_EQ(Ends(ends.begin() + static_cast<std::ptrdiff_t>(bytes.size()), ends.end()),
+              Ends(guard, unwritten));
     ends.resize(std::min(count, bytes.size()));
     return ends;
 }

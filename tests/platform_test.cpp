@@ -121,11 +121,11 @@ TEST_F(NativePlatform, ALockHeldElsewhereIsReportedWithoutWaiting) {
     first->unlock();
     EXPECT_EQ(second->tryLock(), LockResult::locked);
     second->unlock();
-    // The steady clock never goes back across a pause (its steps may be coarse: 10 to 16 ms
-    // on Windows).
+    // A pause of 20 ms moves the steady clock on, whose steps may be coarse (10 to 16 ms on
+    // Windows).
     const std::int64_t start = native->steadyMilliseconds();
     native->pauseMilliseconds(20);
-    EXPECT_GE(native->steadyMilliseconds(), start);
+    EXPECT_GT(native->steadyMilliseconds(), start);
 }
 
 #ifndef _WIN32

@@ -374,12 +374,7 @@ TEST(RegisterTotals, CountAbove32767IsPrintedTrue) {
     for (const NamedProfile& profile : allProfiles()) {
         const RegisterWording& t =
             profile.profile->language == Language::english ? englishWording : italianWording;
-        Lines expected{longSeparator};
-        const Lines oneShort = shortRecord(t, tiny);
-        for (int i = 0; i < 32768; ++i)
-            expected.insert(expected.end(), oneShort.begin(), oneShort.end());
-        for (const std::string& line : {longSeparator, std::string(), registerTotal(t, 32768)})
-            expected.push_back(line);
+        const Lines expected = listing(t, std::vector<Person>(32768, tiny));
         TestPlatform platform;
         writeDefaultStation(platform);
         platform.writeFile("REGISTER\\REGISTER.DBU", registerBytes);

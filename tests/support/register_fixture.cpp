@@ -79,7 +79,10 @@ Lines longRecord(const RegisterWording& t, const Person& p) {
 
 Lines shortRecords(const RegisterWording& t, const std::vector<Person>& people) {
     Lines lines;
-    for (const Person& p : people) lines = lines + shortRecord(t, p);
+    for (const Person& p : people) {
+        const Lines record = shortRecord(t, p);
+        lines.insert(lines.end(), record.begin(), record.end());
+    }
     return lines;
 }
 
