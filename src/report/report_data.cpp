@@ -140,11 +140,15 @@ std::string_view commandKeyOf(std::string_view command, std::string& key) {
 }
 
 bool isCommandKey(std::string_view key) {
-    static constexpr std::string_view known[] = {
-        "?",       "VER",      "TIME",    "PG",       "SERV",    "SYS",    "INFO",    "TODAYC",
-        "TODAY",   "DATE",     "DATEC",   "C",        "ALL",     "COUNT",  "REG",     "REG P",
-        "REG ALL", "REG NAME", "REG BBS", "REG CITY", "REG LOC", "REG MY", regCallKey};
-    return std::find(std::begin(known), std::end(known), key) != std::end(known);
+    static constexpr std::string_view words[] = {"?",     "VER",  "TIME",   "PG",    "SERV",
+                                                 "SYS",   "INFO", "TODAYC", "TODAY", "DATE",
+                                                 "DATEC", "C",    "ALL",    "COUNT", "REG"};
+    constexpr std::string_view regPrefix = "REG ";
+    if (std::find(std::begin(words), std::end(words), key) != std::end(words)) return true;
+    if (key == regCallKey) return true;
+    return key.substr(0, regPrefix.size()) == regPrefix &&
+           std::find(std::begin(regForms), std::end(regForms), key.substr(regPrefix.size())) !=
+               std::end(regForms);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "common/cp437.h"
 #include "common/cp437_table.h"
+#include "common/fixed_text.h"
 #include "report/report_date.h"
 
 namespace numo::report {
@@ -281,13 +282,9 @@ struct Bar {
     std::int64_t value = 0;
 };
 
-std::string decimal(std::int64_t value) {
-    return std::to_string(value);
-}
-
 // A count with the page's thousands separator: 1.234.567 in Italian, 1,234,567 in English.
 std::string grouped(std::int64_t value, const ReportTexts& texts) {
-    const std::string digits = decimal(value < 0 ? -value : value);
+    const std::string digits = decimalText(value < 0 ? -value : value);
     std::string text = value < 0 ? "-" : "";
     for (std::size_t i = 0; i < digits.size(); ++i) {
         if (i > 0 && (digits.size() - i) % 3 == 0) text += texts.thousandsSeparator;
@@ -486,7 +483,7 @@ void rowChart(HtmlWriter& page, const std::vector<Bar>& bars, const ReportTexts&
     int labelWidth = textWidth("0");
     int valueWidth = textWidth(grouped(axis.top, texts)) / 2;
     for (const Bar& bar : bars) {
-        std::string label = bar.label.substr(0, rowLabelLimit);
+        std::string label(cutTo(bar.label, rowLabelLimit));
         if (bar.label.size() > rowLabelLimit) label += "...";
         labelWidth = std::max(labelWidth, textWidth(label));
         valueWidth = std::max(valueWidth, textWidth(grouped(bar.value, texts)) + 6);
@@ -733,10 +730,10 @@ struct CommandRow {
     std::int64_t callers;
 };
 
-void commandTable(HtmlWriter& page, const char* labelHeading, const std::vector<CommandRow>& rows,
-                  const CommandRow* total, const ReportTexts& texts) {
+void commandTable(HtmlWriter& page, const std::vector<CommandRow>& rows, const CommandRow* total,
+                  const ReportTexts& texts) {
     page << Markup("<div class=\"box list\"><table><thead><tr><th>");
-    page.text(labelHeading);
+    page.text(texts.command);
     page << Markup("</th><th class=\"n\">");
     page.text(texts.uses);
     page << Markup("</th><th class=\"n\">");
@@ -772,23 +769,24 @@ void commandsSection(HtmlWriter& page, const ActivityLogFigures& log, const Repo
     std::vector<CommandRow> commands;
     std::vector<CommandRow> unknown;
     CommandRow notCommands{texts.notACommand, 0, 0};
-    words.forEach([&notCommands](std::string_view key, std::uint32_t, std::int64_t uses) {
-        if (!isCommandKey(key)) notCommands.value += uses;
-    });
     // Every command NUMO knows fits the table: only the unknown words are ever left out.
+    std::size_t others = 0;
+    std::int64_t otherUses = 0;
     for (const RankedKey& word : mostCounted(words, words.size())) {
         if (isCommandKey(word.key)) {
             commands.push_back({std::string(word.key), word.count, callersOf(word)});
-        } else if (unknown.size() < topCommands) {
+            continue;
+        }
+        notCommands.value += word.count;
+        if (unknown.size() < topCommands) {
             unknown.push_back(
                 {word.key.empty() ? std::string(texts.emptyCall) : std::string(word.key),
                  word.count, callersOf(word)});
+        } else {
+            ++others;
+            otherUses += word.count;
         }
     }
-    // The unknown words the table leaves out.
-    const std::size_t others = words.size() - commands.size() - unknown.size();
-    std::int64_t otherUses = notCommands.value;
-    for (const CommandRow& row : unknown) otherUses -= row.value;
 
     std::vector<Bar> bars;
     bars.reserve(commands.size() + 1);
@@ -796,14 +794,13 @@ void commandsSection(HtmlWriter& page, const ActivityLogFigures& log, const Repo
     if (notCommands.value > 0) bars.push_back({notCommands.label, notCommands.value});
     page << Markup("<div class=\"pair\">\n");
     rowChart(page, bars, texts);
-    commandTable(page, texts.command, commands, notCommands.value > 0 ? &notCommands : nullptr,
-                 texts);
+    commandTable(page, commands, notCommands.value > 0 ? &notCommands : nullptr, texts);
     page << Markup("</div>\n");
     if (!unknown.empty()) {
         page << Markup("<h3>");
         page.text(texts.notCommandsHeading);
         page << Markup("</h3>\n");
-        commandTable(page, texts.command, unknown, nullptr, texts);
+        commandTable(page, unknown, nullptr, texts);
     }
     if (others > 0) {
         std::string text = withCount(texts.commandsShown, static_cast<std::int64_t>(others), texts);
@@ -826,7 +823,7 @@ std::string lineNumbers(const SkippedLines& lines, const ReportTexts& texts) {
     text += texts.firstLines;
     for (std::size_t i = 0; i < lines.firstLineNumbers.size(); ++i) {
         text += i == 0 ? " " : ", ";
-        text += decimal(lines.firstLineNumbers[i]);
+        text += decimalText(lines.firstLineNumbers[i]);
     }
     if (lines.count > static_cast<std::int64_t>(lines.firstLineNumbers.size())) text += ", ...";
     text += ")";
@@ -1034,11 +1031,9 @@ void summarySection(HtmlWriter& page, const ReportSources& sources, const Report
         const auto hour = static_cast<int>(busiestHour - host.perHour.begin());
         std::string text = texts.busiestHour;
         text += ' ';
-        text += static_cast<char>('0' + hour / 10);
-        text += static_cast<char>('0' + hour % 10);
+        appendTwoDigits(text, static_cast<unsigned>(hour));
         text += ":00-";
-        text += static_cast<char>('0' + hour / 10);
-        text += static_cast<char>('0' + hour % 10);
+        appendTwoDigits(text, static_cast<unsigned>(hour));
         text += ":59 (" + grouped(*busiestHour, texts) + ")";
         summaryItem(page, text);
     }

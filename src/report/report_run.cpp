@@ -12,6 +12,7 @@
 #include "report/report_date.h"
 #include "report/report_html.h"
 #include "startup/config.h"
+#include "startup/run_context.h"
 #include "startup/station_files.h"
 
 #ifndef NUMO_VERSION
@@ -216,8 +217,7 @@ void writeForTerminal(Platform& platform, std::string_view text) {
     writeToStandardOutput(platform, platform.terminalText(text));
 }
 
-Day today(Platform& platform) {
-    const ClockReading clock = platform.readClock();
+Day dayOf(const ClockReading& clock) {
     return Day{std::chrono::year{clock.year} / clock.month / clock.day};
 }
 
@@ -233,16 +233,6 @@ std::optional<std::string> stationFileAt(Platform& platform, const std::string& 
         }
     }
     return std::nullopt;
-}
-
-// "dd/mm/yyyy hh:mm" of the platform's clock.
-std::string clockText(const ClockReading& clock) {
-    const auto two = [](int value) {
-        return std::string{static_cast<char>('0' + value / 10 % 10),
-                           static_cast<char>('0' + value % 10)};
-    };
-    return two(clock.day) + "/" + two(clock.month) + "/" + std::to_string(clock.year) + " " +
-           two(clock.hour) + ":" + two(clock.minute);
 }
 
 // The station's call sign, NUMO.CFG line 1 as a run reads it; "" when the file is missing or
@@ -307,7 +297,8 @@ int makeReport(ReasonKeepingPlatform& platform, const std::vector<std::string>& 
             return reportFileFailed;
         }
         // The daily charts end on the period's last day, or today.
-        const Day windowLastDay = options.period.lastDay.value_or(today(platform));
+        const ClockReading clock = platform.readClock();
+        const Day windowLastDay = options.period.lastDay.value_or(dayOf(clock));
         const HostLogFigures hostFigures = gatherHostLog(*hostLog, options.period, windowLastDay);
         const ActivityLogFigures activityFigures =
             activityFiguresOf(platform, paths.activityLogPath, options.period, windowLastDay);
@@ -315,7 +306,7 @@ int makeReport(ReasonKeepingPlatform& platform, const std::vector<std::string>& 
         layout.language = options.language;
         layout.period = options.period;
         layout.stationCall = stationCallOf(platform, paths, *options.host);
-        layout.madeAt = clockText(platform.readClock());
+        layout.madeAt = dateTextOf(clock) + " " + timeTextOf(clock).substr(0, 5);  // no seconds
         layout.version = NUMO_VERSION;
         const std::string page = reportPage(
             {hostFigures, activityFigures, paths.hostLogPath, paths.activityLogPath}, layout);
