@@ -1,5 +1,6 @@
 #include "startup/sysop_options.h"
 
+#include <algorithm>
 #include <new>
 #include <string_view>
 
@@ -27,7 +28,6 @@ std::string helpText(const BuildProfile& profile, Platform& platform) {
     const SysopTexts& texts = sysopTexts(profile.language);
     const std::string name = profile.deliverableName;
     const PathTable paths = buildPathTable(profile);
-    const bool italian = profile.language == Language::italian;
     const bool windowsHost = profile.hostFlavour == HostFlavour::windowsHost;
     std::string text = filledText(texts.helpHeading, {name, profile.versionText, texts.languageName,
                                                       windowsHost ? "TSTHWIN" : "TSTHOST"});
@@ -39,22 +39,36 @@ std::string helpText(const BuildProfile& profile, Platform& platform) {
         text += "  " + leftAligned(platform.nativeFilePath(file.path), 23) + file.what + "\n";
     }
     // Each language's guide beside the other.
-    text += filledText(
-        texts.helpEnd,
-        {name, italian ? "/usr/share/doc/numo/sysop.it.md.gz" : "/usr/share/doc/numo/sysop.md.gz",
-         italian ? "sysop.it.txt" : "sysop.txt"});
+    text += filledText(texts.helpEnd, {name, texts.guideInPackage, texts.guideInZip});
     return text;
 }
 
 namespace {
 
-int runOption(const BuildProfile& profile, Platform& platform, const std::string& option) {
-    if (option == "--version" || option == "-V") {
-        return writeForTerminal(
-            platform, std::string(profile.deliverableName) + " " + profile.versionText + "\n", 0);
+enum class SysopOption { version, help, check };
+
+struct NamedOption {
+    std::string_view name;
+    SysopOption option;
+};
+
+constexpr NamedOption sysopOptions[] = {{"--version", SysopOption::version},
+                                        {"-V", SysopOption::version},
+                                        {"--help", SysopOption::help},
+                                        {"-h", SysopOption::help},
+                                        {"--check", SysopOption::check}};
+
+int runOption(const BuildProfile& profile, Platform& platform, SysopOption option) {
+    switch (option) {
+        case SysopOption::version:
+            return writeForTerminal(
+                platform, std::string(profile.deliverableName) + " " + profile.versionText + "\n",
+                0);
+        case SysopOption::help:
+            return writeForTerminal(platform, helpText(profile, platform), 0);
+        case SysopOption::check:
+            break;
     }
-    if (option == "--help" || option == "-h")
-        return writeForTerminal(platform, helpText(profile, platform), 0);
     const StationCheck check = checkStation(profile, platform);
     return writeForTerminal(platform, check.report, check.exitCode);
 }
@@ -76,11 +90,10 @@ void writeFailure(const BuildProfile& profile, Platform& platform, std::string_v
 std::optional<int> runSysopOption(const BuildProfile& profile, Platform& platform,
                                   const std::vector<std::string>& parameters) {
     if (parameters.size() != 1) return std::nullopt;
-    const std::string& option = parameters[0];
-    if (option != "--version" && option != "--help" && option != "--check" && option != "-V" &&
-        option != "-h") {
-        return std::nullopt;
-    }
+    const auto named = std::find_if(std::begin(sysopOptions), std::end(sysopOptions),
+                                    [&](const NamedOption& o) { return o.name == parameters[0]; });
+    if (named == std::end(sysopOptions)) return std::nullopt;
+    const SysopOption option = named->option;
     // Every failure ends with a line on standard error and the number a run would give it.
     try {
         return runOption(profile, platform, option);

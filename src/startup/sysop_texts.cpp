@@ -43,6 +43,8 @@ constexpr SysopTexts texts[2] = {
         "\n"
         "La guida del SysOp: man {1} su Linux, anche\n"
         "{2}; {3} nello ZIP per Windows.\n",
+        "/usr/share/doc/numo/sysop.it.md.gz",                            // guideInPackage
+        "sysop.it.txt",                                                  // guideInZip
         "impostazioni",                                                  // whatSettings
         "log delle connessioni dell'host",                               // whatHostLog
         "registro utenti",                                               // whatRegister
@@ -226,6 +228,8 @@ constexpr SysopTexts texts[2] = {
         "\n"
         "The SysOp guide: man {1} on Linux, also {2};\n"
         "{3} in the Windows ZIP.\n",
+        "/usr/share/doc/numo/sysop.md.gz",                                // guideInPackage
+        "sysop.txt",                                                      // guideInZip
         "settings",                                                       // whatSettings
         "host connection log",                                            // whatHostLog
         "user register",                                                  // whatRegister

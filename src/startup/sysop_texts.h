@@ -17,7 +17,9 @@ struct SysopTexts {
     const char* helpBody;  // name, name (the host's parameter layout and its example)
     const char* helpFilesHeading;
     const char* helpActivityLog;
-    const char* helpEnd;  // name, guide file
+    const char* helpEnd;         // name, guideInPackage, guideInZip
+    const char* guideInPackage;  // the guide in the language, where the package puts it
+    const char* guideInZip;
 
     // What each station file is for (--help and --check).
     const char* whatSettings;
