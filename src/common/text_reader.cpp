@@ -73,8 +73,8 @@ bool TextReader::refill() {
     lastReadFilled_ = static_cast<std::size_t>(got) == areaSize_;
     if (got == 0) noMoreData_ = true;
     // The first Ctrl-Z is the end of the file: nothing after it is ever looked at.
-    const void* z = ctrlZEndsFile_ ? std::memchr(readArea_, ctrlZ, static_cast<std::size_t>(got))
-                                   : nullptr;
+    const void* z =
+        ctrlZEndsFile_ ? std::memchr(readArea_, ctrlZ, static_cast<std::size_t>(got)) : nullptr;
     if (z != nullptr) {
         readEnd_ = static_cast<const char*>(z);
         noMoreData_ = true;
