@@ -26,6 +26,18 @@ bool namesDriveC(int drive) {
     return drive == 0 || drive == driveC;
 }
 
+// A path's folder, up to and with its last "/" ("./" when it has none), and the name after it.
+struct FolderAndName {
+    std::string folder;
+    std::string name;
+};
+
+FolderAndName splitAtLastSlash(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return {"./", path};
+    return {path.substr(0, slash + 1), path.substr(slash + 1)};
+}
+
 class PosixInputFile final : public InputFile {
   public:
     explicit PosixInputFile(int fd) : fd_(fd) {}
@@ -246,9 +258,7 @@ class PosixPlatform final : public Platform {
     }
 
     bool canCreateFile(const std::string& stationPath) override {
-        const std::string path = linkTarget(nativePath(stationPath));
-        const std::size_t slash = path.rfind('/');
-        const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+        const std::string folder = splitAtLastSlash(linkTarget(nativePath(stationPath))).folder;
         // As the user running it, which is what a run started by the host will be.
         return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
     }
@@ -292,9 +302,7 @@ class PosixPlatform final : public Platform {
             return writeInPlace(path, bytes, reason);
         }
         // The private file lies beside the target, so that the move stays in one file system.
-        const std::size_t slash = path.rfind('/');
-        const std::string folder =
-            slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+        const std::string folder = splitAtLastSlash(path).folder;
         std::string privatePath;
         int fd = -1;
         for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
@@ -338,15 +346,8 @@ class PosixPlatform final : public Platform {
                    (::stat(station.c_str(), &file) == 0 && sameFile(given, file));
         }
         // No station file has the name: the page must not take it.
-        const auto split = [](const std::string& name) {
-            const std::size_t slash = name.rfind('/');
-            return slash == std::string::npos
-                       ? std::pair<std::string, std::string>(".", name)
-                       : std::pair<std::string, std::string>(name.substr(0, slash + 1),
-                                                             name.substr(slash + 1));
-        };
-        const auto [givenFolder, givenName] = split(path);
-        const auto [stationFolder, stationName] = split(station);
+        const auto [givenFolder, givenName] = splitAtLastSlash(path);
+        const auto [stationFolder, stationName] = splitAtLastSlash(station);
         struct stat folder {};
         return givenName == stationName && ::stat(givenFolder.c_str(), &given) == 0 &&
                ::stat(stationFolder.c_str(), &folder) == 0 && sameFile(given, folder);
@@ -409,10 +410,7 @@ class PosixPlatform final : public Platform {
     }
 
     std::string nameInAnotherCase(const std::string& stationPath) override {
-        const std::string path = nativePath(stationPath);
-        const std::size_t slash = path.rfind('/');
-        const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-        const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+        const auto [folder, name] = splitAtLastSlash(nativePath(stationPath));
         DIR* entries = ::opendir(folder.c_str());
         if (entries == nullptr) return std::string();
         std::string found;
@@ -469,11 +467,10 @@ class PosixPlatform final : public Platform {
             if (length <= 0 || static_cast<std::size_t>(length) >= target.size()) return path;
             target.resize(static_cast<std::size_t>(length));
             // A relative target is relative to the link's own directory.
-            const std::size_t slash = path.rfind('/');
-            if (target.front() == '/' || slash == std::string::npos) {
+            if (target.front() == '/') {
                 path = std::move(target);
             } else {
-                path.resize(slash + 1);
+                path = splitAtLastSlash(path).folder;
                 path += target;
             }
         }
