@@ -12,6 +12,22 @@
 
 namespace numo {
 
+// An input file that passes every call on to another one, for the wrappers that watch or count
+// what is read: each overrides read() and calls this one's.
+class ForwardingInputFile : public InputFile {
+  public:
+    explicit ForwardingInputFile(std::unique_ptr<InputFile> inner) : inner_(std::move(inner)) {}
+
+    std::ptrdiff_t read(char* buffer, std::size_t capacity) override {
+        return inner_->read(buffer, capacity);
+    }
+    bool refused() const override { return inner_->refused(); }
+    void willReadToTheEnd() override { inner_->willReadToTheEnd(); }
+
+  private:
+    std::unique_ptr<InputFile> inner_;
+};
+
 class ForwardingPlatform : public Platform {
   public:
     explicit ForwardingPlatform(Platform& inner) : inner_(inner) {}

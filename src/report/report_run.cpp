@@ -77,20 +77,17 @@ class ReasonKeepingPlatform final : public ForwardingPlatform {
     const std::string& reason() const { return reason_; }
 
   private:
-    class KeptFile final : public InputFile {
+    class KeptFile final : public ForwardingInputFile {
       public:
         KeptFile(std::unique_ptr<InputFile> inner, ReasonKeepingPlatform& platform)
-            : inner_(std::move(inner)), platform_(platform) {}
+            : ForwardingInputFile(std::move(inner)), platform_(platform) {}
         std::ptrdiff_t read(char* buffer, std::size_t capacity) override {
-            const std::ptrdiff_t got = inner_->read(buffer, capacity);
+            const std::ptrdiff_t got = ForwardingInputFile::read(buffer, capacity);
             if (got < 0) platform_.keepReason();
             return got;
         }
-        bool refused() const override { return inner_->refused(); }
-        void willReadToTheEnd() override { inner_->willReadToTheEnd(); }
 
       private:
-        std::unique_ptr<InputFile> inner_;
         ReasonKeepingPlatform& platform_;
     };
     class KeptOutput final : public OutputChannel {

@@ -12,6 +12,7 @@
 #include "common/run_failure.h"
 #include "common/run_records.h"
 #include "common/text_reader.h"
+#include "platform/forwarding_platform.h"
 #include "register/register_record.h"
 #include "startup/activity_log.h"
 #include "startup/config.h"
@@ -64,12 +65,12 @@ constexpr std::size_t configLinesKept = 13;
 
 // A station file's bytes counted for the census as the reader reads them, up to the first
 // Ctrl-Z, where the file ends for every reader of it.
-class LineEndCounting final : public InputFile {
+class LineEndCounting final : public ForwardingInputFile {
   public:
     LineEndCounting(std::unique_ptr<InputFile> inner, LineEndCensus& census)
-        : inner_(std::move(inner)), census_(census) {}
+        : ForwardingInputFile(std::move(inner)), census_(census) {}
     std::ptrdiff_t read(char* buffer, std::size_t capacity) override {
-        const std::ptrdiff_t got = inner_->read(buffer, capacity);
+        const std::ptrdiff_t got = ForwardingInputFile::read(buffer, capacity);
         for (std::ptrdiff_t i = 0; i < got && !ended_; ++i) {
             const char c = buffer[i];
             if (c == ctrlZ) {
@@ -83,11 +84,8 @@ class LineEndCounting final : public InputFile {
         }
         return got;
     }
-    bool refused() const override { return inner_->refused(); }
-    void willReadToTheEnd() override { inner_->willReadToTheEnd(); }
 
   private:
-    std::unique_ptr<InputFile> inner_;
     LineEndCensus& census_;
     char before_ = '\0';  // the two bytes before the one looked at
     char last_ = '\0';

@@ -21,16 +21,13 @@ struct SeenFailure {
 
 class WatchingPlatform;
 
-class WatchedInput final : public InputFile {
+class WatchedInput final : public ForwardingInputFile {
   public:
     WatchedInput(std::unique_ptr<InputFile> inner, WatchingPlatform& watch, std::string path)
-        : inner_(std::move(inner)), watch_(watch), path_(std::move(path)) {}
+        : ForwardingInputFile(std::move(inner)), watch_(watch), path_(std::move(path)) {}
     std::ptrdiff_t read(char* buffer, std::size_t capacity) override;
-    bool refused() const override { return inner_->refused(); }
-    void willReadToTheEnd() override { inner_->willReadToTheEnd(); }
 
   private:
-    std::unique_ptr<InputFile> inner_;
     WatchingPlatform& watch_;
     std::string path_;
 };
@@ -124,7 +121,7 @@ class WatchingPlatform final : public ForwardingPlatform {
 };
 
 std::ptrdiff_t WatchedInput::read(char* buffer, std::size_t capacity) {
-    const std::ptrdiff_t got = inner_->read(buffer, capacity);
+    const std::ptrdiff_t got = ForwardingInputFile::read(buffer, capacity);
     if (got < 0) watch_.seeRead(path_);
     return got;
 }
