@@ -40,19 +40,6 @@ constexpr std::string_view asciiUpperHalf =
     "??????????????#?";  // F0
 static_assert(asciiUpperHalf.size() == 128, "one character for each byte of the upper half");
 
-void appendUtf8(char32_t c, std::string& out) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 // Length of the valid UTF-8 sequence at the start of `text` and its character, or 0 when the
 // first byte does not begin one (overlong forms and surrogates are not valid).
 std::size_t decodeUtf8(std::string_view text, char32_t& character) {
@@ -85,6 +72,19 @@ std::size_t decodeUtf8(std::string_view text, char32_t& character) {
 }
 
 }  // namespace
+
+void appendUtf8(char32_t c, std::string& out) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
 
 char32_t unicodeOfCp437(unsigned char byte) {
     return byte < 0x80 ? char32_t{byte} : char32_t{upperHalf[byte - 0x80]};

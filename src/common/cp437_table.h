@@ -16,6 +16,10 @@ char32_t unicodeOfCp437(unsigned char byte);
 // The CP437 byte of a Unicode character, or '?' when CP437 has none.
 char cp437OfUnicode(char32_t character);
 
+// A character of the Basic Multilingual Plane (up to U+FFFF: every CP437 character and the
+// control pictures) as UTF-8, appended to `out`.
+void appendUtf8(char32_t character, std::string& out);
+
 // CP437 text as UTF-8, appended to `out`.
 void appendUtf8OfCp437(std::string_view cp437, std::string& out);
 

@@ -962,11 +962,8 @@ void appendHtmlOfCp437(std::string_view cp437, std::string& out) {
             out += entity;
             continue;
         }
-        // The control pictures: U+2400 + byte, U+2421 for DEL; three bytes of UTF-8 each.
-        const unsigned picture = byte == 0x7F ? 0x2421u : 0x2400u + byte;
-        out += static_cast<char>(0xE0 | (picture >> 12));
-        out += static_cast<char>(0x80 | ((picture >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (picture & 0x3F));
+        // The control pictures: U+2400 + byte, U+2421 for DEL.
+        appendUtf8(byte == 0x7F ? U'\u2421' : static_cast<char32_t>(U'\u2400' + byte), out);
     }
     appendUtf8OfCp437(cp437.substr(plain), out);
 }
