@@ -151,6 +151,19 @@ std::wstring withoutTrailingBackslash(std::wstring path) {
     return path;
 }
 
+// A path's folder, up to and with its last "\", "/" or drive colon (".\" when it has none), and
+// the name after it.
+struct FolderAndName {
+    std::string folder;
+    std::string name;
+};
+
+FolderAndName splitAtLastSeparator(const std::string& path) {
+    const std::size_t separator = path.find_last_of("\\/:");
+    if (separator == std::string::npos) return {".\\", path};
+    return {path.substr(0, separator + 1), path.substr(separator + 1)};
+}
+
 // Text in a code page as wide characters, and back. The platform's directory texts are UTF-8
 // (the core converts them to CP437); the station root is given in the ANSI code page, as the
 // file functions here take their paths. CP_UTF8 takes no flags before Vista; a lone surrogate
@@ -314,10 +327,8 @@ class WindowsPlatform final : public Platform {
     // Windows has no access check that answers for a folder as a file creation would, so a file
     // of a private name is made there and deleted as it closes: no run looks for such a name.
     bool canCreateFile(const std::string& stationPath) override {
-        std::string probe = nativePath(stationPath);
-        const std::size_t slash = probe.find_last_of("\\/");
-        probe.resize(slash == std::string::npos ? 0 : slash + 1);
-        probe += "NUMO" + std::to_string(GetCurrentProcessId()) + ".CHK";
+        const std::string probe = splitAtLastSeparator(nativePath(stationPath)).folder + "NUMO" +
+                                  std::to_string(GetCurrentProcessId()) + ".CHK";
         HANDLE handle = CreateFileA(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                     FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
         if (handle == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_FILE_EXISTS;
@@ -357,9 +368,7 @@ class WindowsPlatform final : public Platform {
             if (type != FILE_TYPE_DISK) return writeInPlace(path, bytes, reason);
         }
         // The private file lies beside the target, so that the move stays on one volume.
-        const std::size_t separator = path.find_last_of("\\/:");
-        const std::string folder =
-            separator == std::string::npos ? std::string() : path.substr(0, separator + 1);
+        const std::string folder = splitAtLastSeparator(path).folder;
         std::string privatePath;
         HANDLE file = INVALID_HANDLE_VALUE;
         for (int attempt = 0; file == INVALID_HANDLE_VALUE && attempt < 100; ++attempt) {
@@ -402,25 +411,20 @@ class WindowsPlatform final : public Platform {
                    (sameFile(given, entry) ||
                     (identityOf(station, true, file) && sameFile(given, file)));
         }
-        // No station file has the name: the page must not take it. Names in any letter case.
-        const auto split = [](const std::string& name) {
-            const std::size_t separator = name.find_last_of("\\/:");
-            return separator == std::string::npos
-                       ? std::pair<std::string, std::string>(".", name)
-                       : std::pair<std::string, std::string>(name.substr(0, separator + 1) + ".",
-                                                             name.substr(separator + 1));
-        };
+        // No station file has the name: the page must not take it. Names in any letter case;
+        // a folder opens by its "." entry.
         const auto upper = [](std::string name) {
             for (char& c : name) {
                 if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
             }
             return name;
         };
-        const auto [givenFolder, givenName] = split(path);
-        const auto [stationFolder, stationName] = split(station);
+        const auto [givenFolder, givenName] = splitAtLastSeparator(path);
+        const auto [stationFolder, stationName] = splitAtLastSeparator(station);
         BY_HANDLE_FILE_INFORMATION folder{};
-        return upper(givenName) == upper(stationName) && identityOf(givenFolder, true, given) &&
-               identityOf(stationFolder, true, folder) && sameFile(given, folder);
+        return upper(givenName) == upper(stationName) &&
+               identityOf(givenFolder + ".", true, given) &&
+               identityOf(stationFolder + ".", true, folder) && sameFile(given, folder);
     }
 
     // The volume and the file's index: the same for every name of one file. A link's own, or
