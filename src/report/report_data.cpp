@@ -7,6 +7,7 @@
 #include "common/activity_log_line.h"
 #include "common/cp437.h"
 #include "common/host_log_line.h"
+#include "startup/dispatch.h"
 
 namespace numo::report {
 namespace {
@@ -140,12 +141,8 @@ std::string_view commandKeyOf(std::string_view command, std::string& key) {
 }
 
 bool isCommandKey(std::string_view key) {
-    static constexpr std::string_view words[] = {"?",     "VER",  "TIME",   "PG",    "SERV",
-                                                 "SYS",   "INFO", "TODAYC", "TODAY", "DATE",
-                                                 "DATEC", "C",    "ALL",    "COUNT", "REG"};
     constexpr std::string_view regPrefix = "REG ";
-    if (std::find(std::begin(words), std::end(words), key) != std::end(words)) return true;
-    if (key == regCallKey) return true;
+    if (isCommandWord(key) || key == regCallKey) return true;
     return key.substr(0, regPrefix.size()) == regPrefix &&
            std::find(std::begin(regForms), std::end(regForms), key.substr(regPrefix.size())) !=
                std::end(regForms);

@@ -99,34 +99,85 @@ void printDateAndTime(const RunContext& context, Output& out) {
     out.line(texts.timeLabel, context.timeText);
 }
 
+namespace {
+
+// What a command may need of the run.
+struct CommandCall {
+    RunContext& context;
+    const Config& config;
+    StationFiles& files;
+    Platform& platform;
+    QueryState& state;
+    Output& out;
+};
+
+struct Command {
+    std::string_view word;
+    void (*run)(CommandCall& call);
+};
+
+void runDatedQueryOf(CommandCall& c) {
+    runDatedQuery(c.context, c.state, *c.files.hostLog, c.config.answerLimit, c.out);
+}
+
+void runCallHistoryOf(CommandCall& c) {
+    runCallHistory(c.context, c.state, *c.files.hostLog, c.config.answerLimit, c.out);
+}
+
+constexpr Command commands[] = {
+    {"?", [](CommandCall& c) { printHelp(c.context.language, c.out); }},
+    {"VER", [](CommandCall& c) { printVersionCard(c.context, c.out); }},
+    {"TIME", [](CommandCall& c) { printDateAndTime(c.context, c.out); }},
+    {"PG",
+     [](CommandCall& c) {
+         runPgCommand(c.config, c.context.language, *c.files.hostPgList, c.out);
+     }},
+    {"SERV",
+     [](CommandCall& c) {
+         runServCommand(c.config, c.context.language, *c.files.serverList, c.out);
+     }},
+    {"SYS", [](CommandCall& c) { runSysCommand(c.context, c.config, c.platform, c.out); }},
+    {"INFO",
+     [](CommandCall& c) {
+         runInfoCommand(*c.files.stationCard, c.config, c.context.language, c.out);
+     }},
+    {"TODAYC", runDatedQueryOf},
+    {"TODAY", runDatedQueryOf},
+    {"DATE", runDatedQueryOf},
+    {"DATEC", runDatedQueryOf},
+    {"C", runCallHistoryOf},
+    {"ALL", runCallHistoryOf},
+    {"COUNT", runCallHistoryOf},
+    {"REG",
+     [](CommandCall& c) {
+         runRegCommand(c.context, c.config, c.state, *c.files.registerFile, *c.files.hostLog,
+                       c.out);
+     }},
+};
+
+const Command* commandNamed(std::string_view word) {
+    for (const Command& command : commands) {
+        if (command.word == word) return &command;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool isCommandWord(std::string_view word) {
+    return commandNamed(word) != nullptr;
+}
+
 void dispatchCommand(RunContext& context, const Config& config, StationFiles& files,
                      Platform& platform, Output& out) {
     QueryState state;
-    const std::string& word = context.commandWord;
-    const Language language = context.language;
-    if (word == "?") {
-        printHelp(language, out);
-    } else if (word == "VER") {
-        printVersionCard(context, out);
-    } else if (word == "TIME") {
-        printDateAndTime(context, out);
-    } else if (word == "PG") {
-        runPgCommand(config, language, *files.hostPgList, out);
-    } else if (word == "SERV") {
-        runServCommand(config, language, *files.serverList, out);
-    } else if (word == "SYS") {
-        runSysCommand(context, config, platform, out);
-    } else if (word == "INFO") {
-        runInfoCommand(*files.stationCard, config, language, out);
-    } else if (word == "TODAYC" || word == "TODAY" || word == "DATE" || word == "DATEC") {
-        runDatedQuery(context, state, *files.hostLog, config.answerLimit, out);
-    } else if (word == "C" || word == "ALL" || word == "COUNT") {
-        runCallHistory(context, state, *files.hostLog, config.answerLimit, out);
-    } else if (word == "REG") {
-        runRegCommand(context, config, state, *files.registerFile, *files.hostLog, out);
-    } else {
-        out.line(byLanguage(generalTexts, language).commandNotFound);
+    const Command* command = commandNamed(context.commandWord);
+    if (command == nullptr) {
+        out.line(byLanguage(generalTexts, context.language).commandNotFound);
+        return;
     }
+    CommandCall call{context, config, files, platform, state, out};
+    command->run(call);
 }
 
 }  // namespace numo
