@@ -27,18 +27,14 @@ sizes=${NUMO_BENCH_SIZES:-"10MB:10000000 1GiB:1073741824"}
 seed=${NUMO_BENCH_SEED:-42}
 runs=${NUMO_BENCH_RUNS:-10}
 awk_runs=${NUMO_BENCH_AWK_RUNS:-3}
-read -r -a emulator <<< "${NUMO_BENCH_EMULATOR:-}"
-[ ${#emulator[@]} -eq 0 ] || emulator[0]=$(realpath "$(command -v "${emulator[0]}")")
 
-case "$data/" in "$repo"/*) echo "run.sh: DATA_DIR must lie outside the repository" >&2; exit 2 ;; esac
-for tool in cc cmake hyperfine jq grep awk wc /usr/bin/time; do
-    command -v "$tool" > /dev/null || { echo "run.sh: $tool is missing" >&2; exit 2; }
-done
+# shellcheck source=bench/common.sh
+. "$here/../common.sh"
+bench_outside "$repo" "$data"
+bench_needs cc cmake hyperfine jq grep awk wc /usr/bin/time
 
 # The tools: NUMO from the build directory, the generator and the yardstick compiled here.
-if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release > /dev/null
-fi
+bench_configure "$repo" "$build"
 mkdir -p "$data"
 cmake --build "$build" --target numo-it-win -j "$(nproc)" > "$data/build.log" 2>&1 ||
     { cat "$data/build.log" >&2; exit 1; }

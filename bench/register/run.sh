@@ -31,11 +31,9 @@ build=$(cd "${1:-$root/build/linux}" && pwd)
 data=${2:-/tmp/numo-bench-register}
 records=${3:-200000}
 runs=${NUMO_BENCH_RUNS:-20}
-read -r -a emulator <<< "${NUMO_BENCH_EMULATOR:-}"
-[ ${#emulator[@]} -eq 0 ] || emulator[0]=$(realpath "$(command -v "${emulator[0]}")")
-for tool in cc c++ hyperfine jq /usr/bin/time; do
-    command -v "$tool" > /dev/null || { echo "run.sh: $tool is missing" >&2; exit 2; }
-done
+# shellcheck source=bench/common.sh
+. "$here/../common.sh"
+bench_needs cc c++ hyperfine jq /usr/bin/time
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -19,13 +19,11 @@ data=$(realpath -m "${2:-/tmp/numo-bench-report}")
 runs=${NUMO_BENCH_RUNS:-1000000}
 callers=${NUMO_BENCH_CALLERS:-10000000}
 
-case "$data/" in "$repo"/*) echo "memory.sh: DATA_DIR must lie outside the repository" >&2; exit 2 ;; esac
-for tool in cmake python3 /usr/bin/time; do
-    command -v "$tool" > /dev/null || { echo "memory.sh: $tool is missing" >&2; exit 2; }
-done
-if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release > /dev/null
-fi
+# shellcheck source=bench/common.sh
+. "$here/../common.sh"
+bench_outside "$repo" "$data"
+bench_needs cmake python3 /usr/bin/time
+bench_configure "$repo" "$build"
 mkdir -p "$data"
 cmake --build "$build" --target numo-report -j "$(nproc)" > "$data/build.log" 2>&1 ||
     { cat "$data/build.log" >&2; exit 1; }

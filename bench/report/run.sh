@@ -21,14 +21,11 @@ seed=${NUMO_BENCH_SEED:-42}
 runs=${NUMO_BENCH_RUNS:-10}
 bytes=1073741824
 
-case "$data/" in "$repo"/*) echo "run.sh: DATA_DIR must lie outside the repository" >&2; exit 2 ;; esac
-for tool in cc cmake hyperfine jq /usr/bin/time; do
-    command -v "$tool" > /dev/null || { echo "run.sh: $tool is missing" >&2; exit 2; }
-done
-
-if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release > /dev/null
-fi
+# shellcheck source=bench/common.sh
+. "$here/../common.sh"
+bench_outside "$repo" "$data"
+bench_needs cc cmake hyperfine jq /usr/bin/time
+bench_configure "$repo" "$build"
 mkdir -p "$data/bin"
 cmake --build "$build" --target numo-report numo-it-win -j "$(nproc)" > "$data/build-report.log" 2>&1 ||
     { cat "$data/build-report.log" >&2; exit 1; }

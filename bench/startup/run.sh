@@ -15,14 +15,14 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 build=$(cd "${1:-$root/build/linux}" && pwd)
 runs=${2:-300}
-read -r -a emulator <<< "${NUMO_BENCH_EMULATOR:-}"
-command -v hyperfine > /dev/null || { echo "hyperfine is needed (apt-get install hyperfine)" >&2; exit 2; }
+# shellcheck source=bench/common.sh
+. "$here/../common.sh"
+bench_needs hyperfine "${NUMO_BENCH_CC:-cc}"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "${NUMO_BENCH_CC:-cc}" -O2 -static -o "$work/baseline" "$here/baseline.c"
 if [ ${#emulator[@]} -gt 0 ]; then
-    emulator[0]=$(realpath "$(command -v "${emulator[0]}")")  # the runs change directory
     echo "EMULATED: NUMO and the yardstick run under '${emulator[*]}'. These are this machine's"
     echo "times for the emulated programs, not a Raspberry Pi's: compare them only with each other."
 fi
