@@ -53,7 +53,9 @@ say() { printf '%s\n' "$*" | tee -a "$results"; }
 # The report must count every line of the log, or the timing means nothing.
 "$report" --lang en -o "$data/report.html"
 lines=$(wc -l < SYSTEM/TSTHWIN.LOG)
-grep -q "<tr><td>SYSTEM\\\\TSTHWIN.LOG</td><td class=\"n\">$lines</td>" "$data/report.html" ||
+# The English page groups the digits by three with commas.
+grouped=$(printf '%s' "$lines" | sed -e ':a' -e 's/\([0-9]\)\([0-9]\{3\}\)\($\|,\)/\1,\2\3/' -e 'ta')
+grep -q "<tr><td>SYSTEM\\\\TSTHWIN.LOG</td><td class=\"n\">$grouped</td>" "$data/report.html" ||
     { echo "run.sh: the report did not read all $lines lines" >&2; exit 1; }
 
 hyperfine -N -w 2 -m "$runs" --export-json "$data/report.json" \
