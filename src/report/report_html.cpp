@@ -1,6 +1,7 @@
 #include "report/report_html.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 #include "common/cp437.h"
@@ -524,29 +525,66 @@ void rowChart(HtmlWriter& page, const std::vector<Bar>& bars, const ReportTexts&
     }
     svgEnd(page);
 }
-// A table of labels and their numbers; a zero row is left out when `skipZero`.
-void numberTableStart(HtmlWriter& page, std::string_view labelHeading,
-                      std::string_view valueHeading) {
-    page << Markup("<div class=\"box list\"><table><thead><tr><th>");
-    page.text(labelHeading);
-    page << Markup("</th><th class=\"n\">");
-    page.text(valueHeading);
-    page << Markup("</th></tr></thead><tbody>\n");
+
+// One cell of a table's heading or row: its text (CP437), a number's aligned to the right, a
+// total's label emphasised.
+struct Cell {
+    std::string_view text;
+    bool number = false;
+    bool emphasised = false;
+};
+
+Cell numberCell(std::string_view text) {
+    return {text, true};
 }
 
-void numberRow(HtmlWriter& page, std::string_view label, std::int64_t value,
-               const ReportTexts& texts) {
-    page << Markup("<tr><td>");
-    page.text(label);
-    page << Markup("</td><td class=\"n\">");
-    page.text(grouped(value, texts));
-    page << Markup("</td></tr>\n");
+// The boxes a table stands in: a list beside a chart, or a table on its own.
+constexpr Markup listBox = "<div class=\"box list\">";
+constexpr Markup plainBox = "<div class=\"box\">";
+
+// A table in its box, with its headings, if any.
+void tableStart(HtmlWriter& page, Markup boxStart, std::initializer_list<Cell> headings = {}) {
+    page << boxStart << Markup("<table>");
+    if (headings.size() > 0) {
+        page << Markup("<thead><tr>");
+        for (const Cell& heading : headings) {
+            page << (heading.number ? Markup("<th class=\"n\">") : Markup("<th>"));
+            page.text(heading.text);
+            page << Markup("</th>");
+        }
+        page << Markup("</tr></thead>");
+    }
+    page << Markup("<tbody>\n");
+}
+
+void tableRow(HtmlWriter& page, std::initializer_list<Cell> cells) {
+    page << Markup("<tr>");
+    for (const Cell& cell : cells) {
+        page << (cell.number ? Markup("<td class=\"n\">") : Markup("<td>"));
+        if (cell.emphasised) page << Markup("<em>");
+        page.text(cell.text);
+        if (cell.emphasised) page << Markup("</em>");
+        page << Markup("</td>");
+    }
+    page << Markup("</tr>\n");
 }
 
 void tableEnd(HtmlWriter& page) {
     page << Markup("</tbody></table></div>\n");
 }
 
+// A table of labels and their numbers.
+void numberTableStart(HtmlWriter& page, std::string_view labelHeading,
+                      std::string_view valueHeading) {
+    tableStart(page, listBox, {{labelHeading}, numberCell(valueHeading)});
+}
+
+void numberRow(HtmlWriter& page, std::string_view label, std::int64_t value,
+               const ReportTexts& texts) {
+    tableRow(page, {{label}, numberCell(grouped(value, texts))});
+}
+
+// The same with its rows; a zero row is left out when `skipZero`.
 void numberTable(HtmlWriter& page, std::string_view labelHeading, std::string_view valueHeading,
                  const std::vector<Bar>& rows, bool skipZero, const ReportTexts& texts) {
     numberTableStart(page, labelHeading, valueHeading);
@@ -732,30 +770,16 @@ struct CommandRow {
 
 void commandTable(HtmlWriter& page, const std::vector<CommandRow>& rows, const CommandRow* total,
                   const ReportTexts& texts) {
-    page << Markup("<div class=\"box list\"><table><thead><tr><th>");
-    page.text(texts.command);
-    page << Markup("</th><th class=\"n\">");
-    page.text(texts.uses);
-    page << Markup("</th><th class=\"n\">");
-    page.text(texts.callers);
-    page << Markup("</th></tr></thead><tbody>\n");
+    tableStart(page, listBox, {{texts.command}, numberCell(texts.uses), numberCell(texts.callers)});
     for (const CommandRow& row : rows) {
-        page << Markup("<tr><td>");
-        page.text(row.label);
-        page << Markup("</td><td class=\"n\">");
-        page.text(grouped(row.value, texts));
-        page << Markup("</td><td class=\"n\">");
-        page.text(grouped(row.callers, texts));
-        page << Markup("</td></tr>\n");
+        tableRow(page, {{row.label},
+                        numberCell(grouped(row.value, texts)),
+                        numberCell(grouped(row.callers, texts))});
     }
     if (total != nullptr) {
-        page << Markup("<tr><td><em>");
-        page.text(total->label);
-        page << Markup("</em></td><td class=\"n\">");
-        page.text(grouped(total->value, texts));
-        page << Markup("</td><td></td></tr>\n");
+        tableRow(page, {{total->label, false, true}, numberCell(grouped(total->value, texts)), {}});
     }
-    page << Markup("</tbody></table></div>\n");
+    tableEnd(page);
 }
 
 // The commands NUMO answers, and apart from them the words it does not know: the chart and the
@@ -833,13 +857,7 @@ std::string lineNumbers(const SkippedLines& lines, const ReportTexts& texts) {
 void skippedRow(HtmlWriter& page, std::string_view file, const char* kind,
                 const SkippedLines& lines, const ReportTexts& texts) {
     if (lines.count == 0) return;
-    page << Markup("<tr><td>");
-    page.text(file);
-    page << Markup("</td><td>");
-    page.text(kind);
-    page << Markup("</td><td>");
-    page.text(lineNumbers(lines, texts));
-    page << Markup("</td></tr>\n");
+    tableRow(page, {{file}, {kind}, {lineNumbers(lines, texts)}});
 }
 
 void skippedSection(HtmlWriter& page, const ReportSources& sources, const ReportTexts& texts) {
@@ -852,28 +870,22 @@ void skippedSection(HtmlWriter& page, const ReportSources& sources, const Report
         note(page, texts.noneSkipped);
         return;
     }
-    page << Markup("<div class=\"box\"><table><tbody>\n");
+    tableStart(page, plainBox);
     skippedRow(page, sources.hostLogPath, texts.tooShort, host.tooShort, texts);
     skippedRow(page, sources.hostLogPath, texts.withoutDate, host.withoutDate, texts);
     skippedRow(page, sources.activityLogPath, texts.withoutDate, activity.withoutDate, texts);
     skippedRow(page, sources.activityLogPath, texts.withoutCommand, activity.withoutCommand, texts);
-    page << Markup("</tbody></table></div>\n");
+    tableEnd(page);
 }
 
 void fileRow(HtmlWriter& page, std::string_view path, std::int64_t lines, const char* what,
              std::int64_t counted, std::int64_t outside, std::int64_t skipped,
              const ReportTexts& texts) {
-    page << Markup("<tr><td>");
-    page.text(path);
-    page << Markup("</td><td class=\"n\">");
-    page.text(grouped(lines, texts));
-    page << Markup("</td><td class=\"n\">");
-    page.text(grouped(counted, texts) + " " + what);
-    page << Markup("</td><td class=\"n\">");
-    page.text(grouped(outside, texts));
-    page << Markup("</td><td class=\"n\">");
-    page.text(grouped(skipped, texts));
-    page << Markup("</td></tr>\n");
+    tableRow(page, {{path},
+                    numberCell(grouped(lines, texts)),
+                    numberCell(grouped(counted, texts) + " " + what),
+                    numberCell(grouped(outside, texts)),
+                    numberCell(grouped(skipped, texts))});
 }
 
 void periodSection(HtmlWriter& page, const ReportSources& sources, const ReportLayout& layout,
@@ -908,15 +920,12 @@ void periodSection(HtmlWriter& page, const ReportSources& sources, const ReportL
     page << Markup("</p>\n");
 
     heading(page, texts.fileHeading);
-    page << Markup("<div class=\"box\"><table><thead><tr><th></th><th class=\"n\">");
-    page.text(texts.linesRead);
-    page << Markup("</th><th class=\"n\">");
-    page.text(texts.counted);
-    page << Markup("</th><th class=\"n\">");
-    page.text(texts.outsidePeriod);
-    page << Markup("</th><th class=\"n\">");
-    page.text(texts.notCounted);
-    page << Markup("</th></tr></thead><tbody>\n");
+    tableStart(page, plainBox,
+               {{},
+                numberCell(texts.linesRead),
+                numberCell(texts.counted),
+                numberCell(texts.outsidePeriod),
+                numberCell(texts.notCounted)});
     fileRow(page, sources.hostLogPath, host.linesRead, texts.connections, host.connections,
             host.outsidePeriod, host.tooShort.count + host.withoutDate.count, texts);
     if (activity.present) {
@@ -924,7 +933,7 @@ void periodSection(HtmlWriter& page, const ReportSources& sources, const ReportL
                 activity.outsidePeriod, activity.withoutDate.count + activity.withoutCommand.count,
                 texts);
     }
-    page << Markup("</tbody></table></div>\n");
+    tableEnd(page);
     if (!activity.present) note(page, texts.noActivityLog);
 }
 
