@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -13,7 +12,6 @@
 
 #include "common/cp437_table.h"
 #include "common/fixed_text.h"
-#include "platform/forwarding_platform.h"
 #include "startup/activity_log.h"
 #include "startup/station_check.h"
 #include "startup/sysop_texts.h"
@@ -181,39 +179,13 @@ TEST(Guides, ItalianFindingsTableShowsTheProgramsTexts) {
     EXPECT_EQ(expected, shown);
 }
 
-// The test platform as a SysOp's terminal on Linux sees it: POSIX paths, the station in
-// /tmp/numo-sample, folders looked up in the temporary station.
-class SampleTerminal final : public ForwardingPlatform {
-  public:
-    explicit SampleTerminal(TestPlatform& files) : ForwardingPlatform(files), files_(files) {}
-
-    std::string nativeFilePath(const std::string& stationPath) override {
-        std::string path = stationPath;
-        for (char& c : path) {
-            if (c == '\\') c = '/';
-        }
-        return path;
-    }
-    std::string stationDirectoryText() override { return "/tmp/numo-sample"; }
-    bool directoryExists(const std::string& stationPath) override {
-        return std::filesystem::is_directory(files_.nativePath(stationPath));
-    }
-
-  private:
-    TestPlatform& files_;
-};
-
 // The sample station of the sources, on Tuesday 22/12/2026 at 18:00:00, the day of the guide's
 // examples.
 void writeSampleStation(TestPlatform& platform) {
     for (const char* path :
          {"PG\\NUMO.CFG", "PG\\INFO.TXT", "PG\\NUMO.SRV", "REGISTER\\REGISTER.DBU",
           "SYSTEM\\TSTHWIN.LOG", "SYSTEM\\TSTHWIN.PGS", "TSTHOST.LOG", "TSTHOST.PGS"}) {
-        std::string relative = path;
-        for (char& c : relative) {
-            if (c == '\\') c = '/';
-        }
-        platform.writeFile(path, sourceFile("examples/station/" + relative));
+        platform.writeFile(path, sourceFile("examples/station/" + posixPathOf(path)));
     }
     platform.clock = {2026, 12, 22, 2, 18, 0, 0, 0};
 }
@@ -222,7 +194,8 @@ TEST(Guides, ItalianCheckExampleIsTheProgramsReport) {
     TestPlatform files;
     writeSampleStation(files);
     files.drives[3].currentDirectory = "C:\\tmp\\numo-sample";
-    SampleTerminal terminal(files);
+    // The station as the guide shows it, in /tmp/numo-sample.
+    PosixTerminalView terminal(files, "/tmp/numo-sample");
     const StationCheck check = checkStation(numoItWinProfile, terminal);
     EXPECT_EQ(check.exitCode, 0);
     EXPECT_EQ(blockAfter(italianGuide(), "Sulla stazione di esempio:"), check.report);

@@ -12,7 +12,6 @@
 #include <sys/stat.h>
 #endif
 
-#include "platform/forwarding_platform.h"
 #include "startup/station_check.h"
 #include "startup/sysop_options.h"
 #include "startup/terminal_note.h"
@@ -24,34 +23,21 @@ namespace {
 
 using testing::crlfLines;
 using testing::defaultConfig;
+using testing::PosixTerminalView;
 using testing::TestPlatform;
 using testing::writeDefaultStation;
 
 // The test platform as a terminal would see it: POSIX paths, a fixed station directory, the
 // system's reason fixed, folders looked up in the temporary station.
-class TerminalPlatform final : public ForwardingPlatform {
+class TerminalPlatform final : public PosixTerminalView {
   public:
-    explicit TerminalPlatform(TestPlatform& files) : ForwardingPlatform(files), files_(files) {}
+    explicit TerminalPlatform(TestPlatform& files) : PosixTerminalView(files, "/srv/station") {}
 
     bool standardErrorIsTerminal() override { return true; }
     void writeStandardError(std::string_view text) override { standardError += text; }
-    std::string nativeFilePath(const std::string& stationPath) override {
-        std::string path = stationPath;
-        for (char& c : path) {
-            if (c == '\\') c = '/';
-        }
-        return path;
-    }
-    std::string stationDirectoryText() override { return "/srv/station"; }
     std::string systemErrorText() override { return "Reason"; }
-    bool directoryExists(const std::string& stationPath) override {
-        return std::filesystem::is_directory(files_.nativePath(stationPath));
-    }
 
     std::string standardError;
-
-  private:
-    TestPlatform& files_;
 };
 
 class StationCheckTest : public ::testing::Test {

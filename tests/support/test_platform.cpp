@@ -114,11 +114,19 @@ TestPlatform::~TestPlatform() {
 }
 
 std::string TestPlatform::nativePath(const std::string& stationPath) const {
-    std::string relative = stationPath;
-    for (char& c : relative) {
+    return (fs::path(root_) / fs::path(posixPathOf(stationPath))).string();
+}
+
+std::string posixPathOf(const std::string& stationPath) {
+    std::string path = stationPath;
+    for (char& c : path) {
         if (c == '\\') c = '/';
     }
-    return (fs::path(root_) / fs::path(relative)).string();
+    return path;
+}
+
+bool PosixTerminalView::directoryExists(const std::string& stationPath) {
+    return fs::is_directory(files_.nativePath(stationPath));
 }
 
 void TestPlatform::writeFile(const std::string& stationPath, std::string_view bytes) {

@@ -14,6 +14,7 @@
 
 #include "build/build_profile.h"
 #include "common/output.h"
+#include "platform/forwarding_platform.h"
 #include "platform/platform.h"
 #include "support/memory_io.h"
 
@@ -147,6 +148,27 @@ class TestPlatform final : public Platform {
   private:
     std::string root_;
     std::unique_ptr<Platform> files_;  // the native platform, rooted at the station directory
+};
+
+// A station path ("PG\\NUMO.CFG") with "/" for each "\\", as a POSIX system names it.
+std::string posixPathOf(const std::string& stationPath);
+
+// The test platform as a SysOp's terminal on Linux shows it: station paths with "/", the
+// station directory as `directoryText`, folders looked up in the temporary station.
+class PosixTerminalView : public ForwardingPlatform {
+  public:
+    PosixTerminalView(TestPlatform& files, std::string directoryText)
+        : ForwardingPlatform(files), files_(files), directoryText_(std::move(directoryText)) {}
+
+    std::string nativeFilePath(const std::string& stationPath) override {
+        return posixPathOf(stationPath);
+    }
+    std::string stationDirectoryText() override { return directoryText_; }
+    bool directoryExists(const std::string& stationPath) override;
+
+  private:
+    TestPlatform& files_;
+    std::string directoryText_;
 };
 
 struct RunResult {
