@@ -389,11 +389,7 @@ class PosixPlatform final : public Platform {
     std::string terminalText(std::string_view text) override { return std::string(text); }
 
     std::string nativeFilePath(const std::string& stationPath) override {
-        std::string path = stationPath;
-        for (char& c : path) {
-            if (c == '\\') c = '/';
-        }
-        return path;
+        return withSlashes(stationPath);
     }
 
     std::string stationDirectoryText() override {
@@ -477,10 +473,16 @@ class PosixPlatform final : public Platform {
         return path;
     }
 
-    std::string nativePath(const std::string& stationPath) const {
-        std::string path = root_.empty() ? std::string() : root_ + "/";
-        for (char c : stationPath) path += (c == '\\') ? '/' : c;
+    // A station path ("PG\\NUMO.CFG") with "/" for each "\\".
+    static std::string withSlashes(std::string path) {
+        for (char& c : path) {
+            if (c == '\\') c = '/';
+        }
         return path;
+    }
+
+    std::string nativePath(const std::string& stationPath) const {
+        return root_.empty() ? withSlashes(stationPath) : root_ + "/" + withSlashes(stationPath);
     }
 
     // What can be opened but never read to an end: it would block or never stop giving bytes.
