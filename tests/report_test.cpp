@@ -456,6 +456,35 @@ TEST(ReportActivityLog, RunsCommandsAndTheirCallers) {
     EXPECT_EQ(period.outsidePeriod, 1);
 }
 
+// The key of a run and whether NUMO answers it: the command word, REG by its form, any other
+// word (letter case included) no command.
+TEST(ReportActivityLog, CommandKeysAndWhetherNumoKnowsThem) {
+    const struct {
+        const char* afterLabel;
+        const char* key;
+        bool isCommand;
+    } cases[] = {
+        {"VER  ", "VER", true},
+        {"TODAYC QQ1XYZ ", "TODAYC", true},
+        {"COUNT QQ1XYZ ", "COUNT", true},
+        {"? ", "?", true},
+        {"REG P QQ2ABC  <--", "REG P", true},
+        {"REG NAME MARIO", "REG NAME", true},
+        {"REG MY ", "REG MY", true},
+        {"REG QQ2ABC ", "REG call", true},
+        {"REG  ", "REG", true},
+        {"ver  ", "ver", false},
+        {"HELP  ", "HELP", false},
+        {"  ", "", false},
+    };
+    for (const auto& c : cases) {
+        std::string buffer;
+        const std::string_view key = report::commandKeyOf(c.afterLabel, buffer);
+        EXPECT_EQ(key, c.key) << c.afterLabel;
+        EXPECT_EQ(report::isCommandKey(key), c.isCommand) << c.afterLabel;
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Escaping
 
@@ -646,6 +675,45 @@ TEST(ReportPage, CallSignsAndWordsBeyondTheBoundAreNamedAsCountedTogether) {
         }
         expectOnlyOwnMarkup(run.page);
     }
+}
+
+// The commands' tables: NUMO's commands by their uses, then a row that sums the words that are
+// none, which a table of their own names; a caller counted once for each command it used.
+TEST(ReportPage, WordsThatAreNoCommandStandApartFromTheCommands) {
+    TestPlatform platform;
+    platform.writeFile("SYSTEM\\TSTHWIN.LOG",
+                       crlfLines({hostLine("QQ1XYZ", "20/12/2026", "08:15")}));
+    platform.writeFile("PG\\NUMO.LOG",
+                       crlfLines({"FILE LOG - NUMO v.1.6.1w - Febbraio", "",
+                                  "20/12/2026  08:15:00 QQ1XYZ comando: VER  ",
+                                  "20/12/2026  08:16:00 QQ2ABC comando: VER  ",
+                                  "20/12/2026  08:17:00 QQ1XYZ comando: VER  ",
+                                  "20/12/2026  08:18:00 QQ2ABC comando: REG QQ1XYZ ",
+                                  "20/12/2026  08:19:00 QQ1XYZ comando: HELP  ",
+                                  "20/12/2026  08:20:00 QQ1XYZ comando: HELP  ",
+                                  "20/12/2026  08:21:00 QQ2ABC comando: <b>  "}));
+    const ReportRun run = runReportOn(platform, {"--lang", "en", "--to", "24/12/2026"});
+    ASSERT_EQ(run.exitCode, 0) << run.messages;
+    std::string tables;
+    const std::size_t section = run.page.find("<h2>NUMO commands</h2>");
+    ASSERT_NE(section, std::string::npos);
+    const std::size_t sectionEnd = run.page.find("<h2>", section + 1);
+    for (std::size_t at = run.page.find("<div class=\"box list\">", section); at < sectionEnd;
+         at = run.page.find("<div class=\"box list\">", at + 1)) {
+        tables += run.page.substr(at, run.page.find("</div>", at) + 7 - at);
+    }
+    EXPECT_EQ(tables,
+              "<div class=\"box list\"><table><thead><tr><th>command</th><th class=\"n\">uses</th>"
+              "<th class=\"n\">call signs</th></tr></thead><tbody>\n"
+              "<tr><td>VER</td><td class=\"n\">3</td><td class=\"n\">2</td></tr>\n"
+              "<tr><td>REG call</td><td class=\"n\">1</td><td class=\"n\">1</td></tr>\n"
+              "<tr><td><em>not a command</em></td><td class=\"n\">3</td><td></td></tr>\n"
+              "</tbody></table></div>\n"
+              "<div class=\"box list\"><table><thead><tr><th>command</th><th class=\"n\">uses</th>"
+              "<th class=\"n\">call signs</th></tr></thead><tbody>\n"
+              "<tr><td>HELP</td><td class=\"n\">2</td><td class=\"n\">1</td></tr>\n"
+              "<tr><td>&lt;b&gt;</td><td class=\"n\">1</td><td class=\"n\">1</td></tr>\n"
+              "</tbody></table></div>\n");
 }
 
 TEST(ReportPage, AStationWhereNumoNeverRanHasNoActivitySections) {
