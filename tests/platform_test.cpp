@@ -15,6 +15,7 @@
 #endif
 
 #include "platform/meminfo.h"
+#include "platform/path_parts.h"
 #include "support/test_platform.h"
 
 namespace numo::testing {
@@ -126,6 +127,31 @@ TEST_F(NativePlatform, ALockHeldElsewhereIsReportedWithoutWaiting) {
     const std::int64_t start = native->steadyMilliseconds();
     native->pauseMilliseconds(20);
     EXPECT_GT(native->steadyMilliseconds(), start);
+}
+
+// A path's folder keeps its separator, so that a name can follow it; a path without one is in
+// the current directory.
+TEST(PathParts, TheFolderEndsAtTheLastSeparator) {
+    const struct {
+        const char* path;
+        const char* separators;
+        const char* noFolder;
+        const char* folder;
+        const char* name;
+    } cases[] = {
+        {"PG/NUMO.LOG", "/", "./", "PG/", "NUMO.LOG"},
+        {"NUMO.LOG", "/", "./", "./", "NUMO.LOG"},
+        {"/report.html", "/", "./", "/", "report.html"},
+        {"out/", "/", "./", "out/", ""},
+        {"a\\b/c.html", "\\/:", ".\\", "a\\b/", "c.html"},
+        {"C:page.html", "\\/:", ".\\", "C:", "page.html"},
+        {"page.html", "\\/:", ".\\", ".\\", "page.html"},
+    };
+    for (const auto& c : cases) {
+        const FolderAndName parts = splitAfterLast(c.path, c.separators, c.noFolder);
+        EXPECT_EQ(parts.folder, c.folder) << c.path;
+        EXPECT_EQ(parts.name, c.name) << c.path;
+    }
 }
 
 #ifndef _WIN32

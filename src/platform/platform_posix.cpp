@@ -15,6 +15,7 @@
 #include <ctime>
 
 #include "platform/meminfo.h"
+#include "platform/path_parts.h"
 #include "platform/platform.h"
 
 namespace numo {
@@ -26,16 +27,8 @@ bool namesDriveC(int drive) {
     return drive == 0 || drive == driveC;
 }
 
-// A path's folder, up to and with its last "/" ("./" when it has none), and the name after it.
-struct FolderAndName {
-    std::string folder;
-    std::string name;
-};
-
 FolderAndName splitAtLastSlash(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return {"./", path};
-    return {path.substr(0, slash + 1), path.substr(slash + 1)};
+    return splitAfterLast(path, "/", "./");
 }
 
 class PosixInputFile final : public InputFile {

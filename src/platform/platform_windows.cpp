@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/path_parts.h"
 #include "platform/platform.h"
 
 namespace numo {
@@ -151,17 +152,9 @@ std::wstring withoutTrailingBackslash(std::wstring path) {
     return path;
 }
 
-// A path's folder, up to and with its last "\", "/" or drive colon (".\" when it has none), and
-// the name after it.
-struct FolderAndName {
-    std::string folder;
-    std::string name;
-};
-
+// After the last "\", "/" or drive colon.
 FolderAndName splitAtLastSeparator(const std::string& path) {
-    const std::size_t separator = path.find_last_of("\\/:");
-    if (separator == std::string::npos) return {".\\", path};
-    return {path.substr(0, separator + 1), path.substr(separator + 1)};
+    return splitAfterLast(path, "\\/:", ".\\");
 }
 
 // Text in a code page as wide characters, and back. The platform's directory texts are UTF-8
