@@ -8,7 +8,8 @@
  *   TODAY  dd/mm/yyyy of "today" (default: the local date), which gets a share of the lines
  *
  * The log lines are 60 to 80 characters with CR LF, the call sign (a sixth with an SSID) in
- * column 1, the date in columns 23-32, over the ten years before today. It prints the values
+ * column 1 (as on a real station, most share their first letters: nine in ten are Italian calls,
+ * I plus a letter or a digit, so no test of the first character tells them apart), the date in columns 23-32, over the ten years before today. It prints the values
  * the benchmark asks for: today, a date of the past and the frequent call sign. The DOS host's
  * files are hard links to the Windows host's, so the log is on disk once. */
 #define _POSIX_C_SOURCE 200809L
@@ -81,7 +82,7 @@ static void makeDir(const char* path) {
 }
 
 #define POOL 4000
-#define FREQUENT "QQ1XYZ"
+#define FREQUENT "IK1XYZ"
 
 int main(int argc, char** argv) {
     if (argc < 4) {
@@ -116,11 +117,18 @@ int main(int argc, char** argv) {
         makeDir(path);
     }
 
-    /* A pool of call signs: two letters, a digit, one to three letters. */
+    /* A pool of call signs: a prefix, a digit, one to three letters. Nine in ten have an Italian
+     * prefix (IK, IW, IZ, IU, IN, IR, or I alone), the others two letters of anywhere. */
+    static const char* const italian[] = {"IK", "IW", "IZ", "IU", "IN", "IR", "I"};
     static char pool[POOL][8];
     for (int i = 0; i < POOL; ++i) {
         const int suffix = 1 + (int)below(3);
-        int n = snprintf(pool[i], 8, "%c%c%u", 'A' + below(26), 'A' + below(26), below(10));
+        char prefix[4];
+        if (below(10) != 0)
+            snprintf(prefix, sizeof prefix, "%s", italian[below(7)]);
+        else
+            snprintf(prefix, sizeof prefix, "%c%c", 'A' + below(26), 'A' + below(26));
+        int n = snprintf(pool[i], 8, "%s%u", prefix, below(10));
         for (int k = 0; k < suffix; ++k) pool[i][n++] = (char)('A' + below(26));
         pool[i][n] = '\0';
     }
