@@ -173,29 +173,20 @@ bool sameDate(std::string_view field, std::string_view wanted) {
     return field == wanted;
 }
 
-enum class DatedCommand { todayCall, today, date, dateCall };
-
-DatedCommand datedCommandOf(std::string_view word) {
-    if (word == "TODAYC") return DatedCommand::todayCall;
-    if (word == "TODAY") return DatedCommand::today;
-    if (word == "DATE") return DatedCommand::date;
-    return DatedCommand::dateCall;
-}
-
 template <class Lines>
-void printDatedHeader(DatedCommand command, const RunContext& context, const LogQueryTexts& texts,
+void printDatedHeader(DatedQuery command, const RunContext& context, const LogQueryTexts& texts,
                       Lines& out) {
     switch (command) {
-        case DatedCommand::todayCall:
+        case DatedQuery::todayCall:
             out.line(texts.todayCallHeader, context.rawArgument1, ":");
             break;
-        case DatedCommand::today:
+        case DatedQuery::today:
             out.line(texts.todayHeader, context.dateText);
             break;
-        case DatedCommand::date:
+        case DatedQuery::date:
             out.line(texts.dateHeader, context.argument1, texts.dateHeaderEnd);
             break;
-        case DatedCommand::dateCall:
+        case DatedQuery::dateCall:
             out.line(texts.dateCallHeader, context.argument1, texts.dateCallMiddle,
                      context.argument2, ":");
             break;
@@ -204,14 +195,13 @@ void printDatedHeader(DatedCommand command, const RunContext& context, const Log
 }
 
 template <class Lines>
-void listDated(const RunContext& context, QueryState& state, TextReader& hostLog,
-               const LogQueryTexts& texts, Lines& out) {
-    const DatedCommand command = datedCommandOf(context.commandWord);
-    const bool today = command == DatedCommand::todayCall || command == DatedCommand::today;
-    const bool byCall = command == DatedCommand::todayCall || command == DatedCommand::dateCall;
+void listDated(DatedQuery command, const RunContext& context, QueryState& state,
+               TextReader& hostLog, const LogQueryTexts& texts, Lines& out) {
+    const bool today = command == DatedQuery::todayCall || command == DatedQuery::today;
+    const bool byCall = command == DatedQuery::todayCall || command == DatedQuery::dateCall;
     const std::string_view wantedDate = today ? context.dateText : context.argument1;
-    const std::string_view wantedCall =
-        command == DatedCommand::todayCall ? context.argument1 : context.argument2;
+    const WantedCall wantedCall(command == DatedQuery::todayCall ? context.argument1
+                                                                 : context.argument2);
     if (!today) state.matchCount = 0;
     forEachHostLogLine(hostLog, logQueryLineLimit, [&](std::string_view lineText) {
         // DATE and DATEC head their answer as soon as the log has yielded a line, matching or
@@ -221,7 +211,7 @@ void listDated(const RunContext& context, QueryState& state, TextReader& hostLog
             state.dateHeaderPending = false;
         }
         if (!sameDate(dateField(lineText), wantedDate)) return;
-        if (byCall && !callFieldIs(lineText, wantedCall)) return;
+        if (byCall && !wantedCall.inLine(lineText)) return;
         if (today && state.firstMatchPending) {
             printDatedHeader(command, context, texts, out);
             state.firstMatchPending = false;
@@ -233,31 +223,23 @@ void listDated(const RunContext& context, QueryState& state, TextReader& hostLog
 }
 
 template <class Lines>
-void listCallHistory(RunContext& context, QueryState& state, TextReader& hostLog,
-                     const LogQueryTexts& texts, Lines& out) {
-    const std::string_view wantedCall = context.argument1;
-    // The command word decides what a line does; it is tested again only when COUNT replaces it.
-    struct WordTests {
-        bool count, call, all;
-    };
-    const auto testsOf = [](std::string_view word) {
-        return WordTests{word == "COUNT", word == "C", word == "ALL"};
-    };
-    WordTests is = testsOf(context.commandWord);
+void listCallHistory(CallHistoryQuery query, RunContext& context, QueryState& state,
+                     TextReader& hostLog, const LogQueryTexts& texts, Lines& out) {
+    const WantedCall wantedCall(context.argument1);
     // For every line, in this order: COUNT replaces the command word with its argument at the
     // first line, which steers the rest of the log (COUNT ALL lists the log, COUNT COUNT heads
     // every line); a line of the call sign is counted and, unless COUNT counts only, listed; ALL
     // counts and lists every line, so a line can be counted both as the call sign's and as one
     // of ALL's.
     forEachHostLogLine(hostLog, logQueryLineLimit, [&](std::string_view lineText) {
-        if (is.count) {
+        if (query == CallHistoryQuery::count) {
             state.countOnly = true;
             context.commandWord = context.argument1;
             out.line(texts.countHeader, context.rawArgument1, texts.countHeaderEnd);
-            is = testsOf(context.commandWord);
+            query = callHistoryQueryOf(context.commandWord);
         }
-        if (callFieldIs(lineText, wantedCall)) {
-            if (is.call && state.firstMatchPending && !state.countOnly) {
+        if (wantedCall.inLine(lineText)) {
+            if (query == CallHistoryQuery::call && state.firstMatchPending && !state.countOnly) {
                 out.line(texts.callHeader, context.rawArgument1, ":");
                 out.endLine();
             }
@@ -265,7 +247,7 @@ void listCallHistory(RunContext& context, QueryState& state, TextReader& hostLog
             ++state.matchCount;
             if (!state.countOnly) out.logLine(lineText);
         }
-        if (is.all) {
+        if (query == CallHistoryQuery::all) {
             if (state.allHeaderPending) {
                 out.line(texts.allHeader);
                 out.endLine();
@@ -294,18 +276,26 @@ void runLogQuery(std::size_t answerLimit, const LogQueryTexts& texts, const Quer
 
 }  // namespace
 
-void runDatedQuery(RunContext& context, QueryState& state, TextReader& hostLog,
+void runDatedQuery(DatedQuery query, RunContext& context, QueryState& state, TextReader& hostLog,
                    std::size_t answerLimit, Output& out) {
     const LogQueryTexts& texts = byLanguage(logQueryTexts, context.language);
     runLogQuery(answerLimit, texts, state, out,
-                [&](auto& lines) { listDated(context, state, hostLog, texts, lines); });
+                [&](auto& lines) { listDated(query, context, state, hostLog, texts, lines); });
 }
 
-void runCallHistory(RunContext& context, QueryState& state, TextReader& hostLog,
-                    std::size_t answerLimit, Output& out) {
+CallHistoryQuery callHistoryQueryOf(std::string_view word) {
+    if (word == "C") return CallHistoryQuery::call;
+    if (word == "ALL") return CallHistoryQuery::all;
+    if (word == "COUNT") return CallHistoryQuery::count;
+    return CallHistoryQuery::other;
+}
+
+void runCallHistory(CallHistoryQuery query, RunContext& context, QueryState& state,
+                    TextReader& hostLog, std::size_t answerLimit, Output& out) {
     const LogQueryTexts& texts = byLanguage(logQueryTexts, context.language);
-    runLogQuery(answerLimit, texts, state, out,
-                [&](auto& lines) { listCallHistory(context, state, hostLog, texts, lines); });
+    runLogQuery(answerLimit, texts, state, out, [&](auto& lines) {
+        listCallHistory(query, context, state, hostLog, texts, lines);
+    });
 }
 
 }  // namespace numo

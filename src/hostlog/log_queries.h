@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 #include "common/output.h"
 #include "common/run_records.h"
@@ -13,12 +14,18 @@ namespace numo {
 // An answer limit of N > 0 (NUMO.CFG line 10) lets only the last N log lines of the answer out,
 // with a note of how many were left out in place of the first of them; 0 lists them all.
 
-// TODAYC, TODAY, DATE or DATEC, as context.commandWord says.
-void runDatedQuery(RunContext& context, QueryState& state, TextReader& hostLog,
+enum class DatedQuery { todayCall, today, date, dateCall };  // TODAYC, TODAY, DATE, DATEC
+
+void runDatedQuery(DatedQuery query, RunContext& context, QueryState& state, TextReader& hostLog,
                    std::size_t answerLimit, Output& out);
 
-// C, ALL or COUNT. COUNT replaces context.commandWord with argument1 after the first line.
-void runCallHistory(RunContext& context, QueryState& state, TextReader& hostLog,
-                    std::size_t answerLimit, Output& out);
+// C, ALL and COUNT, or any other word: COUNT replaces context.commandWord with argument1 at the
+// first line, and what that word is steers the rest of the log.
+enum class CallHistoryQuery { call, all, count, other };
+
+CallHistoryQuery callHistoryQueryOf(std::string_view word);
+
+void runCallHistory(CallHistoryQuery query, RunContext& context, QueryState& state,
+                    TextReader& hostLog, std::size_t answerLimit, Output& out);
 
 }  // namespace numo

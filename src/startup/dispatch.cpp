@@ -116,12 +116,15 @@ struct Command {
     void (*run)(CommandCall& call);
 };
 
+// The table says which query a word runs; the query never compares the word again.
+template <DatedQuery query>
 void runDatedQueryOf(CommandCall& c) {
-    runDatedQuery(c.context, c.state, *c.files.hostLog, c.config.answerLimit, c.out);
+    runDatedQuery(query, c.context, c.state, *c.files.hostLog, c.config.answerLimit, c.out);
 }
 
+template <CallHistoryQuery query>
 void runCallHistoryOf(CommandCall& c) {
-    runCallHistory(c.context, c.state, *c.files.hostLog, c.config.answerLimit, c.out);
+    runCallHistory(query, c.context, c.state, *c.files.hostLog, c.config.answerLimit, c.out);
 }
 
 constexpr Command commands[] = {
@@ -141,13 +144,13 @@ constexpr Command commands[] = {
      [](CommandCall& c) {
          runInfoCommand(*c.files.stationCard, c.config, c.context.language, c.out);
      }},
-    {"TODAYC", runDatedQueryOf},
-    {"TODAY", runDatedQueryOf},
-    {"DATE", runDatedQueryOf},
-    {"DATEC", runDatedQueryOf},
-    {"C", runCallHistoryOf},
-    {"ALL", runCallHistoryOf},
-    {"COUNT", runCallHistoryOf},
+    {"TODAYC", runDatedQueryOf<DatedQuery::todayCall>},
+    {"TODAY", runDatedQueryOf<DatedQuery::today>},
+    {"DATE", runDatedQueryOf<DatedQuery::date>},
+    {"DATEC", runDatedQueryOf<DatedQuery::dateCall>},
+    {"C", runCallHistoryOf<CallHistoryQuery::call>},
+    {"ALL", runCallHistoryOf<CallHistoryQuery::all>},
+    {"COUNT", runCallHistoryOf<CallHistoryQuery::count>},
     {"REG",
      [](CommandCall& c) {
          runRegCommand(c.context, c.config, c.state, *c.files.registerFile, *c.files.hostLog,
