@@ -61,7 +61,36 @@ TEST_P(CallFieldTest, ComparedLikeTheDerivedText) {
     }
     for (const std::string& text : texts) {
         EXPECT_EQ(callField(line) == text, text == field) << "against " << text;
-        EXPECT_EQ(callFieldIs(line, text), text == field) << "against " << text;
+        EXPECT_EQ(WantedCall(text).inLine(line), text == field) << "against " << text;
+    }
+}
+
+// The queries' call test against the field it stands for, over every line of up to ten
+// characters made of two letters, "-" and a space: an SSID of every length, cut or whole, at
+// the end of the line or before a space, and every way a line can begin like the call sign.
+TEST(WantedCall, AgreesWithTheCallFieldOnEveryShortLine) {
+    const std::string alphabet = "AB- ";
+    const std::vector<std::string> calls = {"A", "AB", "BA", "ABA", "", "A-B", "A B"};
+    std::vector<WantedCall> wanted;
+    for (const std::string& call : calls) wanted.emplace_back(call);
+    std::string line;
+    std::vector<std::size_t> digits;
+    for (std::size_t length = 0; length <= 10; ++length) {
+        digits.assign(length, 0);
+        for (bool more = true; more;) {
+            line.clear();
+            for (const std::size_t digit : digits) line += alphabet[digit];
+            const CallField field = callField(line);
+            for (std::size_t k = 0; k < calls.size(); ++k) {
+                ASSERT_EQ(wanted[k].inLine(line), field == calls[k])
+                    << "line \"" << line << "\" against \"" << calls[k] << "\"";
+            }
+            more = false;
+            for (std::size_t at = 0; at < length && !more; ++at) {
+                more = ++digits[at] < alphabet.size();
+                if (!more) digits[at] = 0;
+            }
+        }
     }
 }
 

@@ -7,7 +7,10 @@
 // one copies nothing; the views last as long as the text (until the log is read again).
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -54,15 +57,59 @@ inline CallField callField(std::string_view lineText) {
     return {word.substr(0, dash), resume < word.size() ? word.substr(resume) : std::string_view()};
 }
 
-// callField(lineText) == call. Unless a line begins with a space or a "-", its call field begins
-// with its first character, which tells most lines of other call signs apart.
-inline bool callFieldIs(std::string_view lineText, std::string_view call) {
-    if (!lineText.empty() && lineText[0] != ' ' && lineText[0] != '-' &&
-        (call.empty() || call[0] != lineText[0])) {
-        return false;
+// The test callField(lineText) == call, for one call sign against every line of a log. A call
+// sign of up to eight characters without a space or a "-" (every call a radio user types, and
+// the empty one ALL asks for) is the line's first characters, then the word ends or an SSID of
+// at most seven characters follows its "-"; only a line with a "-" where it first differs from
+// the call sign can have that field otherwise (AB-CDEFGHIJ has ABJ). So a line is rejected by one
+// comparison of its first eight bytes, where building the field searches the line for its first
+// space: on a real log most call signs share their first letters, and a test byte by byte stops at
+// a different place on each line, which the processor cannot foresee (bench/hostlog: C took 2.1
+// times wc -l that way). Any other call sign, and a line of fewer than eight characters, takes
+// the field itself.
+class WantedCall {
+  public:
+    explicit WantedCall(std::string_view call) : call_(call) {
+        plain_ = call.size() <= sizeof(std::uint64_t) &&
+                 call.find_first_of(" -") == std::string_view::npos;
+        if (!plain_) return;
+        std::memcpy(&callWord_, call.data(), call.size());
+        std::memset(&callMask_, 0xFF, call.size());
     }
-    return callField(lineText) == call;
-}
+
+    bool inLine(std::string_view lineText) const {
+        if (!plain_ || lineText.size() < sizeof(std::uint64_t)) return fieldIs(lineText);
+        std::uint64_t lineWord;
+        std::memcpy(&lineWord, lineText.data(), sizeof lineWord);
+        if (const std::uint64_t differ = (lineWord ^ callWord_) & callMask_; differ != 0) {
+            return lineText[firstByteOf(differ)] == '-' && fieldIs(lineText);
+        }
+        const std::size_t size = call_.size();
+        if (lineText.size() == size || lineText[size] == ' ') return true;
+        if (lineText[size] != '-') return false;
+        // The "-" and at most seven characters after it are removed: the word must end there.
+        constexpr std::size_t ssidRemoved = 8;
+        return lineText.size() <= size + ssidRemoved ||
+               lineText.substr(size + 1, ssidRemoved).find(' ') != std::string_view::npos;
+    }
+
+  private:
+    // callField(lineText) == call, out of line: kept apart, the common case above is small
+    // enough to be compiled into each query's loop (a call for every line cost a tenth of C).
+    bool fieldIs(std::string_view lineText) const;
+
+    // Where the first non-zero byte of a word read from memory was in memory.
+    static std::size_t firstByteOf(std::uint64_t word) {
+        const int zeroBits = std::endian::native == std::endian::little ? std::countr_zero(word)
+                                                                        : std::countl_zero(word);
+        return static_cast<std::size_t>(zeroBits) / 8;
+    }
+
+    std::string_view call_;
+    bool plain_ = false;
+    std::uint64_t callWord_ = 0;
+    std::uint64_t callMask_ = 0;
+};
 
 inline constexpr std::size_t hostLogFieldColumn = 23;  // where the date and the stamp begin
 
