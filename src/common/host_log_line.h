@@ -14,26 +14,11 @@
 #include <string>
 #include <string_view>
 
+#include "common/call_sign.h"
 #include "common/fixed_text.h"
 #include "common/text_reader.h"
 
 namespace numo {
-
-// The call field: the line's first word without its SSID. Removing an SSID from the middle of a
-// word (AB-CDEFGHIJ gives ABJ) leaves two pieces of the line, so the field is held as the piece
-// before the "-" and the piece after the removed characters; usually the second is empty.
-struct CallField {
-    std::string_view head;
-    std::string_view tail;
-
-    std::size_t size() const { return head.size() + tail.size(); }
-
-    // Byte for byte, letter case included.
-    friend bool operator==(const CallField& field, std::string_view text) {
-        return text.size() == field.size() && text.substr(0, field.head.size()) == field.head &&
-               text.substr(field.head.size()) == field.tail;
-    }
-};
 
 // The limit of the log queries; the personal record lookup reads with 68.
 inline constexpr std::size_t logQueryLineLimit = 79;
@@ -46,15 +31,10 @@ void forEachHostLogLine(TextReader& hostLog, std::size_t limit, Visit&& visit) {
     hostLog.forEachLine(limit, visit);
 }
 
-// The characters before the first space (the whole text when it has none, empty when it begins
-// with a space), then the first "-" removed together with at most the seven characters after it.
+// The call field: the characters before the first space (the whole text when it has none, empty
+// when it begins with a space), without their SSID.
 inline CallField callField(std::string_view lineText) {
-    constexpr std::size_t ssidRemoved = 8;  // the "-" and at most seven characters after it
-    const std::string_view word = lineText.substr(0, lineText.find(' '));
-    const std::size_t dash = word.find('-');
-    if (dash == std::string_view::npos) return {word, {}};
-    const std::size_t resume = dash + ssidRemoved;
-    return {word.substr(0, dash), resume < word.size() ? word.substr(resume) : std::string_view()};
+    return withoutSsid(lineText.substr(0, lineText.find(' ')));
 }
 
 // The test callField(lineText) == call, for one call sign against every line of a log. A call
@@ -87,8 +67,8 @@ class WantedCall {
         const std::size_t size = call_.size();
         if (lineText.size() == size || lineText[size] == ' ') return true;
         if (lineText[size] != '-') return false;
-        // The "-" and at most seven characters after it are removed: the word must end there.
-        constexpr std::size_t ssidRemoved = 8;
+        // The SSID is removed: the word must end within it.
+        constexpr std::size_t ssidRemoved = ssidLimit + 1;
         return lineText.size() <= size + ssidRemoved ||
                lineText.substr(size + 1, ssidRemoved).find(' ') != std::string_view::npos;
     }

@@ -1,5 +1,6 @@
 #include "startup/run_context.h"
 
+#include "common/call_sign.h"
 #include "common/cp437.h"
 #include "common/fixed_text.h"
 
@@ -41,10 +42,7 @@ std::string upperCase(std::string_view text) {
 }
 
 std::string cutSsid(std::string_view call) {
-    std::string cut(call);
-    const std::size_t dash = cut.find('-');
-    if (dash != std::string::npos) cut.erase(dash, 8);
-    return cut;
+    return withoutSsid(call).text();
 }
 
 std::string dateTextOf(const ClockReading& clock) {
