@@ -76,10 +76,6 @@ struct QueryState {
     bool countOnly = false;
     bool allHeaderPending = true;
     bool dateHeaderPending = true;
-    bool allSeparatorPending = true;
-    bool nameHeaderPending = true;
-    bool bbsLocHeaderPending = true;
-    bool cityHeaderPending = true;
 };
 
 }  // namespace numo

@@ -14,7 +14,6 @@ namespace {
 constexpr std::size_t hostLogLineLimit = 68;  // the record lookups read less than the queries
 constexpr std::size_t lookupCallLimit = 8;
 constexpr std::size_t spaceRunDropped = 5;
-constexpr unsigned printedLines = 0xFE;  // every line but the first, which is never printed
 
 void printConnections(const ConnectionSpan& span, const RegisterTexts& texts, Output& out) {
     // A matching line too short for a stamp is still a connection: its stamp is empty.
@@ -83,71 +82,114 @@ ConnectionSpan findConnectionSpan(TextReader& hostLog, std::string_view wantedCa
     return span;
 }
 
-void runRegCommand(const RunContext& context, const Config& config, QueryState& state,
-                   TextReader& registerFile, TextReader& hostLog, Output& out) {
-    const std::string& form = context.argument1;
-    const FieldSearch* const search = fieldSearchFor(form);
-    const bool ownRecordForm = form == "MY";
-    const bool privilegedForm = form == "P";
-    const bool listingForm = form == "ALL";
-    // With listing privacy the listing and the searches are refused like P.
-    const bool privateForm = privilegedForm || (config.listingPrivacy && (search || listingForm));
-    const bool refused = privateForm && !isPrivilegedCaller(context.callerCall, config);
+namespace {
 
-    RegisterListing listing(context.language, config.answerLimit, state, out);
-    RegisterRecord record;
-    // What the record being read tells, taken from its lines as they are read: the answers its
-    // call-sign line gives and whether its search line holds the search value. A line is copied
-    // into the record only while the record may still be printed: the lines a listing prints of
-    // every record, the lines a search prints before its own, and the rest once the call-sign
-    // line or the search line has picked the record.
-    bool ownRecord = false;
-    bool privileged = false;
-    bool byCallSign = false;
-    bool found = false;
-    const std::size_t searchLine = search ? search->line : callSignLine;
-    const unsigned everyRecord = listingForm ? printedLines
-                                 : search    ? printedLines & ((1u << searchLine) - 1)
-                                             : 0;
-    const unsigned looked = (1u << callSignLine) | (1u << searchLine);
-    const auto look = [&](std::size_t line, std::string_view text) {
+// One pass of REG over the register: the form the first argument names, what the record being
+// read tells as its lines go by, and the steps each record takes.
+class RegScan {
+  public:
+    RegScan(const RunContext& context, const Config& config, QueryState& state, TextReader& hostLog,
+            Output& out)
+        : context_(context),
+          hostLog_(hostLog),
+          out_(out),
+          form_(context.argument1),
+          search_(fieldSearchFor(form_)),
+          ownRecordForm_(form_ == "MY"),
+          privilegedForm_(form_ == "P"),
+          listingForm_(form_ == "ALL"),
+          listing_(context.language, config.answerLimit, state, out) {
+        // With listing privacy the listing and the searches are refused like P.
+        const bool privateForm =
+            privilegedForm_ || (config.listingPrivacy && (search_ || listingForm_));
+        refused_ = privateForm && !isPrivilegedCaller(context.callerCall, config);
+    }
+
+    void run(TextReader& registerFile) {
+        RegisterRecord record;
+        const std::size_t searchLine = search_ ? search_->line : callSignLine;
+        forEachRegisterRecord(
+            registerFile, record, RecordLines::line(callSignLine) | RecordLines::line(searchLine),
+            copiedOfEveryRecord(searchLine),
+            [this](std::size_t line, std::string_view text) { return look(line, text); },
+            [this](const RegisterRecord& read) { return takeSteps(read); });
+        if (!answered_) listing_.close();
+    }
+
+  private:
+    // A line is copied into the record only while the record may still be printed: the lines a
+    // listing prints of every record, the lines a search prints before its own, and the rest
+    // once the call-sign line or the search line has picked the record.
+    RecordLines copiedOfEveryRecord(std::size_t searchLine) const {
+        if (listingForm_) return RecordLines::printed();
+        if (search_) return RecordLines::printed().before(searchLine);
+        return RecordLines::none();
+    }
+
+    // What the call-sign line or the search line tells of the record being read.
+    RecordLines look(std::size_t line, std::string_view text) {
         if (line == callSignLine) {
-            ownRecord = ownRecordForm && text == context.callerCall;
-            privileged = privilegedForm && text == context.argument2;
-            byCallSign = text == form;
-            found = false;
-            return ownRecord || privileged || byCallSign ? printedLines : 0u;
+            ownRecord_ = ownRecordForm_ && text == context_.callerCall;
+            privileged_ = privilegedForm_ && text == context_.argument2;
+            byCallSign_ = text == form_;
+            found_ = false;
+            return ownRecord_ || privileged_ || byCallSign_ ? RecordLines::printed()
+                                                            : RecordLines::none();
         }
-        found = text == context.argument2;
-        return found ? printedLines : 0u;
-    };
-    // A step that answers ends the scan, as it ends the run: no further record is read. The
-    // steps give whether the scan goes on.
-    bool answered = false;
-    const auto steps = [&](const RegisterRecord& read) {
+        found_ = text == context_.argument2;
+        return found_ ? RecordLines::printed() : RecordLines::none();
+    }
+
+    // The steps of one record, in their order. A step that answers ends the scan, as it ends the
+    // run: no further record is read. Gives whether the scan goes on.
+    bool takeSteps(const RegisterRecord& read) {
         // Refused at the first record: an empty register answers nothing at all. No step before
         // it writes anything for P, and a refused listing or search writes nothing of its own.
-        if (refused) {
-            refusePrivilegedForm(context, out);
+        if (refused_) {
+            refusePrivilegedForm(context_, out_);
         } else {
-            if (search) listing.search(*search, context.argument2, read, found);
-            if (ownRecord) {
-                answerOwnRecord(context, read, hostLog, out);
-            } else if (privileged) {
-                answerPrivileged(context, read, hostLog, out);
-            } else if (byCallSign) {
-                listing.noteNotShown();
-                answerCallSign(context, read, out);
+            if (search_) listing_.search(*search_, context_.argument2, read, found_);
+            if (ownRecord_) {
+                answerOwnRecord(context_, read, hostLog_, out_);
+            } else if (privileged_) {
+                answerPrivileged(context_, read, hostLog_, out_);
+            } else if (byCallSign_) {
+                listing_.noteNotShown();
+                answerCallSign(context_, read, out_);
             } else {
-                if (listingForm) listing.list(read);
+                if (listingForm_) listing_.list(read);
                 return true;
             }
         }
-        answered = true;
+        answered_ = true;
         return false;
-    };
-    forEachRegisterRecord(registerFile, record, looked, everyRecord, look, steps);
-    if (!answered) listing.close();
+    }
+
+    const RunContext& context_;
+    TextReader& hostLog_;
+    Output& out_;
+    // The form.
+    const std::string& form_;
+    const FieldSearch* const search_;
+    const bool ownRecordForm_;
+    const bool privilegedForm_;
+    const bool listingForm_;
+    bool refused_ = false;
+    RegisterListing listing_;
+    // The record being read: the answers its call-sign line gives, and whether its search line
+    // holds the search value.
+    bool ownRecord_ = false;
+    bool privileged_ = false;
+    bool byCallSign_ = false;
+    bool found_ = false;
+    bool answered_ = false;
+};
+
+}  // namespace
+
+void runRegCommand(const RunContext& context, const Config& config, QueryState& state,
+                   TextReader& registerFile, TextReader& hostLog, Output& out) {
+    RegScan(context, config, state, hostLog, out).run(registerFile);
 }
 
 }  // namespace numo

@@ -8,14 +8,10 @@ namespace numo {
 namespace {
 
 // The lines of the searched fields, counted from 0: name, home BBS, locator, city.
-constexpr FieldSearch nameSearch{&RegisterTexts::nameSearchHeading, 2,
-                                 &QueryState::nameHeaderPending};
-constexpr FieldSearch bbsSearch{&RegisterTexts::bbsSearchHeading, 6,
-                                &QueryState::bbsLocHeaderPending};
-constexpr FieldSearch locatorSearch{&RegisterTexts::locatorSearchHeading, 7,
-                                    &QueryState::bbsLocHeaderPending};
-constexpr FieldSearch citySearch{&RegisterTexts::citySearchHeading, 4,
-                                 &QueryState::cityHeaderPending};
+constexpr FieldSearch nameSearch{.heading = &RegisterTexts::nameSearchHeading, .line = 2};
+constexpr FieldSearch bbsSearch{.heading = &RegisterTexts::bbsSearchHeading, .line = 6};
+constexpr FieldSearch locatorSearch{.heading = &RegisterTexts::locatorSearchHeading, .line = 7};
+constexpr FieldSearch citySearch{.heading = &RegisterTexts::citySearchHeading, .line = 4};
 static_assert(recordFields[nameSearch.line] == &RegisterRecord::name &&
                   recordFields[bbsSearch.line] == &RegisterRecord::homeBbs &&
                   recordFields[locatorSearch.line] == &RegisterRecord::locator &&
@@ -42,20 +38,18 @@ RegisterListing::RegisterListing(Language language, std::size_t answerLimit, Que
 
 void RegisterListing::search(const FieldSearch& search, std::string_view value,
                              const RegisterRecord& record, bool found) {
-    if (state_.*search.headerPending) {
+    if (foundState_ == FoundState::nothing) {
         out_.line(texts_.*search.heading, value, ":");
         out_.endLine();
         out_.line(shortSeparator());
-        state_.*search.headerPending = false;
         foundState_ = FoundState::searchUnderWay;
     }
     if (found) count(record);
 }
 
 void RegisterListing::list(const RegisterRecord& record) {
-    if (state_.allSeparatorPending) {
+    if (foundState_ == FoundState::nothing) {
         out_.line(longSeparator());
-        state_.allSeparatorPending = false;
         foundState_ = FoundState::listingUnderWay;
     }
     count(record);

@@ -18,12 +18,11 @@
 
 namespace numo {
 
-// One search form: its heading, the record line (counted from 0) whose field is compared with
-// the search value, and the one-shot flag of its heading (BBS and LOC share one).
+// One search form: its heading and the record line (counted from 0) whose field is compared
+// with the search value.
 struct FieldSearch {
     const char* RegisterTexts::*heading;
     std::size_t line;
-    bool QueryState::*headerPending;
 };
 
 // The search form that the first argument word names, or nullptr when it names none.
@@ -54,7 +53,8 @@ class RegisterListing {
     void close();
 
   private:
-    // What the answer has begun, which decides its closing lines.
+    // What the answer has begun: its heading or separator is written once, at its start, and it
+    // decides the closing lines.
     enum class FoundState { nothing, searchUnderWay, listingUnderWay };
 
     void count(const RegisterRecord& record);

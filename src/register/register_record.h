@@ -76,20 +76,42 @@ inline constexpr FieldText RegisterRecord::*recordFields[8] = {
 // record after record allocates nothing.
 bool readRegisterRecord(TextReader& registerFile, RegisterRecord& record);
 
+// A set of a record's lines, by their numbers counted from 0.
+class RecordLines {
+  public:
+    static constexpr RecordLines none() { return RecordLines(0); }
+    static constexpr RecordLines line(std::size_t number) { return RecordLines(1u << number); }
+    // Every line a record prints: all but the first.
+    static constexpr RecordLines printed() { return RecordLines(0xFEu); }
+
+    // The lines of this set that come before line `number`.
+    constexpr RecordLines before(std::size_t number) const {
+        return RecordLines(bits_ & ((1u << number) - 1));
+    }
+    constexpr RecordLines operator|(RecordLines other) const {
+        return RecordLines(bits_ | other.bits_);
+    }
+    constexpr unsigned bits() const { return bits_; }
+
+  private:
+    constexpr explicit RecordLines(unsigned bits) : bits_(bits) {}
+    unsigned bits_;
+};
+
 // Calls visit(record) for every record left, to the end of the register or until visit returns
-// false, for scans that need few of a record's lines. Of each record's lines (bit i of a set for
-// line i, counted from 0), those in `looked` are handed to look(line, text), which gives the
-// lines to copy from then on besides `copiedOfEvery` (a bit set, 0 for none); the lines to copy
-// are copied into their fields, each text as readRegisterRecord would read it. A field not
-// copied holds an older value. A record cut short by the end of the file gets its missing lines
-// empty. After a stop nothing further of the register is read. visit must not read from the
-// register.
+// false, for scans that need few of a record's lines. Of each record's lines, those `looked` at
+// are handed to look(line, text), which gives the lines to copy from then on besides
+// `copiedOfEvery`; the lines to copy are copied into their fields, each text as
+// readRegisterRecord would read it. A field not copied holds an older value. A record cut short
+// by the end of the file gets its missing lines empty. After a stop nothing further of the
+// register is read. visit must not read from the register.
 template <class Look, class Visit>
-void forEachRegisterRecord(TextReader& registerFile, RegisterRecord& record, unsigned looked,
-                           unsigned copiedOfEvery, Look&& look, Visit&& visit) {
+void forEachRegisterRecord(TextReader& registerFile, RegisterRecord& record, RecordLines lookedAt,
+                           RecordLines copiedOfEvery, Look&& look, Visit&& visit) {
     constexpr unsigned afterLastLine = 1u << 8;
+    const unsigned looked = lookedAt.bits();
     unsigned lineBit = 1;  // the line being read, as its bit
-    unsigned copied = copiedOfEvery;
+    unsigned copied = copiedOfEvery.bits();
     // Inlined into the reader's loop: a call for every line of the register took a third more
     // time over REG NAME than the whole scan does (bench/register).
     const auto take = [&](std::string_view text) __attribute__((always_inline)) {
@@ -97,13 +119,13 @@ void forEachRegisterRecord(TextReader& registerFile, RegisterRecord& record, uns
             const auto line = static_cast<std::size_t>(std::countr_zero(lineBit));
             // Read at the widest limit and cut to the line's: the same text as read at its own.
             text = text.substr(0, RegisterRecord::lineLimits[line]);
-            if ((looked & lineBit) != 0) copied |= look(line, text);
+            if ((looked & lineBit) != 0) copied |= look(line, text).bits();
             if ((copied & lineBit) != 0) (record.*recordFields[line]).assign(text);
         }
         lineBit <<= 1;
         if (lineBit != afterLastLine) return true;
         lineBit = 1;
-        copied = copiedOfEvery;
+        copied = copiedOfEvery.bits();
         return static_cast<bool>(visit(record));
     };
     if (!registerFile.forEachLineWhile(widestLineLimit, take)) return;

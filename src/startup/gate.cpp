@@ -51,10 +51,10 @@ bool passesGate(const RunContext& context, const Config& config, const PathTable
     bool anyRecord = false;
     bool matched = false;
     forEachRegisterRecord(
-        *registerFile, record, 1u << callSignLine, 0,
+        *registerFile, record, RecordLines::line(callSignLine), RecordLines::none(),
         [&](std::size_t, std::string_view callSign) {
             if (keysMatch(callSign)) matched = true;
-            return 0u;
+            return RecordLines::none();
         },
         [&](const RegisterRecord&) {
             anyRecord = true;
