@@ -1,5 +1,7 @@
 #include "startup/config.h"
 
+#include <charconv>
+
 #include "common/cp437_table.h"
 #include "common/fixed_text.h"
 
@@ -23,13 +25,10 @@ std::string directoryText(Platform& platform, int drive) {
     return cp437OfUtf8(platform.currentDirectory(drive));
 }
 
-// Line 10: the leading digits, at most four of them as the line is read.
+// Line 10: the leading digits, at most four of them as the line is read; none gives 0.
 std::uint16_t answerLimitOf(std::string_view line) {
     std::uint16_t limit = 0;
-    for (const char c : line) {
-        if (c < '0' || c > '9') break;
-        limit = static_cast<std::uint16_t>(limit * 10 + (c - '0'));
-    }
+    std::from_chars(line.data(), line.data() + line.size(), limit);
     return limit;
 }
 
