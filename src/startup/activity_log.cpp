@@ -27,28 +27,35 @@ LockResult lockWithinTheWait(Platform& platform, LogFile& file) {
     }
 }
 
+// The log open for this run: a failure gives the lock back and closes the file before it ends
+// the run.
+struct OpenLog {
+    LogFile& file;
+    const std::string& stationPath;
+    bool locked = false;
+
+    [[noreturn]] void fail(ErrorNumber number) {
+        if (locked) file.unlock();
+        file.close();
+        throw RunFailure(number, stationPath);
+    }
+};
+
 }  // namespace
 
 void appendToActivityLog(Platform& platform, const std::string& stationPath,
                          std::string_view header, std::string_view line) {
-    const auto fail = [&stationPath](ErrorNumber number) { throw RunFailure(number, stationPath); };
     std::unique_ptr<LogFile> file;
     if (platform.openLogForAppending(stationPath, LogOpening::createWhenMissing, file) !=
         LogOpenResult::opened) {
-        fail(ErrorNumber::logNotOpened);
+        throw RunFailure(ErrorNumber::logNotOpened, stationPath);
     }
+    OpenLog log{*file, stationPath};
     const LockResult lock = lockWithinTheWait(platform, *file);
-    const bool locked = lock == LockResult::locked;
-    if (!locked && lock != LockResult::unsupported) {
-        file->close();
-        fail(ErrorNumber::logNotOpened);
-    }
+    log.locked = lock == LockResult::locked;
+    if (!log.locked && lock != LockResult::unsupported) log.fail(ErrorNumber::logNotOpened);
     const std::int64_t before = file->size();
-    if (before < 0) {
-        if (locked) file->unlock();
-        file->close();
-        fail(ErrorNumber::logNotOpened);
-    }
+    if (before < 0) log.fail(ErrorNumber::logNotOpened);
     std::string bytes;
     if (before == 0) bytes.append(header);
     bytes.append(line);
@@ -56,15 +63,11 @@ void appendToActivityLog(Platform& platform, const std::string& stationPath,
     if (put != static_cast<std::ptrdiff_t>(bytes.size())) {
         // The remains of a cut line would join the next run's line. Under the lock no other run
         // has written since `before`; without one, cutting back could take another run's line.
-        if (locked) {
-            file->truncate(before);
-            file->unlock();
-        }
-        file->close();
-        fail(ErrorNumber::writeFailed);
+        if (log.locked) file->truncate(before);
+        log.fail(ErrorNumber::writeFailed);
     }
-    if (locked) file->unlock();
-    if (!file->close()) fail(ErrorNumber::writeFailed);
+    if (log.locked) file->unlock();
+    if (!file->close()) throw RunFailure(ErrorNumber::writeFailed, stationPath);
 }
 
 }  // namespace numo
