@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace numo {
@@ -12,6 +13,9 @@ struct ShownCase {
     std::string outside;
     std::string shown;
 };
+void PrintTo(const ShownCase& shownCase, std::ostream* out) {
+    *out << shownCase.name;
+}
 
 class ShownTextTest : public testing::TestWithParam<ShownCase> {};
 
