@@ -416,6 +416,21 @@ case "$kind" in
                         fail "$guide.txt lacks the heading '$heading'"
                 done
         done
+        # Every link of the read-mes and the guides leads to a file in the folder, named as the
+        # folder holds it; both read-mes name the Italian guide.
+        for file in README.windows.md:README.txt README.windows.it.md:LEGGIMI.txt sysop.md:sysop.txt \
+                    sysop.it.md:sysop.it.txt; do
+            source=${file%%:*} name=${file#*:}
+            sed '1s/^\xef\xbb\xbf//; s/\r$//' "$folder/$name" > "$work/$name.lines"
+            while IFS= read -r target; do
+                target=$(link_names zip | sed -n "s#^${target//./\\.}=##p" | grep . || echo "$target")
+                [ -f "$folder/$target" ] || fail "$name links to $target, which is not in the folder"
+                grep -qF "$target" "$work/$name.lines" || fail "$name does not name $target, its link"
+            done < <(links_of "$root/docs/$source")
+        done
+        for name in README.txt LEGGIMI.txt; do
+            grep -qF sysop.it.txt "$work/$name.lines" || fail "$name does not name sysop.it.txt"
+        done
         ! grep -nE '^#|^\|.*\|'$'\r''$|^```|\]\(' "$folder/README.txt" "$folder/LEGGIMI.txt" \
             "$folder/sysop.txt" "$folder/sysop.it.txt" || fail "Markdown left in the plain texts"
         # The Windows SysOp's read-mes: no step of a Linux machine or of a build.
