@@ -133,6 +133,7 @@ phase_install() {
         g++-arm-linux-gnueabihf \
         qemu-user-static \
         chromium \
+        logrotate \
         python3
     grep -h '^installing:' "$log" | indent || echo "   all present"
     end

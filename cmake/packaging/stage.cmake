@@ -12,7 +12,7 @@ if(CPACK_NUMO_ZIP_FOLDER)
     file(GLOB_RECURSE programs "${stage}/*.exe")
     set(options "")
 else()
-    file(GLOB programs "${stage}/usr/bin/*")
+    file(GLOB programs "${stage}/usr/bin/*" "${stage}/bin/*")  # the .deb, the .tar.gz
     set(options --strip-all --remove-section=.comment --remove-section=.note)
 endif()
 foreach(program IN LISTS programs)
