@@ -30,7 +30,8 @@ if(WIN32)
     endif()
     # Their links name the files as the ZIP holds them (doc-links.cmake).
     set(numo_doc_links "README.windows.md=README.txt,README.windows.it.md=LEGGIMI.txt")
-    string(APPEND numo_doc_links ",sysop.md=sysop.txt,sysop.it.md=sysop.it.txt,../LICENSE=LICENSE.txt")
+    string(APPEND numo_doc_links ",sysop.md=sysop.txt,sysop.it.md=sysop.it.txt")
+    string(APPEND numo_doc_links ",../LICENSE=LICENSE.txt")
     foreach(pair docs/README.windows.md:README.txt docs/README.windows.it.md:LEGGIMI.txt
                  docs/sysop.md:sysop.txt docs/sysop.it.md:sysop.it.txt LICENSE:LICENSE.txt)
         string(REPLACE ":" ";" pair "${pair}")
@@ -179,9 +180,13 @@ function(numo_static_built_using out)
         if(NOT status EQUAL 0)
             message(FATAL_ERROR "no Debian package holds ${path}, which the programs link in")
         endif()
-        string(REGEX REPLACE "[:,].*" "" package "${owner}")
-        execute_process(COMMAND ${NUMO_DPKG_QUERY} -W "--showformat=\${source:Package}|\${source:Version}|\${Built-Using}"
-                                ${package}
+        # "libc6-dev:amd64: /usr/lib/x86_64-linux-gnu/libc.a": the package with its architecture,
+        # which names one package where several architectures are installed.
+        string(REGEX REPLACE ": /.*" "" package "${owner}")
+        string(REGEX REPLACE ",.*" "" package "${package}")
+        string(REGEX REPLACE ":.*" "" name "${package}")
+        set(format "\${source:Package}|\${source:Version}|\${Built-Using}")
+        execute_process(COMMAND ${NUMO_DPKG_QUERY} -W --showformat=${format} ${package}
                         OUTPUT_VARIABLE fields RESULT_VARIABLE status)
         if(NOT status EQUAL 0)
             message(FATAL_ERROR "dpkg-query -W ${package}: ${status}")
@@ -190,10 +195,12 @@ function(numo_static_built_using out)
         list(GET fields 0 source)
         list(GET fields 1 version)
         list(GET fields 2 built_using)
-        if(package MATCHES "^(.*)-[a-z0-9]+-cross$")
+        if(name MATCHES "^(.*)-[a-z0-9]+-cross$")
             # The same library's package for the build machine names the source to look for.
-            execute_process(COMMAND ${NUMO_DPKG_QUERY} -W "--showformat=\${source:Package}" ${CMAKE_MATCH_1}
+            execute_process(COMMAND ${NUMO_DPKG_QUERY} -W "--showformat=\${source:Package}\n"
+                                    ${CMAKE_MATCH_1}
                             OUTPUT_VARIABLE native RESULT_VARIABLE status ERROR_QUIET)
+            string(REGEX REPLACE "\n.*" "" native "${native}")
             if(status EQUAL 0 AND built_using MATCHES "(^|, )${native} \\(= ([^)]*)\\)")
                 set(source ${native})
                 set(version ${CMAKE_MATCH_2})
