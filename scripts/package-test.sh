@@ -238,9 +238,11 @@ check_examples() {  # SCRATCH_ROOT
         sed "s#^ExecStart=/usr/bin/#ExecStart=$1/usr/bin/#" "$examples/systemd/numo-report.service" \
             > "$work/systemd/numo-report.service"
         cp "$examples/systemd/numo-report.timer" "$work/systemd/"
-        out=$(systemd-analyze verify --man=no "$work/systemd/numo-report.service" \
-              "$work/systemd/numo-report.timer" 2>&1) && [ -z "$out" ] ||
+        # A unit systemd reads with a warning (an unknown key) still verifies: no word is allowed.
+        if ! out=$(systemd-analyze verify --man=no "$work/systemd/numo-report.service" \
+                   "$work/systemd/numo-report.timer" 2>&1) || [ -n "$out" ]; then
             fail "systemd-analyze verify on the example units: $out"
+        fi
     else
         echo "   (no systemd-analyze here: the example units are not verified)"
     fi
@@ -263,13 +265,15 @@ check_examples() {  # SCRATCH_ROOT
         ! grep -qi 'error' <<< "$out" || fail "logrotate -d on the example: $(grep -i error <<< "$out")"
         "$logrotate" -f -s "$work/logrotate.state" "$work/logrotate.conf" > "$work/logrotate.out" 2>&1 ||
             fail "logrotate -f on the example: $(cat "$work/logrotate.out")"
-        [ ! -e "$station/PG/NUMO.LOG" ] && [ -f "$station/PG/NUMO.LOG.1" ] ||
+        if [ -e "$station/PG/NUMO.LOG" ] || [ ! -f "$station/PG/NUMO.LOG.1" ]; then
             fail "the example rotation did not move PG/NUMO.LOG away: $(ls "$station/PG")"
+        fi
         (cd "$station" && "${emulator[@]}" "$1/usr/bin/numo-it-win" QQ1XYZ-2 x VER > /dev/null)
         # Header and one line each: the same but for the line's time.
-        diff <(head -n 2 "$station/PG/NUMO.LOG.1") <(head -n 2 "$station/PG/NUMO.LOG") > /dev/null &&
-            [ "$(wc -l < "$station/PG/NUMO.LOG")" = "$(wc -l < "$station/PG/NUMO.LOG.1")" ] ||
+        if ! cmp -s <(head -n 2 "$station/PG/NUMO.LOG.1") <(head -n 2 "$station/PG/NUMO.LOG") ||
+            [ "$(wc -l < "$station/PG/NUMO.LOG")" != "$(wc -l < "$station/PG/NUMO.LOG.1")" ]; then
             fail "the run after the rotation did not create PG/NUMO.LOG with its header"
+        fi
     else
         echo "   (no logrotate here: the example rotation is not tried)"
     fi

@@ -204,7 +204,7 @@ phase_packages() {
 # the same sources give the same files byte for byte, and hold no path of either build folder.
 phase_reproducible() {
     begin reproducible "Reproducible packages: a second build of the .deb and the ZIP"
-    local build first second package generator dir name other
+    local build first second generator dir name other
     for build in linux windows32; do
         first=$root/build/$build
         second=$root/build/reproducible/$build
@@ -218,14 +218,19 @@ phase_reproducible() {
             "${options[@]}"
         quietly cmake --build "$second" -j"$jobs"
         case $build in
-            linux) package='numo_*.deb' generator=DEB ;;
-            *) package='numo-*-windows-*.zip' generator=ZIP ;;
+            linux) generator=DEB ;;
+            *) generator=ZIP ;;
         esac
         for dir in "$first" "$second"; do
-            rm -f "$dir"/$package
+            rm -f "$dir"/numo_*.deb "$dir"/numo-*-windows-*.zip
             (cd "$dir" && quietly cpack -G "$generator")
         done
-        name=$(cd "$first" && echo $package)
+        local made=()
+        shopt -s nullglob
+        made=("$first"/numo_*.deb "$first"/numo-*-windows-*.zip)
+        shopt -u nullglob
+        [ ${#made[@]} = 1 ] || { echo "   -- cpack made ${#made[@]} packages in $first"; return 1; }
+        name=${made[0]##*/}
         other=$second/$name
         [ -f "$other" ] || { echo "   -- $second made no $name"; return 1; }
         if ! cmp -s "$first/$name" "$other"; then
