@@ -11,7 +11,7 @@
 #        its manual pages carry the version and open for each program's name, and its programs
 #        answer VER, --version and --check on the installed sample station (through EMULATOR,
 #        e.g. qemu, when given); the .tar.gz holds the programs.
-#   zip: the Windows ZIP holds one folder, numo-VERSION, with the four self-contained .exe files
+#   zip: the Windows ZIP holds one folder, numo-RELEASE (numo-1.6.1), with the four self-contained .exe files
 #        that import only what Windows XP has, the Windows README, the guide and the licence as
 #        plain .txt files for Notepad (UTF-8 with a byte-order mark, CR LF, at most 100
 #        characters a line), the guide's picture and the whole sample station.
@@ -138,6 +138,9 @@ check_deb_contents() {
             echo "usr/share/doc/numo/$file"
         done
         sample_files | sed 's#^#usr/share/doc/numo/examples/station/#'
+        for file in systemd/numo-report.service systemd/numo-report.timer logrotate/numo; do
+            echo "usr/share/doc/numo/examples/$file"
+        done
         echo usr/share/lintian/overrides/numo
     } | while IFS= read -r file; do
         grep -qx "$file" "$work/contents" || fail "$file missing from $(basename "$deb")"
@@ -159,10 +162,35 @@ check_lintian() {
     [ ! -s "$work/findings" ] || { cat "$work/findings" >&2; fail "lintian on $(basename "$deb")"; }
 }
 
+# FORM: the pairs of names a link in the sources has (sysop.it.md) and has in that package
+# (sysop.it.md.gz), as the build writes them (cmake/packaging/doc-links.cmake).
+link_names() {
+    case $1 in
+        deb) printf '%s\n' sysop.md=sysop.md.gz sysop.it.md=sysop.it.md.gz ;;
+        zip) printf '%s\n' README.windows.md=README.txt README.windows.it.md=LEGGIMI.txt \
+                 sysop.md=sysop.txt sysop.it.md=sysop.it.txt ../LICENSE=LICENSE.txt ;;
+    esac
+}
+
+in_form() {  # FORM: standard input's Markdown with its links named for FORM, as the build does
+    local pair from to script=()
+    while IFS= read -r pair; do
+        from=${pair%%=*} to=${pair#*=}
+        from=${from//./\\.} from=${from//\//\\/}
+        to=${to//\//\\/}
+        script+=(-e "s/\[$from\]($from)/[$to]($to)/g" -e "s/]($from)/]($to)/g"
+                 -e "s/]($from#/]($to#/g")
+    done < <(link_names "$1")
+    sed "${script[@]}"
+}
+
+links_of() {  # MARKDOWN_FILE: the files its links lead to, one a line (no address, no anchor)
+    grep -o '](\([^)#][^)]*\))' "$1" | sed 's/^](\(.*\))$/\1/; s/#.*//' | grep -v '://' | sort -u ||
+        true
+}
+
 check_documents() {  # SCRATCH_ROOT
-    local doc=$1/usr/share/doc/numo file name target header
-    # The SysOp's README as written, uncompressed while small.
-    cmp -s "$root/docs/README.linux.md" "$doc/README.md" || fail "README.md is not docs/README.linux.md"
+    local doc=$1/usr/share/doc/numo file name target header source
     # Debian's rule: every document over 4 KB is compressed (gzip -9n: best compression, no name
     # and no time stamp inside); the copyright file and pictures never are.
     while IFS= read -r file; do
@@ -171,28 +199,84 @@ check_documents() {  # SCRATCH_ROOT
             *) [ "$(stat -c %s "$file")" -le 4096 ] || fail "${file#"$1"/} is over 4 KB, not compressed" ;;
         esac
     done < <(find "$doc" -type f)
-    for file in sysop.md sysop.it.md; do
-        gzip -dc "$doc/$file.gz" | cmp -s - "$root/docs/$file" || fail "$file.gz is not docs/$file"
-    done
     for file in "$doc"/*.gz; do
         # Bytes 4 to 9 of the header: flags, time stamp, extra flags (2: best compression).
         header=$(od -A n -t x1 -j 3 -N 6 "$file" | tr -d ' \n')
         [ "$header" = 000000000002 ] || fail "${file#"$1"/} is not made with gzip -9n (header $header)"
     done
-    # Every picture or file a guide links to lies beside it (the other guide compressed, as
-    # Debian keeps it).
-    grep -ho '](\([^)#][^)]*\))' "$root/docs/sysop.md" "$root/docs/sysop.it.md" |
-        sed 's/^](\(.*\))$/\1/' | sort -u |
+    # The SysOp's README (uncompressed while small) and the guides as written, their links
+    # naming the files as this folder holds them; every link followed to a file beside it.
+    mkdir -p "$work/doc"
+    for file in README.md:README.linux.md sysop.md.gz:sysop.md sysop.it.md.gz:sysop.it.md; do
+        name=${file%%:*} source=${file#*:}
+        case $name in
+            *.gz) gzip -dc "$doc/$name" > "$work/doc/$name.text" ;;
+            *) cp "$doc/$name" "$work/doc/$name.text" ;;
+        esac
+        in_form deb < "$root/docs/$source" | cmp -s - "$work/doc/$name.text" ||
+            fail "$name is not docs/$source with its links for the package"
         while IFS= read -r target; do
-            case "$target" in *://*) continue ;; esac
-            if [ -f "$doc/$target.gz" ]; then
-                gzip -dc "$doc/$target.gz" | cmp -s - "$root/docs/$target" ||
-                    fail "$target.gz is not docs/$target"
-                continue
-            fi
-            [ -f "$doc/$target" ] || fail "a guide links to $target, which is not beside it"
-            cmp -s "$root/docs/$target" "$doc/$target" || fail "$target is not docs/$target"
-        done
+            [ -f "$doc/$target" ] || fail "$name links to $target, which is not beside it"
+        done < <(links_of "$work/doc/$name.text")
+    done
+    # The README names both guides.
+    for target in sysop.md.gz sysop.it.md.gz; do
+        links_of "$work/doc/README.md.text" | grep -qx "$target" || fail "README.md does not link to $target"
+    done
+}
+
+check_examples() {  # SCRATCH_ROOT
+    # The SysOp's routine as installed: the nightly report's systemd units, which systemd finds
+    # without a fault (their program the package's, as it will be once installed), and the
+    # rotation of NUMO.LOG, after which the next run creates the log with its header.
+    local examples=$1/usr/share/doc/numo/examples file out station
+    for file in systemd/numo-report.service systemd/numo-report.timer logrotate/numo; do
+        cmp -s "$root/examples/$file" "$examples/$file" || fail "examples/$file is not as written"
+    done
+    if command -v systemd-analyze > /dev/null; then
+        mkdir -p "$work/systemd"
+        sed "s#^ExecStart=/usr/bin/#ExecStart=$1/usr/bin/#" "$examples/systemd/numo-report.service" \
+            > "$work/systemd/numo-report.service"
+        cp "$examples/systemd/numo-report.timer" "$work/systemd/"
+        # A unit systemd reads with a warning (an unknown key) still verifies: no word is allowed.
+        if ! out=$(systemd-analyze verify --man=no "$work/systemd/numo-report.service" \
+                   "$work/systemd/numo-report.timer" 2>&1) || [ -n "$out" ]; then
+            fail "systemd-analyze verify on the example units: $out"
+        fi
+    else
+        echo "   (no systemd-analyze here: the example units are not verified)"
+    fi
+    if command -v logrotate > /dev/null || [ -x /usr/sbin/logrotate ]; then
+        local logrotate
+        logrotate=$(command -v logrotate || echo /usr/sbin/logrotate)
+        # The example for a station in the scratch folder, rotated by the user running this
+        # (logrotate's su only as root).
+        station=$work/rotated-station
+        cp -r "$root/examples/station" "$station"
+        if [ "$(id -u)" = 0 ]; then
+            sed "s#/srv/station#$station#; s#^\( *su \).*#\1$(id -un) $(id -gn)#" \
+                "$examples/logrotate/numo" > "$work/logrotate.conf"
+        else
+            sed "s#/srv/station#$station#; /^ *su /d" "$examples/logrotate/numo" > "$work/logrotate.conf"
+        fi
+        (cd "$station" && "${emulator[@]}" "$1/usr/bin/numo-it-win" QQ1XYZ-2 x VER > /dev/null)
+        out=$("$logrotate" -d -s "$work/logrotate.state" "$work/logrotate.conf" 2>&1) ||
+            fail "logrotate -d on the example: $out"
+        ! grep -qi 'error' <<< "$out" || fail "logrotate -d on the example: $(grep -i error <<< "$out")"
+        "$logrotate" -f -s "$work/logrotate.state" "$work/logrotate.conf" > "$work/logrotate.out" 2>&1 ||
+            fail "logrotate -f on the example: $(cat "$work/logrotate.out")"
+        if [ -e "$station/PG/NUMO.LOG" ] || [ ! -f "$station/PG/NUMO.LOG.1" ]; then
+            fail "the example rotation did not move PG/NUMO.LOG away: $(ls "$station/PG")"
+        fi
+        (cd "$station" && "${emulator[@]}" "$1/usr/bin/numo-it-win" QQ1XYZ-2 x VER > /dev/null)
+        # Header and one line each: the same but for the line's time.
+        if ! cmp -s <(head -n 2 "$station/PG/NUMO.LOG.1") <(head -n 2 "$station/PG/NUMO.LOG") ||
+            [ "$(wc -l < "$station/PG/NUMO.LOG")" != "$(wc -l < "$station/PG/NUMO.LOG.1")" ]; then
+            fail "the run after the rotation did not create PG/NUMO.LOG with its header"
+        fi
+    else
+        echo "   (no logrotate here: the example rotation is not tried)"
+    fi
 }
 
 check_programs_linking() {  # SCRATCH_ROOT
@@ -217,6 +301,7 @@ check_installed() {
     local scratch=$work/root name program out
     dpkg-deb -x "$deb" "$scratch"
     check_documents "$scratch"
+    check_examples "$scratch"
     check_programs_linking "$scratch"
     [ -L "$scratch/usr/share/man/man1/numo-it-win.1.gz" ] || fail "numo-it-win(1) is no link"
     [ -L "$scratch/usr/share/man/it/man1/numo-it-win.1.gz" ] || fail "numo-it-win(1) in Italian is no link"
@@ -304,12 +389,13 @@ case "$kind" in
         rm -f "$build"/numo-*-windows-*.zip
         (cd "$build" && cpack -G ZIP > "$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; fail "cpack"; }
         zip=$(ls "$build"/numo-*-windows-*.zip)
-        # One folder, named for the release, as the ZIP is.
+        # One folder, named for the release number alone (a name typed at a command prompt);
+        # the ZIP itself names the whole version.
         version=$(sed -n '1s/^numo (\([^)]*\)-[0-9]*).*/\1/p' "$root/cmake/packaging/changelog")
         [ "$(basename "$zip")" = "numo-$version-windows-i686.zip" ] ||
             fail "$(basename "$zip") is not numo-$version-windows-i686.zip"
         top=$(unzip -Z1 "$zip" | cut -d/ -f1 | sort -u)
-        [ "$top" = "numo-$version" ] || fail "$(basename "$zip") holds, at its top: $top"
+        [ "$top" = "numo-${version%%+*}" ] || fail "$(basename "$zip") holds, at its top: $top"
         mkdir "$work/zip" && (cd "$work/zip" && unzip -q "$zip")
         folder=$work/zip/$top
         for file in numo-it-win.exe numo-it-dos.exe numo-en-win.exe numo-report.exe README.txt \
@@ -333,6 +419,21 @@ case "$kind" in
                     grep -qxF "$heading" "$work/$guide.lines" ||
                         fail "$guide.txt lacks the heading '$heading'"
                 done
+        done
+        # Every link of the read-mes and the guides leads to a file in the folder, named as the
+        # folder holds it; both read-mes name the Italian guide.
+        for file in README.windows.md:README.txt README.windows.it.md:LEGGIMI.txt sysop.md:sysop.txt \
+                    sysop.it.md:sysop.it.txt; do
+            source=${file%%:*} name=${file#*:}
+            sed '1s/^\xef\xbb\xbf//; s/\r$//' "$folder/$name" > "$work/$name.lines"
+            while IFS= read -r target; do
+                target=$(link_names zip | sed -n "s#^${target//./\\.}=##p" | grep . || echo "$target")
+                [ -f "$folder/$target" ] || fail "$name links to $target, which is not in the folder"
+                grep -qF "$target" "$work/$name.lines" || fail "$name does not name $target, its link"
+            done < <(links_of "$root/docs/$source")
+        done
+        for name in README.txt LEGGIMI.txt; do
+            grep -qF sysop.it.txt "$work/$name.lines" || fail "$name does not name sysop.it.txt"
         done
         ! grep -nE '^#|^\|.*\|'$'\r''$|^```|\]\(' "$folder/README.txt" "$folder/LEGGIMI.txt" \
             "$folder/sysop.txt" "$folder/sysop.it.txt" || fail "Markdown left in the plain texts"

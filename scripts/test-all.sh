@@ -3,7 +3,8 @@
 # x86-64, and once more without GoogleTest; Windows x86-64 and i686 (MinGW-w64, tests under
 # Wine); Linux arm64 and armhf for the Raspberry Pi (Debian's cross compilers, tests under
 # qemu-user). Each build runs its in-process suite and the process tests of each deliverable;
-# then the packages' checks and the hardening.
+# then the packages' checks, that the packages come out the same from a second build, and the
+# hardening.
 #
 # Each phase prints its name, a short summary and its elapsed time; its whole output goes to
 # build/logs/PHASE.log. A failing test shows its output; a failing step shows the end of its log.
@@ -12,7 +13,7 @@
 #   no PHASE: all of them, in this order:
 #     install, build-linux, build-nogtest, build-windows, build-windows32, build-arm64,
 #     build-armhf, test-linux, test-nogtest, test-windows, test-windows32, test-arm64,
-#     test-armhf, packages, hardening
+#     test-armhf, packages, reproducible, hardening
 #   a build's name (linux, nogtest, windows, windows32, arm64, armhf) stands for its build and
 #   its tests
 # Environment: NUMO_JOBS (parallel jobs; default: the processor count), NUMO_FUZZ_SECONDS (60).
@@ -132,6 +133,7 @@ phase_install() {
         g++-arm-linux-gnueabihf \
         qemu-user-static \
         chromium \
+        logrotate \
         python3
     grep -h '^installing:' "$log" | indent || echo "   all present"
     end
@@ -198,6 +200,68 @@ phase_packages() {
     end
 }
 
+# The Linux .deb and the Windows ZIP built once more in a second folder of the build tree from
+# the same sources give the same files byte for byte, and hold no path of either build folder.
+phase_reproducible() {
+    begin reproducible "Reproducible packages: a second build of the .deb and the ZIP"
+    local build first second generator dir name other
+    for build in linux windows32; do
+        first=$root/build/$build
+        second=$root/build/reproducible/$build
+        if [ ! -f "$first/CPackConfig.cmake" ]; then
+            echo "   -- $first is not built: run the phase build-$build first"
+            return 1
+        fi
+        local options=()
+        [ -z "${toolchain[$build]}" ] || options=(-DCMAKE_TOOLCHAIN_FILE="$root/cmake/${toolchain[$build]}")
+        quietly cmake -S "$root" -B "$second" -DCMAKE_BUILD_TYPE=Release -DNUMO_BUILD_TESTS=OFF \
+            "${options[@]}"
+        quietly cmake --build "$second" -j"$jobs"
+        case $build in
+            linux) generator=DEB ;;
+            *) generator=ZIP ;;
+        esac
+        for dir in "$first" "$second"; do
+            rm -f "$dir"/numo_*.deb "$dir"/numo-*-windows-*.zip
+            (cd "$dir" && quietly cpack -G "$generator")
+        done
+        local made=()
+        shopt -s nullglob
+        made=("$first"/numo_*.deb "$first"/numo-*-windows-*.zip)
+        shopt -u nullglob
+        [ ${#made[@]} = 1 ] || { echo "   -- cpack made ${#made[@]} packages in $first"; return 1; }
+        name=${made[0]##*/}
+        other=$second/$name
+        [ -f "$other" ] || { echo "   -- $second made no $name"; return 1; }
+        if ! cmp -s "$first/$name" "$other"; then
+            echo "   -- $name differs between $first and $second; the first bytes that differ:"
+            cmp -l "$first/$name" "$other" | head -n 10 | indent
+            case $name in
+                *.deb) diff <(dpkg-deb -I "$first/$name"; dpkg-deb -c "$first/$name") \
+                            <(dpkg-deb -I "$other"; dpkg-deb -c "$other") | head -n 20 | indent ;;
+                *.zip) diff <(zipinfo "$first/$name") <(zipinfo "$other") | head -n 20 | indent ;;
+            esac
+            return 1
+        fi
+        # No file of the package names the sources' or a build's folder (a path kept by the
+        # compiler or a tool).
+        local unpacked=$second/unpacked
+        rm -rf "$unpacked" && mkdir -p "$unpacked"
+        case $name in
+            *.deb) dpkg-deb -x "$other" "$unpacked" ;;
+            *) (cd "$unpacked" && unzip -q "$other") ;;
+        esac
+        if grep -rlaF -e "$root" "$unpacked" > "$second/paths"; then
+            echo "   -- files of $name name $root:"
+            sed "s#^$unpacked/##" "$second/paths" | head -n 5 | indent
+            return 1
+        fi
+        rm -rf "$unpacked"
+        echo "   $name: the same from build/$build and build/reproducible/$build"
+    done
+    end
+}
+
 phase_hardening() {
     begin hardening "Hardening: static analysis, sanitizers, fuzzing"
     shown "$root/scripts/hardening.sh" "${NUMO_FUZZ_SECONDS:-60}"
@@ -209,7 +273,7 @@ phase_hardening() {
 all=(install)
 for build in "${builds[@]}"; do all+=("build-$build"); done
 for build in "${builds[@]}"; do all+=("test-$build"); done
-all+=(packages hardening)
+all+=(packages reproducible hardening)
 
 [ $# -gt 0 ] || set -- "${all[@]}"
 chosen=()

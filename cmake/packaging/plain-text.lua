@@ -3,8 +3,8 @@
 --
 -- A table wider than that gets column widths, which make pandoc wrap its cells: each column at
 -- least as wide as its longest word, the rest of the width shared out by how much text each
--- column holds. A picture is named by its file, which the ZIP holds beside the text; the title
--- and the chapters are underlined.
+-- column holds. A picture is named by its file, which the ZIP holds beside the text, in the
+-- text's language; so is a file a link leads to. The title and the chapters are underlined.
 
 local width = tonumber(PANDOC_WRITER_OPTIONS.columns) or 100
 
@@ -133,13 +133,41 @@ local function fitTable(tbl)
     return tbl
 end
 
+-- The text's language (metadata "lang", it or en), for the words the filter writes itself.
+local language = "en"
+local pictureWord = {en = "picture", it = "immagine"}
+
+local function readLanguage(meta)
+    if meta.lang and pandoc.utils.stringify(meta.lang) == "it" then
+        language = "it"
+    end
+end
+
 local function namePicture(image)
     local name = image.src
     local caption = pandoc.utils.stringify(image.caption)
+    local word = pictureWord[language]
     if caption ~= "" then
-        return pandoc.Str("[picture " .. name .. ": " .. caption .. "]")
+        return pandoc.Str("[" .. word .. " " .. name .. ": " .. caption .. "]")
     end
-    return pandoc.Str("[picture " .. name .. "]")
+    return pandoc.Str("[" .. word .. " " .. name .. "]")
+end
+
+-- A link to a file beside the text shows that file's name, which plain text would drop when the
+-- link's own text says something else; a link to a place in the same text, or to an address,
+-- shows its text.
+local function nameLinkedFile(link)
+    local target = link.target
+    if target:find("^#") or target:find("^%a[%w+.-]*:") then
+        return nil
+    end
+    local text = pandoc.utils.stringify(link.content)
+    if text == target then
+        return link.content
+    end
+    local inlines = link.content
+    inlines:insert(pandoc.Str(" (" .. target .. ")"))
+    return inlines
 end
 
 -- The title and the chapters underlined, as plain text marks them (pandoc writes every heading
@@ -155,6 +183,7 @@ end
 
 -- Code spans first, so that the tables are measured as they will be written.
 return {
-    {Code = breakableCode},
+    {Meta = readLanguage},
+    {Code = breakableCode, Link = nameLinkedFile},
     {Table = fitTable, Image = namePicture, Header = underline},
 }
