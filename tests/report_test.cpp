@@ -692,28 +692,52 @@ TEST(ReportPage, WordsThatAreNoCommandStandApartFromTheCommands) {
                                   "20/12/2026  08:19:00 QQ1XYZ comando: HELP  ",
                                   "20/12/2026  08:20:00 QQ1XYZ comando: HELP  ",
                                   "20/12/2026  08:21:00 QQ2ABC comando: <b>  "}));
-    const ReportRun run = runReportOn(platform, {"--lang", "en", "--to", "24/12/2026"});
-    ASSERT_EQ(run.exitCode, 0) << run.messages;
-    std::string tables;
-    const std::size_t section = run.page.find("<h2>NUMO commands</h2>");
-    ASSERT_NE(section, std::string::npos);
-    const std::size_t sectionEnd = run.page.find("<h2>", section + 1);
-    for (std::size_t at = run.page.find("<div class=\"box list\">", section); at < sectionEnd;
-         at = run.page.find("<div class=\"box list\">", at + 1)) {
-        tables += run.page.substr(at, run.page.find("</div>", at) + 7 - at);
+    const auto tablesOf = [](const std::string& page, const std::string& heading) {
+        std::string tables;
+        const std::size_t section = page.find("<h2>" + heading + "</h2>");
+        if (section == std::string::npos) return tables;
+        const std::size_t sectionEnd = page.find("<h2>", section + 1);
+        for (std::size_t at = page.find("<div class=\"box list\">", section); at < sectionEnd;
+             at = page.find("<div class=\"box list\">", at + 1)) {
+            tables += page.substr(at, page.find("</div>", at) + 7 - at);
+        }
+        return tables;
+    };
+    const struct {
+        const char* language;
+        const char* heading;
+        const char* tables;
+    } cases[] = {
+        {"en", "NUMO commands",
+         "<div class=\"box list\"><table><thead><tr><th>command</th><th class=\"n\">uses</th>"
+         "<th class=\"n\">call signs</th></tr></thead><tbody>\n"
+         "<tr><td>VER</td><td class=\"n\">3</td><td class=\"n\">2</td></tr>\n"
+         "<tr><td>REG call</td><td class=\"n\">1</td><td class=\"n\">1</td></tr>\n"
+         "<tr><td><em>not a command</em></td><td class=\"n\">3</td><td></td></tr>\n"
+         "</tbody></table></div>\n"
+         "<div class=\"box list\"><table><thead><tr><th>word</th><th class=\"n\">uses</th>"
+         "<th class=\"n\">call signs</th></tr></thead><tbody>\n"
+         "<tr><td>HELP</td><td class=\"n\">2</td><td class=\"n\">1</td></tr>\n"
+         "<tr><td>&lt;b&gt;</td><td class=\"n\">1</td><td class=\"n\">1</td></tr>\n"
+         "</tbody></table></div>\n"},
+        {"it", "Comandi di NUMO",
+         "<div class=\"box list\"><table><thead><tr><th>comando</th><th class=\"n\">usi</th>"
+         "<th class=\"n\">nominativi</th></tr></thead><tbody>\n"
+         "<tr><td>VER</td><td class=\"n\">3</td><td class=\"n\">2</td></tr>\n"
+         "<tr><td>REG nominativo</td><td class=\"n\">1</td><td class=\"n\">1</td></tr>\n"
+         "<tr><td><em>parole sconosciute</em></td><td class=\"n\">3</td><td></td></tr>\n"
+         "</tbody></table></div>\n"
+         "<div class=\"box list\"><table><thead><tr><th>parola</th><th class=\"n\">usi</th>"
+         "<th class=\"n\">nominativi</th></tr></thead><tbody>\n"
+         "<tr><td>HELP</td><td class=\"n\">2</td><td class=\"n\">1</td></tr>\n"
+         "<tr><td>&lt;b&gt;</td><td class=\"n\">1</td><td class=\"n\">1</td></tr>\n"
+         "</tbody></table></div>\n"},
+    };
+    for (const auto& c : cases) {
+        const ReportRun run = runReportOn(platform, {"--lang", c.language, "--to", "24/12/2026"});
+        ASSERT_EQ(run.exitCode, 0) << run.messages;
+        EXPECT_EQ(tablesOf(run.page, c.heading), c.tables) << c.language;
     }
-    EXPECT_EQ(tables,
-              "<div class=\"box list\"><table><thead><tr><th>command</th><th class=\"n\">uses</th>"
-              "<th class=\"n\">call signs</th></tr></thead><tbody>\n"
-              "<tr><td>VER</td><td class=\"n\">3</td><td class=\"n\">2</td></tr>\n"
-              "<tr><td>REG call</td><td class=\"n\">1</td><td class=\"n\">1</td></tr>\n"
-              "<tr><td><em>not a command</em></td><td class=\"n\">3</td><td></td></tr>\n"
-              "</tbody></table></div>\n"
-              "<div class=\"box list\"><table><thead><tr><th>command</th><th class=\"n\">uses</th>"
-              "<th class=\"n\">call signs</th></tr></thead><tbody>\n"
-              "<tr><td>HELP</td><td class=\"n\">2</td><td class=\"n\">1</td></tr>\n"
-              "<tr><td>&lt;b&gt;</td><td class=\"n\">1</td><td class=\"n\">1</td></tr>\n"
-              "</tbody></table></div>\n");
 }
 
 TEST(ReportPage, AStationWhereNumoNeverRanHasNoActivitySections) {
@@ -750,21 +774,21 @@ TEST(ReportPage, AToweringDayIsDrawnToTheTopOfACappedScale) {
         platform.writeFile("SYSTEM\\TSTHWIN.LOG", crlfLines(log));
         const ReportRun run = runReportOn(platform, {"--lang", language, "--to", "30/11/2026"});
         ASSERT_EQ(run.exitCode, 0) << run.messages;
-        // The 15th of November is the 76th day of the 90: its bar at 14 + 75 * 5 + 1 = 390, its
-        // figure centred at 391.
+        // The 15th of November is the 75th day of the 90: its slot from 74/90 of the plot, its bar
+        // from a tenth of the slot on, its figure at the slot's middle.
         const std::string bar =
-            "<rect class=\"bar\" x=\"390\" y=\"34\" width=\"3\" height=\"150\">"
-            "<title>15/11: " +
+            "<rect class=\"bar\" x=\"82.33%\" y=\"50\" width=\"0.89%\" height=\"150\">"
+            "<title>15/11/2026: " +
             figure +
             "</title></rect>\n"
-            "<text x=\"391\" y=\"30\" text-anchor=\"middle\">" +
+            "<text x=\"82.78%\" y=\"46\" text-anchor=\"middle\">" +
             figure + "</text>\n";
         EXPECT_NE(run.page.find(bar), std::string::npos) << run.page.substr(0, 6000);
         EXPECT_NE(run.page.find("<p class=\"note\">" + noteText + "</p>\n"), std::string::npos)
             << noteText;
         // The other days' bars stand on the scale of 4: a day of 3 is 112 pixels high.
-        EXPECT_NE(run.page.find("<rect class=\"bar\" x=\"320\" y=\"72\" width=\"3\" height=\"112\">"
-                                "<title>01/11: 3</title>"),
+        EXPECT_NE(run.page.find("<rect class=\"bar\" x=\"66.78%\" y=\"88\" width=\"0.89%\" "
+                                "height=\"112\"><title>01/11/2026: 3</title>"),
                   std::string::npos);
     }
 }
@@ -784,10 +808,557 @@ TEST(ReportPage, SkippedLinesAreNamedByTheirNumbers) {
         "<td>2 (first lines: 9, 11)</td></tr>\n"
         "<tr><td>PG\\NUMO.LOG</td><td>without a valid date</td><td>2 (first lines: 1, "
         "2)</td></tr>\n"
-        "<tr><td>PG\\NUMO.LOG</td><td>without a command</td><td>1 (first lines: 3)</td></tr>\n"
+        "<tr><td>PG\\NUMO.LOG</td><td>without a command</td><td>1 (first line: 3)</td></tr>\n"
         "</tbody></table></div>\n</body>\n</html>\n";
     ASSERT_GE(run.page.size(), expected.size());
     EXPECT_EQ(run.page.substr(run.page.size() - expected.size()), expected);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Whole sections of a page
+
+// A host log of `lines` lines, all of one caller, and the page made of it up to `lastDay`.
+std::string pageOf(const Lines& hostLog, const std::string& language, const std::string& lastDay,
+                   const Lines* activityLog = nullptr) {
+    TestPlatform platform;
+    platform.writeFile("SYSTEM\\TSTHWIN.LOG", crlfLines(hostLog));
+    if (activityLog != nullptr) platform.writeFile("PG\\NUMO.LOG", crlfLines(*activityLog));
+    const ReportRun run = runReportOn(platform, {"--lang", language, "--to", lastDay});
+    EXPECT_EQ(run.exitCode, 0) << run.messages;
+    return run.page;
+}
+
+// The section under the heading, up to the next one; "" when the page has none.
+std::string sectionOf(const std::string& page, const std::string& heading) {
+    const std::size_t at = page.find("<h2>" + heading + "</h2>\n");
+    if (at == std::string::npos) return "";
+    std::size_t end = page.find("<h2>", at + 1);
+    if (end == std::string::npos) end = page.find("</body>", at);
+    return page.substr(at, end - at);
+}
+
+// The first chart of a section, whole.
+std::string chartOf(const std::string& section) {
+    const std::size_t at = section.find("<div class=\"chart");
+    if (at == std::string::npos) return "";
+    const std::string end = "</svg></div>\n";
+    return section.substr(at, section.find(end, at) + end.size() - at);
+}
+
+Lines repeated(const std::string& line, int times) {
+    return Lines(static_cast<std::size_t>(times), line);
+}
+
+// One connection, one caller, one day, one run, one line not counted: each figure of one with
+// the singular of its word, in the summary, the period, the files read and the lines not counted.
+TEST(ReportPage, AFigureOfOneTakesTheSingular) {
+    const Lines hostLog = {hostLine("QQ1XYZ", "20/12/2026", "08:15"), "short"};
+    const Lines activityLog = {"FILE LOG - NUMO v.1.6.1w - Febbraio", "",
+                               "20/12/2026  08:15:00 QQ1XYZ comando: VER  "};
+    const struct {
+        const char* language;
+        std::vector<std::string> headings;
+        const char* sections;
+    } cases[] = {
+        {"it",
+         {"Periodo", "File letti", "Righe non contate"},
+         "<div class=\"summary\">\n"
+         "<h2>In breve</h2>\n"
+         "<ul>\n"
+         "<li>Connessioni: 1</li>\n"
+         "<li>Nominativi diversi: 1</li>\n"
+         "<li>Giorno pi\xC3\xB9"
+         " attivo degli ultimi 90 giorni: 20/12/2026 (1)</li>\n"
+         "<li>Ora pi\xC3\xB9"
+         " attiva: 08:00-08:59 (1)</li>\n"
+         "<li>Esecuzioni di NUMO: 1</li>\n"
+         "<li>Il nominativo pi\xC3\xB9"
+         " attivo: 100,0% delle connessioni</li>\n"
+         "</ul>\n"
+         "</div>\n"
+         "<h2>Periodo</h2>\n"
+         "<p>dal 20/12/2026 al 20/12/2026 (1 giorno)</p>\n"
+         "<p>Periodo scelto: al 24/12/2026</p>\n"
+         "<h2>File letti</h2>\n"
+         "<div class=\"box files\"><table><thead><tr><th></th><th class=\"n\">righe lette</th><th "
+         "class=\"n\">contate</th><th class=\"n\">fuori dal periodo</th><th class=\"n\">righe non "
+         "contate</th></tr></thead><tbody>\n"
+         "<tr><td>SYSTEM\\TSTHWIN.LOG</td><td class=\"n\">2</td><td class=\"n\">1 "
+         "connessione</td><td class=\"n\">0</td><td class=\"n\">1</td></tr>\n"
+         "<tr><td>PG\\NUMO.LOG</td><td class=\"n\">3</td><td class=\"n\">1 esecuzione</td><td "
+         "class=\"n\">0</td><td class=\"n\">0</td></tr>\n"
+         "</tbody></table></div>\n"
+         "<h2>Righe non contate</h2>\n"
+         "<div class=\"box\"><table><tbody>\n"
+         "<tr><td>SYSTEM\\TSTHWIN.LOG</td><td>troppo corte per la data</td><td>1 (prima riga: "
+         "2)</td></tr>\n"
+         "</tbody></table></div>\n"},
+        {"en",
+         {"Period", "Files read", "Lines not counted"},
+         "<div class=\"summary\">\n"
+         "<h2>Summary</h2>\n"
+         "<ul>\n"
+         "<li>Connections: 1</li>\n"
+         "<li>Distinct call signs: 1</li>\n"
+         "<li>Busiest day of the last 90 days: 20/12/2026 (1)</li>\n"
+         "<li>Busiest hour: 08:00-08:59 (1)</li>\n"
+         "<li>NUMO runs: 1</li>\n"
+         "<li>The busiest call sign: 100.0% of the connections</li>\n"
+         "</ul>\n"
+         "</div>\n"
+         "<h2>Period</h2>\n"
+         "<p>from 20/12/2026 to 20/12/2026 (1 day)</p>\n"
+         "<p>Chosen period: to 24/12/2026</p>\n"
+         "<h2>Files read</h2>\n"
+         "<div class=\"box files\"><table><thead><tr><th></th><th class=\"n\">lines read</th><th "
+         "class=\"n\">counted</th><th class=\"n\">outside the period</th><th class=\"n\">lines not "
+         "counted</th></tr></thead><tbody>\n"
+         "<tr><td>SYSTEM\\TSTHWIN.LOG</td><td class=\"n\">2</td><td class=\"n\">1 "
+         "connection</td><td class=\"n\">0</td><td class=\"n\">1</td></tr>\n"
+         "<tr><td>PG\\NUMO.LOG</td><td class=\"n\">3</td><td class=\"n\">1 run</td><td "
+         "class=\"n\">0</td><td class=\"n\">0</td></tr>\n"
+         "</tbody></table></div>\n"
+         "<h2>Lines not counted</h2>\n"
+         "<div class=\"box\"><table><tbody>\n"
+         "<tr><td>SYSTEM\\TSTHWIN.LOG</td><td>too short for the date</td><td>1 (first line: "
+         "2)</td></tr>\n"
+         "</tbody></table></div>\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string page = pageOf(hostLog, c.language, "24/12/2026", &activityLog);
+        const std::size_t summary = page.find("<div class=\"summary\">");
+        ASSERT_NE(summary, std::string::npos);
+        std::string sections = page.substr(summary, page.find("</div>\n", summary) + 7 - summary);
+        for (const std::string& heading : c.headings) sections += sectionOf(page, heading);
+        EXPECT_EQ(sections, c.sections) << c.language;
+    }
+}
+
+// A station of a single connection: the weekday chart has its bar, not "no data".
+TEST(ReportPage, ASingleConnectionHasItsWeekdayBar) {
+    const struct {
+        const char* language;
+        const char* heading;
+        const char* chart;
+    } cases[] = {
+        {"it", "Giorni della settimana",
+         "<div class=\"chart rows\"><svg xmlns=\"http://www.w3.org/2000/svg\" role=\"img\" "
+         "width=\"100%\" height=\"168\" style=\"padding:0 19px 0 73px\">\n"
+         "<text class=\"caption\" x=\"-69\" y=\"14\" text-anchor=\"start\">connessioni per giorno "
+         "della settimana</text>\n"
+         "<line x1=\"0%\" y1=\"22\" x2=\"0%\" y2=\"148\" stroke=\"#888\"/><text x=\"0%\" y=\"162\" "
+         "text-anchor=\"middle\">0</text>\n"
+         "<line x1=\"100%\" y1=\"22\" x2=\"100%\" y2=\"148\" stroke=\"#ddd\"/><text x=\"100%\" "
+         "y=\"162\" text-anchor=\"middle\">1</text>\n"
+         "<text x=\"0%\" dx=\"-6\" y=\"35\" text-anchor=\"end\">luned\xC3\xAC"
+         "</text><text x=\"0%\" dx=\"5\" y=\"35\" text-anchor=\"start\">0</text>\n"
+         "<text x=\"0%\" dx=\"-6\" y=\"53\" text-anchor=\"end\">marted\xC3\xAC"
+         "</text><text x=\"0%\" dx=\"5\" y=\"53\" text-anchor=\"start\">0</text>\n"
+         "<text x=\"0%\" dx=\"-6\" y=\"71\" text-anchor=\"end\">mercoled\xC3\xAC"
+         "</text><text x=\"0%\" dx=\"5\" y=\"71\" text-anchor=\"start\">0</text>\n"
+         "<text x=\"0%\" dx=\"-6\" y=\"89\" text-anchor=\"end\">gioved\xC3\xAC"
+         "</text><text x=\"0%\" dx=\"5\" y=\"89\" text-anchor=\"start\">0</text>\n"
+         "<text x=\"0%\" dx=\"-6\" y=\"107\" text-anchor=\"end\">venerd\xC3\xAC"
+         "</text><text x=\"0%\" dx=\"5\" y=\"107\" text-anchor=\"start\">0</text>\n"
+         "<text x=\"0%\" dx=\"-6\" y=\"125\" text-anchor=\"end\">sabato</text><text x=\"0%\" "
+         "dx=\"5\" y=\"125\" text-anchor=\"start\">0</text>\n"
+         "<text x=\"0%\" dx=\"-6\" y=\"143\" text-anchor=\"end\">domenica</text><rect "
+         "class=\"bar\" x=\"0%\" y=\"133\" width=\"100%\" height=\"13\"><title>domenica: "
+         "1</title></rect><text x=\"100%\" dx=\"5\" y=\"143\" text-anchor=\"start\">1</text>\n"
+         "</svg></div>\n"},
+        {"en", "Days of the week",
+         "<div class=\"chart rows\"><svg xmlns=\"http://www.w3.org/2000/svg\" role=\"img\" "
+         "width=\"100%\" height=\"168\" style=\"padding:0 19px 0 73px\">\n"
+         "<text class=\"caption\" x=\"-69\" y=\"14\" text-anchor=\"start\">connections per day of "
+         "the week</text>\n"
+         "<line x1=\"0%\" y1=\"22\" x2=\"0%\" y2=\"148\" stroke=\"#888\"/><text x=\"0%\" y=\"162\" "
+         "text-anchor=\"middle\">0</text>\n"
+         "<line x1=\"100%\" y1=\"22\" x2=\"100%\" y2=\"148\" stroke=\"#ddd\"/><text x=\"100%\" "
+         "y=\"162\" text-anchor=\"middle\">1</text>\n"
+         "<text x=\"0%\" dx=\"-6\" y=\"35\" text-anchor=\"end\">Monday</text><text x=\"0%\" "
+         "dx=\"5\" y=\"35\" text-anchor=\"start\">0</text>\n"
+         "<text x=\"0%\" dx=\"-6\" y=\"53\" text-anchor=\"end\">Tuesday</text><text x=\"0%\" "
+         "dx=\"5\" y=\"53\" text-anchor=\"start\">0</text>\n"
+         "<text x=\"0%\" dx=\"-6\" y=\"71\" text-anchor=\"end\">Wednesday</text><text x=\"0%\" "
+         "dx=\"5\" y=\"71\" text-anchor=\"start\">0</text>\n"
+         "<text x=\"0%\" dx=\"-6\" y=\"89\" text-anchor=\"end\">Thursday</text><text x=\"0%\" "
+         "dx=\"5\" y=\"89\" text-anchor=\"start\">0</text>\n"
+         "<text x=\"0%\" dx=\"-6\" y=\"107\" text-anchor=\"end\">Friday</text><text x=\"0%\" "
+         "dx=\"5\" y=\"107\" text-anchor=\"start\">0</text>\n"
+         "<text x=\"0%\" dx=\"-6\" y=\"125\" text-anchor=\"end\">Saturday</text><text x=\"0%\" "
+         "dx=\"5\" y=\"125\" text-anchor=\"start\">0</text>\n"
+         "<text x=\"0%\" dx=\"-6\" y=\"143\" text-anchor=\"end\">Sunday</text><rect class=\"bar\" "
+         "x=\"0%\" y=\"133\" width=\"100%\" height=\"13\"><title>Sunday: 1</title></rect><text "
+         "x=\"100%\" dx=\"5\" y=\"143\" text-anchor=\"start\">1</text>\n"
+         "</svg></div>\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string page =
+            pageOf({hostLine("QQ1XYZ", "20/12/2026", "08:15")}, c.language, "24/12/2026");
+        EXPECT_EQ(chartOf(sectionOf(page, c.heading)), c.chart) << c.language;
+    }
+}
+
+// Twenty-one callers of one connection each: the twenty first in byte order are listed, in the
+// chart and the table; the note counts all of them.
+TEST(ReportPage, OnlyTheTwentyBusiestCallersAreListed) {
+    Lines hostLog;
+    for (int i = 1; i <= 21; ++i) {
+        hostLog.push_back(
+            hostLine((i < 10 ? "QQ0" : "QQ") + std::to_string(i), "20/12/2026", "08:15"));
+    }
+    const std::string page = pageOf(hostLog, "en", "24/12/2026");
+    EXPECT_EQ(sectionOf(page, "The 20 call signs with the most connections"),
+              "<h2>The 20 call signs with the most connections</h2>\n"
+              "<div class=\"pair\">\n"
+              "<div class=\"chart rows\"><svg xmlns=\"http://www.w3.org/2000/svg\" role=\"img\" "
+              "width=\"100%\" height=\"402\" style=\"padding:0 19px 0 38px\">\n"
+              "<text class=\"caption\" x=\"-34\" y=\"14\" text-anchor=\"start\">connections per "
+              "call sign</text>\n"
+              "<line x1=\"0%\" y1=\"22\" x2=\"0%\" y2=\"382\" stroke=\"#888\"/><text x=\"0%\" "
+              "y=\"396\" text-anchor=\"middle\">0</text>\n"
+              "<line x1=\"100%\" y1=\"22\" x2=\"100%\" y2=\"382\" stroke=\"#ddd\"/><text "
+              "x=\"100%\" y=\"396\" text-anchor=\"middle\">1</text>\n"
+              "<text x=\"0%\" dx=\"-6\" y=\"35\" text-anchor=\"end\">QQ01</text><rect "
+              "class=\"bar\" x=\"0%\" y=\"25\" width=\"100%\" height=\"13\"><title>QQ01: "
+              "1</title></rect><text x=\"100%\" dx=\"5\" y=\"35\" text-anchor=\"start\">1</text>\n"
+              "<text x=\"0%\" dx=\"-6\" y=\"53\" text-anchor=\"end\">QQ02</text><rect "
+              "class=\"bar\" x=\"0%\" y=\"43\" width=\"100%\" height=\"13\"><title>QQ02: "
+              "1</title></rect><text x=\"100%\" dx=\"5\" y=\"53\" text-anchor=\"start\">1</text>\n"
+              "<text x=\"0%\" dx=\"-6\" y=\"71\" text-anchor=\"end\">QQ03</text><rect "
+              "class=\"bar\" x=\"0%\" y=\"61\" width=\"100%\" height=\"13\"><title>QQ03: "
+              "1</title></rect><text x=\"100%\" dx=\"5\" y=\"71\" text-anchor=\"start\">1</text>\n"
+              "<text x=\"0%\" dx=\"-6\" y=\"89\" text-anchor=\"end\">QQ04</text><rect "
+              "class=\"bar\" x=\"0%\" y=\"79\" width=\"100%\" height=\"13\"><title>QQ04: "
+              "1</title></rect><text x=\"100%\" dx=\"5\" y=\"89\" text-anchor=\"start\">1</text>\n"
+              "<text x=\"0%\" dx=\"-6\" y=\"107\" text-anchor=\"end\">QQ05</text><rect "
+              "class=\"bar\" x=\"0%\" y=\"97\" width=\"100%\" height=\"13\"><title>QQ05: "
+              "1</title></rect><text x=\"100%\" dx=\"5\" y=\"107\" text-anchor=\"start\">1</text>\n"
+              "<text x=\"0%\" dx=\"-6\" y=\"125\" text-anchor=\"end\">QQ06</text><rect "
+              "class=\"bar\" x=\"0%\" y=\"115\" width=\"100%\" height=\"13\"><title>QQ06: "
+              "1</title></rect><text x=\"100%\" dx=\"5\" y=\"125\" text-anchor=\"start\">1</text>\n"
+              "<text x=\"0%\" dx=\"-6\" y=\"143\" text-anchor=\"end\">QQ07</text><rect "
+              "class=\"bar\" x=\"0%\" y=\"133\" width=\"100%\" height=\"13\"><title>QQ07: "
+              "1</title></rect><text x=\"100%\" dx=\"5\" y=\"143\" text-anchor=\"start\">1</text>\n"
+              "<text x=\"0%\" dx=\"-6\" y=\"161\" text-anchor=\"end\">QQ08</text><rect "
+              "class=\"bar\" x=\"0%\" y=\"151\" width=\"100%\" height=\"13\"><title>QQ08: "
+              "1</title></rect><text x=\"100%\" dx=\"5\" y=\"161\" text-anchor=\"start\">1</text>\n"
+              "<text x=\"0%\" dx=\"-6\" y=\"179\" text-anchor=\"end\">QQ09</text><rect "
+              "class=\"bar\" x=\"0%\" y=\"169\" width=\"100%\" height=\"13\"><title>QQ09: "
+              "1</title></rect><text x=\"100%\" dx=\"5\" y=\"179\" text-anchor=\"start\">1</text>\n"
+              "<text x=\"0%\" dx=\"-6\" y=\"197\" text-anchor=\"end\">QQ10</text><rect "
+              "class=\"bar\" x=\"0%\" y=\"187\" width=\"100%\" height=\"13\"><title>QQ10: "
+              "1</title></rect><text x=\"100%\" dx=\"5\" y=\"197\" text-anchor=\"start\">1</text>\n"
+              "<text x=\"0%\" dx=\"-6\" y=\"215\" text-anchor=\"end\">QQ11</text><rect "
+              "class=\"bar\" x=\"0%\" y=\"205\" width=\"100%\" height=\"13\"><title>QQ11: "
+              "1</title></rect><text x=\"100%\" dx=\"5\" y=\"215\" text-anchor=\"start\">1</text>\n"
+              "<text x=\"0%\" dx=\"-6\" y=\"233\" text-anchor=\"end\">QQ12</text><rect "
+              "class=\"bar\" x=\"0%\" y=\"223\" width=\"100%\" height=\"13\"><title>QQ12: "
+              "1</title></rect><text x=\"100%\" dx=\"5\" y=\"233\" text-anchor=\"start\">1</text>\n"
+              "<text x=\"0%\" dx=\"-6\" y=\"251\" text-anchor=\"end\">QQ13</text><rect "
+              "class=\"bar\" x=\"0%\" y=\"241\" width=\"100%\" height=\"13\"><title>QQ13: "
+              "1</title></rect><text x=\"100%\" dx=\"5\" y=\"251\" text-anchor=\"start\">1</text>\n"
+              "<text x=\"0%\" dx=\"-6\" y=\"269\" text-anchor=\"end\">QQ14</text><rect "
+              "class=\"bar\" x=\"0%\" y=\"259\" width=\"100%\" height=\"13\"><title>QQ14: "
+              "1</title></rect><text x=\"100%\" dx=\"5\" y=\"269\" text-anchor=\"start\">1</text>\n"
+              "<text x=\"0%\" dx=\"-6\" y=\"287\" text-anchor=\"end\">QQ15</text><rect "
+              "class=\"bar\" x=\"0%\" y=\"277\" width=\"100%\" height=\"13\"><title>QQ15: "
+              "1</title></rect><text x=\"100%\" dx=\"5\" y=\"287\" text-anchor=\"start\">1</text>\n"
+              "<text x=\"0%\" dx=\"-6\" y=\"305\" text-anchor=\"end\">QQ16</text><rect "
+              "class=\"bar\" x=\"0%\" y=\"295\" width=\"100%\" height=\"13\"><title>QQ16: "
+              "1</title></rect><text x=\"100%\" dx=\"5\" y=\"305\" text-anchor=\"start\">1</text>\n"
+              "<text x=\"0%\" dx=\"-6\" y=\"323\" text-anchor=\"end\">QQ17</text><rect "
+              "class=\"bar\" x=\"0%\" y=\"313\" width=\"100%\" height=\"13\"><title>QQ17: "
+              "1</title></rect><text x=\"100%\" dx=\"5\" y=\"323\" text-anchor=\"start\">1</text>\n"
+              "<text x=\"0%\" dx=\"-6\" y=\"341\" text-anchor=\"end\">QQ18</text><rect "
+              "class=\"bar\" x=\"0%\" y=\"331\" width=\"100%\" height=\"13\"><title>QQ18: "
+              "1</title></rect><text x=\"100%\" dx=\"5\" y=\"341\" text-anchor=\"start\">1</text>\n"
+              "<text x=\"0%\" dx=\"-6\" y=\"359\" text-anchor=\"end\">QQ19</text><rect "
+              "class=\"bar\" x=\"0%\" y=\"349\" width=\"100%\" height=\"13\"><title>QQ19: "
+              "1</title></rect><text x=\"100%\" dx=\"5\" y=\"359\" text-anchor=\"start\">1</text>\n"
+              "<text x=\"0%\" dx=\"-6\" y=\"377\" text-anchor=\"end\">QQ20</text><rect "
+              "class=\"bar\" x=\"0%\" y=\"367\" width=\"100%\" height=\"13\"><title>QQ20: "
+              "1</title></rect><text x=\"100%\" dx=\"5\" y=\"377\" text-anchor=\"start\">1</text>\n"
+              "</svg></div>\n"
+              "<div class=\"box list\"><table><thead><tr><th>call sign</th><th "
+              "class=\"n\">connections</th></tr></thead><tbody>\n"
+              "<tr><td>QQ01</td><td class=\"n\">1</td></tr>\n"
+              "<tr><td>QQ02</td><td class=\"n\">1</td></tr>\n"
+              "<tr><td>QQ03</td><td class=\"n\">1</td></tr>\n"
+              "<tr><td>QQ04</td><td class=\"n\">1</td></tr>\n"
+              "<tr><td>QQ05</td><td class=\"n\">1</td></tr>\n"
+              "<tr><td>QQ06</td><td class=\"n\">1</td></tr>\n"
+              "<tr><td>QQ07</td><td class=\"n\">1</td></tr>\n"
+              "<tr><td>QQ08</td><td class=\"n\">1</td></tr>\n"
+              "<tr><td>QQ09</td><td class=\"n\">1</td></tr>\n"
+              "<tr><td>QQ10</td><td class=\"n\">1</td></tr>\n"
+              "<tr><td>QQ11</td><td class=\"n\">1</td></tr>\n"
+              "<tr><td>QQ12</td><td class=\"n\">1</td></tr>\n"
+              "<tr><td>QQ13</td><td class=\"n\">1</td></tr>\n"
+              "<tr><td>QQ14</td><td class=\"n\">1</td></tr>\n"
+              "<tr><td>QQ15</td><td class=\"n\">1</td></tr>\n"
+              "<tr><td>QQ16</td><td class=\"n\">1</td></tr>\n"
+              "<tr><td>QQ17</td><td class=\"n\">1</td></tr>\n"
+              "<tr><td>QQ18</td><td class=\"n\">1</td></tr>\n"
+              "<tr><td>QQ19</td><td class=\"n\">1</td></tr>\n"
+              "<tr><td>QQ20</td><td class=\"n\">1</td></tr>\n"
+              "</tbody></table></div>\n"
+              "</div>\n"
+              "<p class=\"note\">Distinct call signs: 21</p>\n");
+}
+
+// A largest count of 625 gives a scale of round steps of 200 up to 800.
+TEST(ReportPage, TheScaleRisesInRoundSteps) {
+    const std::string page =
+        pageOf(repeated(hostLine("QQ1XYZ", "20/12/2026", "10:15"), 625), "en", "24/12/2026");
+    EXPECT_EQ(
+        chartOf(sectionOf(page, "Hours of the day")),
+        "<div class=\"chart\" style=\"max-width:1001px\"><svg xmlns=\"http://www.w3.org/2000/svg\" "
+        "role=\"img\" width=\"100%\" height=\"203\" style=\"padding:0 10px 0 29px\">\n"
+        "<text class=\"caption\" x=\"-25\" y=\"14\" text-anchor=\"start\">connections per "
+        "hour</text>\n"
+        "<line x1=\"0%\" y1=\"178\" x2=\"100%\" y2=\"178\" stroke=\"#888\"/><text x=\"0%\" "
+        "dx=\"-5\" y=\"182\" text-anchor=\"end\">0</text>\n"
+        "<line x1=\"0%\" y1=\"141\" x2=\"100%\" y2=\"141\" stroke=\"#ddd\"/><text x=\"0%\" "
+        "dx=\"-5\" y=\"145\" text-anchor=\"end\">200</text>\n"
+        "<line x1=\"0%\" y1=\"103\" x2=\"100%\" y2=\"103\" stroke=\"#ddd\"/><text x=\"0%\" "
+        "dx=\"-5\" y=\"107\" text-anchor=\"end\">400</text>\n"
+        "<line x1=\"0%\" y1=\"66\" x2=\"100%\" y2=\"66\" stroke=\"#ddd\"/><text x=\"0%\" dx=\"-5\" "
+        "y=\"70\" text-anchor=\"end\">600</text>\n"
+        "<line x1=\"0%\" y1=\"28\" x2=\"100%\" y2=\"28\" stroke=\"#ddd\"/><text x=\"0%\" dx=\"-5\" "
+        "y=\"32\" text-anchor=\"end\">800</text>\n"
+        "<text x=\"2.08%\" y=\"196\" text-anchor=\"middle\">00</text>\n"
+        "<text x=\"14.58%\" y=\"196\" text-anchor=\"middle\">03</text>\n"
+        "<text x=\"27.08%\" y=\"196\" text-anchor=\"middle\">06</text>\n"
+        "<text x=\"39.58%\" y=\"196\" text-anchor=\"middle\">09</text>\n"
+        "<rect class=\"bar\" x=\"42.08%\" y=\"61\" width=\"3.33%\" height=\"117\"><title>10: "
+        "625</title></rect>\n"
+        "<text x=\"52.08%\" y=\"196\" text-anchor=\"middle\">12</text>\n"
+        "<text x=\"64.58%\" y=\"196\" text-anchor=\"middle\">15</text>\n"
+        "<text x=\"77.08%\" y=\"196\" text-anchor=\"middle\">18</text>\n"
+        "<text x=\"89.58%\" y=\"196\" text-anchor=\"middle\">21</text>\n"
+        "</svg></div>\n");
+}
+
+// Twenty days with data, one of 1,000 among days of 2: the 95th percentile is the next highest
+// day, and the daily scale stops above it. With nineteen days the percentile is the highest day
+// itself, and the scale runs to it.
+TEST(ReportPage, TheDailyScaleStopsAboveThe95thPercentileFromTwentyDays) {
+    const struct {
+        int days;
+        const char* chartAndNotes;
+    } cases[] = {
+        {20,
+         "<div class=\"chart\" style=\"max-width:3640px\"><svg "
+         "xmlns=\"http://www.w3.org/2000/svg\" role=\"img\" width=\"100%\" height=\"238\" "
+         "style=\"padding:0 19px 0 19px\">\n"
+         "<text class=\"caption\" x=\"-15\" y=\"14\" text-anchor=\"start\">connections per "
+         "day</text>\n"
+         "<line x1=\"0%\" y1=\"200\" x2=\"100%\" y2=\"200\" stroke=\"#888\"/><text x=\"0%\" "
+         "dx=\"-5\" y=\"204\" text-anchor=\"end\">0</text>\n"
+         "<line x1=\"0%\" y1=\"125\" x2=\"100%\" y2=\"125\" stroke=\"#ddd\"/><text x=\"0%\" "
+         "dx=\"-5\" y=\"129\" text-anchor=\"end\">1</text>\n"
+         "<line x1=\"0%\" y1=\"50\" x2=\"100%\" y2=\"50\" stroke=\"#ddd\"/><text x=\"0%\" "
+         "dx=\"-5\" y=\"54\" text-anchor=\"end\">2</text>\n"
+         "<text x=\"0.56%\" y=\"218\" text-anchor=\"middle\">02/09</text>\n"
+         "<text x=\"0.56%\" y=\"231\" text-anchor=\"middle\">2026</text>\n"
+         "<text x=\"17.22%\" y=\"218\" text-anchor=\"middle\">17/09</text>\n"
+         "<text x=\"33.89%\" y=\"218\" text-anchor=\"middle\">02/10</text>\n"
+         "<text x=\"50.56%\" y=\"218\" text-anchor=\"middle\">17/10</text>\n"
+         "<rect class=\"bar\" x=\"66.78%\" y=\"50\" width=\"0.89%\" "
+         "height=\"150\"><title>01/11/2026: 2</title></rect>\n"
+         "<text x=\"67.22%\" y=\"218\" text-anchor=\"middle\">01/11</text>\n"
+         "<rect class=\"bar\" x=\"67.89%\" y=\"50\" width=\"0.89%\" "
+         "height=\"150\"><title>02/11/2026: 2</title></rect>\n"
+         "<rect class=\"bar\" x=\"69%\" y=\"50\" width=\"0.89%\" height=\"150\"><title>03/11/2026: "
+         "2</title></rect>\n"
+         "<rect class=\"bar\" x=\"70.11%\" y=\"50\" width=\"0.89%\" "
+         "height=\"150\"><title>04/11/2026: 2</title></rect>\n"
+         "<rect class=\"bar\" x=\"71.22%\" y=\"50\" width=\"0.89%\" "
+         "height=\"150\"><title>05/11/2026: 2</title></rect>\n"
+         "<rect class=\"bar\" x=\"72.33%\" y=\"50\" width=\"0.89%\" "
+         "height=\"150\"><title>06/11/2026: 2</title></rect>\n"
+         "<rect class=\"bar\" x=\"73.44%\" y=\"50\" width=\"0.89%\" "
+         "height=\"150\"><title>07/11/2026: 2</title></rect>\n"
+         "<rect class=\"bar\" x=\"74.56%\" y=\"50\" width=\"0.89%\" "
+         "height=\"150\"><title>08/11/2026: 2</title></rect>\n"
+         "<rect class=\"bar\" x=\"75.67%\" y=\"50\" width=\"0.89%\" "
+         "height=\"150\"><title>09/11/2026: 2</title></rect>\n"
+         "<rect class=\"bar\" x=\"76.78%\" y=\"50\" width=\"0.89%\" "
+         "height=\"150\"><title>10/11/2026: 1,000</title></rect>\n"
+         "<text x=\"77.22%\" y=\"46\" text-anchor=\"middle\">1,000</text>\n"
+         "<rect class=\"bar\" x=\"77.89%\" y=\"50\" width=\"0.89%\" "
+         "height=\"150\"><title>11/11/2026: 2</title></rect>\n"
+         "<rect class=\"bar\" x=\"79%\" y=\"50\" width=\"0.89%\" height=\"150\"><title>12/11/2026: "
+         "2</title></rect>\n"
+         "<rect class=\"bar\" x=\"80.11%\" y=\"50\" width=\"0.89%\" "
+         "height=\"150\"><title>13/11/2026: 2</title></rect>\n"
+         "<rect class=\"bar\" x=\"81.22%\" y=\"50\" width=\"0.89%\" "
+         "height=\"150\"><title>14/11/2026: 2</title></rect>\n"
+         "<rect class=\"bar\" x=\"82.33%\" y=\"50\" width=\"0.89%\" "
+         "height=\"150\"><title>15/11/2026: 2</title></rect>\n"
+         "<rect class=\"bar\" x=\"83.44%\" y=\"50\" width=\"0.89%\" "
+         "height=\"150\"><title>16/11/2026: 2</title></rect>\n"
+         "<text x=\"83.89%\" y=\"218\" text-anchor=\"middle\">16/11</text>\n"
+         "<rect class=\"bar\" x=\"84.56%\" y=\"50\" width=\"0.89%\" "
+         "height=\"150\"><title>17/11/2026: 2</title></rect>\n"
+         "<rect class=\"bar\" x=\"85.67%\" y=\"50\" width=\"0.89%\" "
+         "height=\"150\"><title>18/11/2026: 2</title></rect>\n"
+         "<rect class=\"bar\" x=\"86.78%\" y=\"50\" width=\"0.89%\" "
+         "height=\"150\"><title>19/11/2026: 2</title></rect>\n"
+         "<rect class=\"bar\" x=\"87.89%\" y=\"50\" width=\"0.89%\" "
+         "height=\"150\"><title>20/11/2026: 2</title></rect>\n"
+         "</svg></div>\n"
+         "<p class=\"note\">The scale stops at 2, a round value above the 95th percentile of the "
+         "days with data: the days above it are drawn to the top, their figure written above "
+         "them.</p>\n"
+         "<p class=\"note\">The table lists the days with at least one connection.</p>\n"},
+        {19,
+         "<div class=\"chart\" style=\"max-width:3664px\"><svg "
+         "xmlns=\"http://www.w3.org/2000/svg\" role=\"img\" width=\"100%\" height=\"216\" "
+         "style=\"padding:0 19px 0 43px\">\n"
+         "<text class=\"caption\" x=\"-39\" y=\"14\" text-anchor=\"start\">connections per "
+         "day</text>\n"
+         "<line x1=\"0%\" y1=\"178\" x2=\"100%\" y2=\"178\" stroke=\"#888\"/><text x=\"0%\" "
+         "dx=\"-5\" y=\"182\" text-anchor=\"end\">0</text>\n"
+         "<line x1=\"0%\" y1=\"148\" x2=\"100%\" y2=\"148\" stroke=\"#ddd\"/><text x=\"0%\" "
+         "dx=\"-5\" y=\"152\" text-anchor=\"end\">200</text>\n"
+         "<line x1=\"0%\" y1=\"118\" x2=\"100%\" y2=\"118\" stroke=\"#ddd\"/><text x=\"0%\" "
+         "dx=\"-5\" y=\"122\" text-anchor=\"end\">400</text>\n"
+         "<line x1=\"0%\" y1=\"88\" x2=\"100%\" y2=\"88\" stroke=\"#ddd\"/><text x=\"0%\" "
+         "dx=\"-5\" y=\"92\" text-anchor=\"end\">600</text>\n"
+         "<line x1=\"0%\" y1=\"58\" x2=\"100%\" y2=\"58\" stroke=\"#ddd\"/><text x=\"0%\" "
+         "dx=\"-5\" y=\"62\" text-anchor=\"end\">800</text>\n"
+         "<line x1=\"0%\" y1=\"28\" x2=\"100%\" y2=\"28\" stroke=\"#ddd\"/><text x=\"0%\" "
+         "dx=\"-5\" y=\"32\" text-anchor=\"end\">1,000</text>\n"
+         "<text x=\"0.56%\" y=\"196\" text-anchor=\"middle\">02/09</text>\n"
+         "<text x=\"0.56%\" y=\"209\" text-anchor=\"middle\">2026</text>\n"
+         "<text x=\"17.22%\" y=\"196\" text-anchor=\"middle\">17/09</text>\n"
+         "<text x=\"33.89%\" y=\"196\" text-anchor=\"middle\">02/10</text>\n"
+         "<text x=\"50.56%\" y=\"196\" text-anchor=\"middle\">17/10</text>\n"
+         "<rect class=\"bar\" x=\"66.78%\" y=\"177\" width=\"0.89%\" "
+         "height=\"1\"><title>01/11/2026: 2</title></rect>\n"
+         "<text x=\"67.22%\" y=\"196\" text-anchor=\"middle\">01/11</text>\n"
+         "<rect class=\"bar\" x=\"67.89%\" y=\"177\" width=\"0.89%\" "
+         "height=\"1\"><title>02/11/2026: 2</title></rect>\n"
+         "<rect class=\"bar\" x=\"69%\" y=\"177\" width=\"0.89%\" height=\"1\"><title>03/11/2026: "
+         "2</title></rect>\n"
+         "<rect class=\"bar\" x=\"70.11%\" y=\"177\" width=\"0.89%\" "
+         "height=\"1\"><title>04/11/2026: 2</title></rect>\n"
+         "<rect class=\"bar\" x=\"71.22%\" y=\"177\" width=\"0.89%\" "
+         "height=\"1\"><title>05/11/2026: 2</title></rect>\n"
+         "<rect class=\"bar\" x=\"72.33%\" y=\"177\" width=\"0.89%\" "
+         "height=\"1\"><title>06/11/2026: 2</title></rect>\n"
+         "<rect class=\"bar\" x=\"73.44%\" y=\"177\" width=\"0.89%\" "
+         "height=\"1\"><title>07/11/2026: 2</title></rect>\n"
+         "<rect class=\"bar\" x=\"74.56%\" y=\"177\" width=\"0.89%\" "
+         "height=\"1\"><title>08/11/2026: 2</title></rect>\n"
+         "<rect class=\"bar\" x=\"75.67%\" y=\"177\" width=\"0.89%\" "
+         "height=\"1\"><title>09/11/2026: 2</title></rect>\n"
+         "<rect class=\"bar\" x=\"76.78%\" y=\"28\" width=\"0.89%\" "
+         "height=\"150\"><title>10/11/2026: 1,000</title></rect>\n"
+         "<rect class=\"bar\" x=\"77.89%\" y=\"177\" width=\"0.89%\" "
+         "height=\"1\"><title>11/11/2026: 2</title></rect>\n"
+         "<rect class=\"bar\" x=\"79%\" y=\"177\" width=\"0.89%\" height=\"1\"><title>12/11/2026: "
+         "2</title></rect>\n"
+         "<rect class=\"bar\" x=\"80.11%\" y=\"177\" width=\"0.89%\" "
+         "height=\"1\"><title>13/11/2026: 2</title></rect>\n"
+         "<rect class=\"bar\" x=\"81.22%\" y=\"177\" width=\"0.89%\" "
+         "height=\"1\"><title>14/11/2026: 2</title></rect>\n"
+         "<rect class=\"bar\" x=\"82.33%\" y=\"177\" width=\"0.89%\" "
+         "height=\"1\"><title>15/11/2026: 2</title></rect>\n"
+         "<rect class=\"bar\" x=\"83.44%\" y=\"177\" width=\"0.89%\" "
+         "height=\"1\"><title>16/11/2026: 2</title></rect>\n"
+         "<text x=\"83.89%\" y=\"196\" text-anchor=\"middle\">16/11</text>\n"
+         "<rect class=\"bar\" x=\"84.56%\" y=\"177\" width=\"0.89%\" "
+         "height=\"1\"><title>17/11/2026: 2</title></rect>\n"
+         "<rect class=\"bar\" x=\"85.67%\" y=\"177\" width=\"0.89%\" "
+         "height=\"1\"><title>18/11/2026: 2</title></rect>\n"
+         "<rect class=\"bar\" x=\"86.78%\" y=\"177\" width=\"0.89%\" "
+         "height=\"1\"><title>19/11/2026: 2</title></rect>\n"
+         "</svg></div>\n"
+         "<p class=\"note\">The table lists the days with at least one connection.</p>\n"},
+    };
+    for (const auto& c : cases) {
+        Lines hostLog;
+        for (int day = 1; day <= c.days; ++day) {
+            const std::string date = (day < 10 ? "0" : "") + std::to_string(day) + "/11/2026";
+            const Lines lines = repeated(hostLine("QQ1XYZ", date, "10:00"), day == 10 ? 1000 : 2);
+            hostLog.insert(hostLog.end(), lines.begin(), lines.end());
+        }
+        const std::string section = sectionOf(pageOf(hostLog, "en", "30/11/2026"),
+                                              "Connections per day, last 90 days up to 30/11/2026");
+        std::string notes;
+        for (std::size_t at = section.find("<p class=\"note\">"); at != std::string::npos;
+             at = section.find("<p class=\"note\">", at + 1)) {
+            notes += section.substr(at, section.find('\n', at) + 1 - at);
+        }
+        EXPECT_EQ(chartOf(section) + notes, c.chartAndNotes) << c.days << " days";
+    }
+}
+
+// A day of 1 beside a day of 1,000 keeps a bar of one pixel.
+TEST(ReportPage, ADayOfOneBesideThousandsKeepsAPixel) {
+    Lines hostLog = repeated(hostLine("QQ1XYZ", "20/11/2026", "10:00"), 1000);
+    hostLog.push_back(hostLine("QQ2ABC", "21/11/2026", "10:00"));
+    const std::string page = pageOf(hostLog, "en", "30/11/2026");
+    EXPECT_EQ(
+        chartOf(sectionOf(page, "Connections per day, last 90 days up to 30/11/2026")),
+        "<div class=\"chart\" style=\"max-width:3664px\"><svg xmlns=\"http://www.w3.org/2000/svg\" "
+        "role=\"img\" width=\"100%\" height=\"216\" style=\"padding:0 19px 0 43px\">\n"
+        "<text class=\"caption\" x=\"-39\" y=\"14\" text-anchor=\"start\">connections per "
+        "day</text>\n"
+        "<line x1=\"0%\" y1=\"178\" x2=\"100%\" y2=\"178\" stroke=\"#888\"/><text x=\"0%\" "
+        "dx=\"-5\" y=\"182\" text-anchor=\"end\">0</text>\n"
+        "<line x1=\"0%\" y1=\"148\" x2=\"100%\" y2=\"148\" stroke=\"#ddd\"/><text x=\"0%\" "
+        "dx=\"-5\" y=\"152\" text-anchor=\"end\">200</text>\n"
+        "<line x1=\"0%\" y1=\"118\" x2=\"100%\" y2=\"118\" stroke=\"#ddd\"/><text x=\"0%\" "
+        "dx=\"-5\" y=\"122\" text-anchor=\"end\">400</text>\n"
+        "<line x1=\"0%\" y1=\"88\" x2=\"100%\" y2=\"88\" stroke=\"#ddd\"/><text x=\"0%\" dx=\"-5\" "
+        "y=\"92\" text-anchor=\"end\">600</text>\n"
+        "<line x1=\"0%\" y1=\"58\" x2=\"100%\" y2=\"58\" stroke=\"#ddd\"/><text x=\"0%\" dx=\"-5\" "
+        "y=\"62\" text-anchor=\"end\">800</text>\n"
+        "<line x1=\"0%\" y1=\"28\" x2=\"100%\" y2=\"28\" stroke=\"#ddd\"/><text x=\"0%\" dx=\"-5\" "
+        "y=\"32\" text-anchor=\"end\">1,000</text>\n"
+        "<text x=\"0.56%\" y=\"196\" text-anchor=\"middle\">02/09</text>\n"
+        "<text x=\"0.56%\" y=\"209\" text-anchor=\"middle\">2026</text>\n"
+        "<text x=\"17.22%\" y=\"196\" text-anchor=\"middle\">17/09</text>\n"
+        "<text x=\"33.89%\" y=\"196\" text-anchor=\"middle\">02/10</text>\n"
+        "<text x=\"50.56%\" y=\"196\" text-anchor=\"middle\">17/10</text>\n"
+        "<text x=\"67.22%\" y=\"196\" text-anchor=\"middle\">01/11</text>\n"
+        "<text x=\"83.89%\" y=\"196\" text-anchor=\"middle\">16/11</text>\n"
+        "<rect class=\"bar\" x=\"87.89%\" y=\"28\" width=\"0.89%\" "
+        "height=\"150\"><title>20/11/2026: 1,000</title></rect>\n"
+        "<rect class=\"bar\" x=\"89%\" y=\"177\" width=\"0.89%\" height=\"1\"><title>21/11/2026: "
+        "1</title></rect>\n"
+        "</svg></div>\n");
+}
+
+// The daily chart's first tick has its year under it, and so has the first tick of a new year.
+TEST(ReportPage, TheDailyTicksShowTheYearWhereItChanges) {
+    const std::string page =
+        pageOf({hostLine("QQ1XYZ", "01/01/2027", "10:00")}, "en", "15/01/2027");
+    EXPECT_EQ(
+        chartOf(sectionOf(page, "Connections per day, last 90 days up to 15/01/2027")),
+        "<div class=\"chart\" style=\"max-width:3640px\"><svg xmlns=\"http://www.w3.org/2000/svg\" "
+        "role=\"img\" width=\"100%\" height=\"216\" style=\"padding:0 19px 0 19px\">\n"
+        "<text class=\"caption\" x=\"-15\" y=\"14\" text-anchor=\"start\">connections per "
+        "day</text>\n"
+        "<line x1=\"0%\" y1=\"178\" x2=\"100%\" y2=\"178\" stroke=\"#888\"/><text x=\"0%\" "
+        "dx=\"-5\" y=\"182\" text-anchor=\"end\">0</text>\n"
+        "<line x1=\"0%\" y1=\"28\" x2=\"100%\" y2=\"28\" stroke=\"#ddd\"/><text x=\"0%\" dx=\"-5\" "
+        "y=\"32\" text-anchor=\"end\">1</text>\n"
+        "<text x=\"0.56%\" y=\"196\" text-anchor=\"middle\">18/10</text>\n"
+        "<text x=\"0.56%\" y=\"209\" text-anchor=\"middle\">2026</text>\n"
+        "<text x=\"17.22%\" y=\"196\" text-anchor=\"middle\">02/11</text>\n"
+        "<text x=\"33.89%\" y=\"196\" text-anchor=\"middle\">17/11</text>\n"
+        "<text x=\"50.56%\" y=\"196\" text-anchor=\"middle\">02/12</text>\n"
+        "<text x=\"67.22%\" y=\"196\" text-anchor=\"middle\">17/12</text>\n"
+        "<rect class=\"bar\" x=\"83.44%\" y=\"28\" width=\"0.89%\" "
+        "height=\"150\"><title>01/01/2027: 1</title></rect>\n"
+        "<text x=\"83.89%\" y=\"196\" text-anchor=\"middle\">01/01</text>\n"
+        "<text x=\"83.89%\" y=\"209\" text-anchor=\"middle\">2027</text>\n"
+        "</svg></div>\n");
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -12,6 +12,14 @@
 namespace numo::report {
 namespace {
 
+// A word that follows a count: its singular for one, its plural for any other figure.
+struct Noun {
+    const char* one;
+    const char* many;
+
+    const char* of(std::int64_t count) const { return count == 1 ? one : many; }
+};
+
 // The program's texts, Italian and English side by side, in CP437 like every text of NUMO.
 struct ReportTexts {
     Markup languageCode;
@@ -19,13 +27,13 @@ struct ReportTexts {
     const char* periodHeading;
     const char* from;
     const char* to;
-    const char* days;
+    Noun days;
     const char* noConnections;
     const char* chosenPeriod;
     const char* wholeLog;
     const char* fileHeading;
     const char* linesRead;
-    const char* connections;
+    Noun connections;  // the plural heads a column
     const char* outsidePeriod;
     const char* notCounted;
     const char* counted;
@@ -47,13 +55,13 @@ struct ReportTexts {
     const char* callersPerCommandMinimum;
     const char* runsHeading;
     const char* onlyDaysWithRuns;
-    const char* runs;
+    Noun runs;
     const char* noActivityLog;
     const char* skippedHeading;
     const char* tooShort;
     const char* withoutDate;
     const char* withoutCommand;
-    const char* firstLines;
+    Noun firstLines;
     const char* noneSkipped;
     const char* day;
     const char* month;
@@ -61,7 +69,8 @@ struct ReportTexts {
     const char* weekday;
     const char* call;
     const char* command;
-    const char* uses;
+    const char* word;
+    Noun uses;
     const char* callers;
     const char* noData;
     const char* weekdayNames[7];  // Sunday first
@@ -75,10 +84,20 @@ struct ReportTexts {
     const char* busiestHour;
     const char* summaryRuns;
     const char* topShare[2];  // before and after the number of call signs
+    const char* topShareOne;  // the same for one call sign
     const char* ofConnections;
     const char* cappedScale[2];  // before and after the axis's top
     const char* notACommand;
     const char* notCommandsHeading;
+    const char* regCall;  // the command key of REG with a call sign
+    // What each chart's scale counts, written above it.
+    const char* perDayAxis;
+    const char* runsPerDayAxis;
+    const char* perMonthAxis;
+    const char* perHourAxis;
+    const char* perWeekdayAxis;
+    const char* perCallerAxis;
+    const char* perCommandAxis;
     char thousandsSeparator;
     char decimalSeparator;
 };
@@ -90,13 +109,13 @@ constexpr ReportTexts reportTexts[2] = {
         "Periodo",
         "dal",
         "al",
-        "giorni",
+        {"giorno", "giorni"},
         "Nessuna connessione nel periodo.",
         "Periodo scelto:",
         "tutto il log",
         "File letti",
         "righe lette",
-        "connessioni",
+        {"connessione", "connessioni"},
         "fuori dal periodo",
         "righe non contate",
         "contate",
@@ -126,13 +145,13 @@ constexpr ReportTexts reportTexts[2] = {
         "ha potuto essere contata a parte.",
         "Esecuzioni di NUMO al giorno, ultimi 90 giorni fino al ",
         "La tabella elenca i giorni con almeno un'esecuzione.",
-        "esecuzioni",
+        {"esecuzione", "esecuzioni"},
         "PG\\NUMO.LOG non trovato: NUMO non " CP437_E_GRAVE " ancora stato eseguito.",
         "Righe non contate",
         "troppo corte per la data",
         "senza una data valida",
         "senza comando",
-        "prime righe:",
+        {"prima riga:", "prime righe:"},
         "Tutte le righe sono state contate.",
         "giorno",
         "mese",
@@ -140,7 +159,8 @@ constexpr ReportTexts reportTexts[2] = {
         "giorno",
         "nominativo",
         "comando",
-        "usi",
+        "parola",
+        {"uso", "usi"},
         "nominativi",
         "nessun dato",
         {"domenica", "luned" CP437_I_GRAVE, "marted" CP437_I_GRAVE, "mercoled" CP437_I_GRAVE,
@@ -153,7 +173,7 @@ constexpr ReportTexts reportTexts[2] = {
         "Nominativi diversi:",
         "Giorno pi"
         "\x97"
-        " attivo degli ultimi 90:",
+        " attivo degli ultimi 90 giorni:",
         "Ora pi"
         "\x97"
         " attiva:",
@@ -162,6 +182,9 @@ constexpr ReportTexts reportTexts[2] = {
          "nominativi pi"
          "\x97"
          " attivi:"},
+        "Il nominativo pi"
+        "\x97"
+        " attivo:",
         "delle connessioni",
         {"La scala si ferma a",
          ", un valore tondo sopra il 95"
@@ -169,8 +192,16 @@ constexpr ReportTexts reportTexts[2] = {
          " percentile dei giorni con "
          "dati: i giorni oltre sono disegnati fino in cima, con il loro "
          "numero scritto sopra."},
-        "non un comando",
+        "parole sconosciute",
         "Parole che non sono comandi di NUMO",
+        "REG nominativo",
+        "connessioni al giorno",
+        "esecuzioni al giorno",
+        "connessioni al mese",
+        "connessioni per ora",
+        "connessioni per giorno della settimana",
+        "connessioni per nominativo",
+        "usi per comando",
         '.',
         ',',
     },
@@ -180,13 +211,13 @@ constexpr ReportTexts reportTexts[2] = {
         "Period",
         "from",
         "to",
-        "days",
+        {"day", "days"},
         "No connections in the period.",
         "Chosen period:",
         "the whole log",
         "Files read",
         "lines read",
-        "connections",
+        {"connection", "connections"},
         "outside the period",
         "lines not counted",
         "counted",
@@ -210,13 +241,13 @@ constexpr ReportTexts reportTexts[2] = {
         "could be counted apart.",
         "NUMO runs per day, last 90 days up to ",
         "The table lists the days with at least one run.",
-        "runs",
+        {"run", "runs"},
         "PG\\NUMO.LOG not found: NUMO has not run yet.",
         "Lines not counted",
         "too short for the date",
         "without a valid date",
         "without a command",
-        "first lines:",
+        {"first line:", "first lines:"},
         "Every line was counted.",
         "day",
         "month",
@@ -224,7 +255,8 @@ constexpr ReportTexts reportTexts[2] = {
         "day",
         "call sign",
         "command",
-        "uses",
+        "word",
+        {"use", "uses"},
         "call signs",
         "no data",
         {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"},
@@ -234,10 +266,11 @@ constexpr ReportTexts reportTexts[2] = {
         "Summary",
         "Connections:",
         "Distinct call signs:",
-        "Busiest day of the last 90:",
+        "Busiest day of the last 90 days:",
         "Busiest hour:",
         "NUMO runs:",
         {"The", "busiest call signs:"},
+        "The busiest call sign:",
         "of the connections",
         {"The scale stops at",
          ", a round value above the 95th percentile of the days with "
@@ -245,6 +278,14 @@ constexpr ReportTexts reportTexts[2] = {
          "written above them."},
         "not a command",
         "Words that are no NUMO command",
+        "REG call",
+        "connections per day",
+        "runs per day",
+        "connections per month",
+        "connections per hour",
+        "connections per day of the week",
+        "connections per call sign",
+        "uses per command",
         ',',
         '.',
     },
@@ -255,23 +296,33 @@ constexpr std::size_t topCommands = 40;
 constexpr std::size_t topShared = 5;  // the callers whose share the summary gives
 constexpr std::size_t monthsCharted = 240;
 
-// The page's look: a narrow column of sections, each a chart and its table side by side.
+// The page's look: sections of a chart and its table side by side where the width allows,
+// the chart growing to the width left; on a phone the table goes under the chart. A chart's
+// labels lie in its padding (ChartFrame); row charts outline their bars, so that a bar of one
+// beside bars of thousands is still seen.
 constexpr Markup styleSheet =
-    "body{font-family:sans-serif;margin:1.5em;color:#222;background:#fff;max-width:72em}"
-    "@media (max-width:40em){body{margin:.6em}}"
+    "body{font-family:sans-serif;margin:1.5em;color:#222;background:#fff;max-width:100em}"
+    "@media (max-width:40em){body{margin:.6em}th,td{padding:.15em .3em}"
+    ".files table{display:grid;grid-template-columns:repeat(4,auto)}"
+    ".files thead,.files tbody,.files tr{display:contents}"
+    ".files th,.files td{border:0;border-bottom:1px solid #ccc}"
+    ".files th:first-child{display:none}.files td:first-child{grid-column:1/-1;font-weight:bold}"
+    ".files td.n{white-space:normal}}"
     "h1{font-size:1.5em;margin-bottom:.2em}h2{font-size:1.15em;margin-top:1.6em;"
     "border-bottom:1px solid #ccc}h3{font-size:1em}"
     ".head p{margin:.2em 0}.made{color:#555;font-size:.9em}"
     ".summary ul{padding-left:1.2em}"
     ".pair{display:flex;flex-wrap:wrap;gap:1.5em;align-items:flex-start}"
+    ".chart{flex:1 1 20em;min-width:0}"
     ".box{max-width:100%;overflow-x:auto}"
     ".list{max-height:24em;overflow-y:auto}"
     "table{border-collapse:collapse;font-size:.9em}"
     "th,td{border:1px solid #ccc;padding:.15em .5em;text-align:left}"
-    "td.n,th.n{text-align:right;white-space:nowrap}"
-    "svg{display:block;background:#fafafa;border:1px solid #ddd}"
+    "th.n,td.n{text-align:right}td.n{white-space:nowrap}"
+    "svg{display:block;box-sizing:border-box;overflow:visible;background:#fafafa;"
+    "border:1px solid #ddd}"
     "svg text{font-size:11px;fill:#333}"
-    "rect.bar{fill:#2f6db5}"
+    "rect.bar{fill:#2f6db5}.rows rect.bar{stroke:#2f6db5;stroke-width:1px}"
     "p.note{font-size:.85em;color:#555}";
 
 // Nothing may load, run or be sent: styles only from the page itself.
@@ -279,8 +330,12 @@ constexpr Markup securityPolicy =
     "default-src 'none'; style-src 'unsafe-inline'; base-uri 'none'; form-action 'none'";
 
 struct Bar {
+    Bar(std::string text, std::int64_t count) : label(std::move(text)), value(count) {}
+
     std::string label;  // CP437
     std::int64_t value = 0;
+    std::string below;  // a second line under a column chart's label, such as a day's year
+    std::string tip;    // the label in the bar's tooltip, when it is not `label`
 };
 
 // A count with the page's thousands separator: 1.234.567 in Italian, 1,234,567 in English.
@@ -322,13 +377,14 @@ std::int64_t largest(const std::vector<Bar>& bars) {
 
 void barTitle(HtmlWriter& page, const Bar& bar, const ReportTexts& texts) {
     page << Markup("<title>");
-    page.text(bar.label + ": " + grouped(bar.value, texts));
+    page.text((bar.tip.empty() ? bar.label : bar.tip) + ": " + grouped(bar.value, texts));
     page << Markup("</title>");
 }
 
-// The charts' text is 11 px: at a fixed size in every chart, as the charts are never scaled (a
-// chart wider than the screen scrolls in its box), so it stays readable on a phone. A label's
-// width is reckoned from its characters, generously, so that no text is cut by its chart.
+// The charts' text is 11 px: at a fixed size in every chart, as the charts are never scaled
+// (they fit their width by the room between their labels), so it stays readable on a phone. A
+// label's width is reckoned from its characters, generously, so that no text is cut by its
+// chart.
 constexpr int charWidth = 7;
 
 int textWidth(std::string_view text) {
@@ -372,39 +428,103 @@ std::optional<Axis> cappedAxis(const std::vector<Bar>& bars, int steps) {
     return axis;
 }
 
-void svgStart(HtmlWriter& page, int width, int height) {
-    page
-        << Markup(
-               "<div class=\"box\"><svg xmlns=\"http://www.w3.org/2000/svg\" role=\"img\" width=\"")
-        << width << Markup("\" height=\"") << height << Markup("\" viewBox=\"0 0 ") << width
-        << Markup(" ") << height << Markup("\">\n");
+// A chart fits the width it is given: its plot is as wide as the box less the room of its
+// labels, which lie in the padding on either side. Across the plot every position is a share
+// of its width; up and down, and for the text, positions are pixels, so that the text keeps its
+// size on a phone as on a wide screen and the newest day is always in view. `maxWidth` keeps a
+// chart of a few bars from stretching them (0: none).
+struct ChartFrame {
+    int left = 0;   // the labels' room before the plot
+    int right = 0;  // and after it
+    int height = 0;
+    int maxWidth = 0;
+    bool rows = false;  // a row chart
+};
+
+void svgStart(HtmlWriter& page, const ChartFrame& frame) {
+    page << (frame.rows ? Markup("<div class=\"chart rows\"") : Markup("<div class=\"chart\""));
+    if (frame.maxWidth > 0)
+        page << Markup(" style=\"max-width:") << frame.maxWidth << Markup("px\"");
+    page << Markup(
+                "><svg xmlns=\"http://www.w3.org/2000/svg\" role=\"img\" width=\"100%\" height=\"")
+         << frame.height << Markup("\" style=\"padding:0 ") << frame.right << Markup("px 0 ")
+         << frame.left << Markup("px\">\n");
 }
 
 void svgEnd(HtmlWriter& page) {
     page << Markup("</svg></div>\n");
 }
 
-void svgText(HtmlWriter& page, int x, int y, Markup anchor, std::string_view text) {
-    page << Markup("<text x=\"") << x << Markup("\" y=\"") << y << Markup("\" text-anchor=\"")
-         << anchor << Markup("\">");
+// A share of the plot's width, `part` of `whole`, in per cent with up to two decimals.
+void share(HtmlWriter& page, std::int64_t part, std::int64_t whole) {
+    const std::int64_t hundredths = whole > 0 ? (part * 10000 + whole / 2) / whole : 0;
+    page << hundredths / 100;
+    if (const std::int64_t fraction = hundredths % 100; fraction != 0) {
+        page << Markup(".");
+        if (fraction % 10 == 0) {
+            page << fraction / 10;
+        } else {
+            page << (fraction < 10 ? Markup("0") : Markup("")) << fraction;
+        }
+    }
+    page << Markup("%");
+}
+
+// Where a text stands across the chart: a share of the plot's width and an offset in pixels.
+struct Across {
+    std::int64_t part = 0;
+    std::int64_t whole = 1;
+    int offset = 0;
+};
+
+void svgText(HtmlWriter& page, Across x, int y, Markup anchor, std::string_view text) {
+    page << Markup("<text x=\"");
+    share(page, x.part, x.whole);
+    page << Markup("\" ");
+    if (x.offset != 0) page << Markup("dx=\"") << x.offset << Markup("\" ");
+    page << Markup("y=\"") << y << Markup("\" text-anchor=\"") << anchor << Markup("\">");
     page.text(text);
     page << Markup("</text>");
 }
 
-void gridLine(HtmlWriter& page, int x1, int y1, int x2, int y2, bool base) {
-    page << Markup("<line x1=\"") << x1 << Markup("\" y1=\"") << y1 << Markup("\" x2=\"") << x2
-         << Markup("\" y2=\"") << y2
+// What the chart counts, at its top left corner.
+void caption(HtmlWriter& page, const ChartFrame& frame, std::string_view text) {
+    page << Markup("<text class=\"caption\" x=\"") << 4 - frame.left
+         << Markup("\" y=\"14\" text-anchor=\"start\">");
+    page.text(text);
+    page << Markup("</text>\n");
+}
+
+void gridLine(HtmlWriter& page, Across x1, int y1, Across x2, int y2, bool base) {
+    page << Markup("<line x1=\"");
+    share(page, x1.part, x1.whole);
+    page << Markup("\" y1=\"") << y1 << Markup("\" x2=\"");
+    share(page, x2.part, x2.whole);
+    page << Markup("\" y2=\"") << y2
          << (base ? Markup("\" stroke=\"#888\"/>") : Markup("\" stroke=\"#ddd\"/>"));
 }
 
-// Bars standing on a common base line, labelled below every `labelEvery`-th bar, with a scale
-// of round ticks and their gridlines. With `capped`, bars above its top reach the top and carry
-// their figure above them.
+void barRect(HtmlWriter& page, Across x, int y, Across width, int height) {
+    page << Markup("<rect class=\"bar\" x=\"");
+    share(page, x.part, x.whole);
+    page << Markup("\" y=\"") << y << Markup("\" width=\"");
+    share(page, width.part, width.whole);
+    page << Markup("\" height=\"") << height << Markup("\">");
+}
+
+// Room above the plot for the caption.
+constexpr int captionSpace = 22;
+
+// Bars standing on a common base line, labelled below every `labelEvery`-th bar (with the
+// second line of its label where it differs from the last one shown: the year of a day on the
+// first tick and where it changes), with a scale of round ticks and their gridlines. With
+// `capped`, bars above its top reach the top and carry their figure above them.
 void columnChart(HtmlWriter& page, const std::vector<Bar>& bars, std::size_t labelEvery,
-                 const ReportTexts& texts, std::optional<Axis> capped = std::nullopt) {
-    constexpr int plotHeight = 150, labelSpace = 22, steps = 5;
+                 std::string_view captionText, const ReportTexts& texts,
+                 std::optional<Axis> capped = std::nullopt) {
+    constexpr int plotHeight = 150, labelSpace = 25, lineSpace = 13, steps = 5;
+    constexpr int widestBar = 40;  // a chart of a few bars stops growing at this width of each
     const int count = static_cast<int>(std::max<std::size_t>(bars.size(), 1));
-    const int step = std::clamp(480 / count, 4, 40);
     const std::int64_t most = largest(bars);
     const Axis axis = capped.value_or(axisFor(most, steps));
     int labelsWidth = textWidth("0");
@@ -412,60 +532,70 @@ void columnChart(HtmlWriter& page, const std::vector<Bar>& bars, std::size_t lab
         labelsWidth = std::max(labelsWidth, textWidth(grouped(tick, texts)));
     }
     int xLabelWidth = 0;
+    bool secondLines = false;
     for (std::size_t i = 0; i < bars.size(); i += labelEvery) {
-        xLabelWidth = std::max(xLabelWidth, textWidth(bars[i].label));
+        xLabelWidth = std::max({xLabelWidth, textWidth(bars[i].label), textWidth(bars[i].below)});
+        secondLines = secondLines || !bars[i].below.empty();
     }
-    std::vector<std::string> figures;  // of the bars above a capped scale
-    int figureWidth = 0;
+    int figureWidth = 0;  // of the bars above a capped scale
     if (capped) {
         for (const Bar& bar : bars) {
             if (bar.value > axis.top)
                 figureWidth = std::max(figureWidth, textWidth(grouped(bar.value, texts)));
         }
     }
-    const int left = std::max(labelsWidth + 8, xLabelWidth / 2 + 2);
-    const int top = capped ? 34 : 10;
-    const int right = std::max({10, xLabelWidth / 2 - step / 2 + 4, figureWidth / 2 + 4});
-    const int width = left + count * step + right;
-    const int height = top + plotHeight + labelSpace;
+    ChartFrame frame;
+    frame.left = std::max({labelsWidth + 8, xLabelWidth / 2 + 2, figureWidth / 2 + 2});
+    frame.right = std::max({10, xLabelWidth / 2 + 2, figureWidth / 2 + 2});
+    const int top = captionSpace + (capped ? 28 : 6);
     const int base = top + plotHeight;
-    svgStart(page, width, height);
+    frame.height = base + labelSpace + (secondLines ? lineSpace : 0);
+    frame.maxWidth =
+        std::max(frame.left + frame.right + count * widestBar, textWidth(captionText) + 8) + 2;
+    svgStart(page, frame);
+    caption(page, frame, captionText);
     for (std::int64_t tick = 0; tick <= axis.top; tick += axis.step) {
         const int y = base - static_cast<int>(tick * plotHeight / axis.top);
-        gridLine(page, left, y, left + count * step, y, tick == 0);
-        svgText(page, left - 5, y + 4, "end", grouped(tick, texts));
+        gridLine(page, {0}, y, {1, 1}, y, tick == 0);
+        svgText(page, {0, 1, -5}, y + 4, "end", grouped(tick, texts));
         page << Markup("\n");
     }
     if (most == 0) {
-        svgText(page, left + count * step / 2, top + plotHeight / 2, "middle", texts.noData);
+        svgText(page, {1, 2}, top + plotHeight / 2, "middle", texts.noData);
         page << Markup("\n");
     }
+    // Each bar in a slot of 1/count of the plot, a tenth of it free on either side.
+    const std::int64_t slots = std::int64_t{count} * 10;
     int towering = 0;
+    std::string_view lastBelow;
     for (std::size_t i = 0; i < bars.size(); ++i) {
-        const int x = left + static_cast<int>(i) * step;
+        const std::int64_t at = static_cast<std::int64_t>(i) * 10;
         if (bars[i].value > 0) {
             const bool over = bars[i].value > axis.top;
             const int barHeight =
                 over ? plotHeight
                      : std::max(1, static_cast<int>(bars[i].value * plotHeight / axis.top));
-            page << Markup("<rect class=\"bar\" x=\"") << x + 1 << Markup("\" y=\"")
-                 << base - barHeight << Markup("\" width=\"") << std::max(1, step - 2)
-                 << Markup("\" height=\"") << barHeight << Markup("\">");
+            barRect(page, {at + 1, slots}, base - barHeight, {8, slots}, barHeight);
             barTitle(page, bars[i], texts);
             page << Markup("</rect>\n");
             if (over) {
                 // Two rows of figures, one after the other, so that neighbours do not overlap.
-                const std::string figure = grouped(bars[i].value, texts);
-                const int half = textWidth(figure) / 2;
-                const int centre = std::clamp(x + step / 2, half + 2, width - half - 2);
-                svgText(page, centre, top - 4 - (towering % 2) * 14, "middle", figure);
+                svgText(page, {at + 5, slots}, top - 4 - (towering % 2) * 14, "middle",
+                        grouped(bars[i].value, texts));
                 page << Markup("\n");
                 ++towering;
             }
         }
         if (i % labelEvery == 0) {
-            svgText(page, x + step / 2, base + 15, "middle", bars[i].label);
+            const std::string_view below =
+                bars[i].below == lastBelow ? std::string_view() : std::string_view(bars[i].below);
+            lastBelow = bars[i].below;
+            svgText(page, {at + 5, slots}, base + 18, "middle", bars[i].label);
             page << Markup("\n");
+            if (!below.empty()) {
+                svgText(page, {at + 5, slots}, base + 18 + lineSpace, "middle", below);
+                page << Markup("\n");
+            }
         }
     }
     svgEnd(page);
@@ -475,8 +605,10 @@ void columnChart(HtmlWriter& page, const std::vector<Bar>& bars, std::size_t lab
 constexpr std::size_t rowLabelLimit = 16;
 
 // One bar per row, its label before it and its value after it; a scale of round ticks below.
-void rowChart(HtmlWriter& page, const std::vector<Bar>& bars, const ReportTexts& texts) {
-    constexpr int plotWidth = 240, rowHeight = 18, top = 6, scaleSpace = 20, steps = 4;
+void rowChart(HtmlWriter& page, const std::vector<Bar>& bars, std::string_view captionText,
+              const ReportTexts& texts) {
+    constexpr int rowHeight = 18, scaleSpace = 20, steps = 4;
+    const int top = captionSpace;
     const int rows = static_cast<int>(std::max<std::size_t>(bars.size(), 1));
     const std::int64_t most = largest(bars);
     const Axis axis = axisFor(most, steps);
@@ -490,37 +622,41 @@ void rowChart(HtmlWriter& page, const std::vector<Bar>& bars, const ReportTexts&
         valueWidth = std::max(valueWidth, textWidth(grouped(bar.value, texts)) + 6);
         labels.push_back(std::move(label));
     }
-    const int left = labelWidth + 10;
-    const int width = left + plotWidth + valueWidth + 6;
+    ChartFrame frame;
+    frame.rows = true;
+    frame.left = labelWidth + 10;
+    frame.right = valueWidth + 6;
     const int plotBottom = top + rows * rowHeight;
-    const int height = plotBottom + (most > 0 ? scaleSpace : top);
-    svgStart(page, width, height);
+    frame.height = plotBottom + (most > 0 ? scaleSpace : 6);
+    svgStart(page, frame);
+    caption(page, frame, captionText);
     if (most == 0) {
-        svgText(page, width / 2, top + 12, "middle", texts.noData);
+        svgText(page, {1, 2}, top + 12, "middle", texts.noData);
         page << Markup("\n");
         svgEnd(page);
         return;
     }
     for (std::int64_t tick = 0; tick <= axis.top; tick += axis.step) {
-        const int x = left + static_cast<int>(tick * plotWidth / axis.top);
-        gridLine(page, x, top, x, plotBottom, tick == 0);
-        svgText(page, x, plotBottom + 14, "middle", grouped(tick, texts));
+        gridLine(page, {tick, axis.top}, top, {tick, axis.top}, plotBottom, tick == 0);
+        svgText(page, {tick, axis.top}, plotBottom + 14, "middle", grouped(tick, texts));
         page << Markup("\n");
     }
+    // A bar's length as a share of the scale; a bar of one beside bars of thousands keeps at
+    // least a ten-thousandth of it, and its outline (a pixel, drawn by the style sheet).
     for (std::size_t i = 0; i < bars.size(); ++i) {
         const int y = top + static_cast<int>(i) * rowHeight;
-        const int barWidth =
-            bars[i].value > 0 ? std::max(1, static_cast<int>(bars[i].value * plotWidth / axis.top))
-                              : 0;
-        svgText(page, left - 6, y + 13, "end", labels[i]);
-        if (barWidth > 0) {
-            page << Markup("<rect class=\"bar\" x=\"") << left << Markup("\" y=\"") << y + 3
-                 << Markup("\" width=\"") << barWidth << Markup("\" height=\"") << rowHeight - 5
-                 << Markup("\">");
+        Across barLength{bars[i].value, axis.top};
+        if (bars[i].value > 0 && (bars[i].value * 10000 + axis.top / 2) / axis.top == 0) {
+            barLength = {1, 10000};
+        }
+        svgText(page, {0, 1, -6}, y + 13, "end", labels[i]);
+        if (bars[i].value > 0) {
+            barRect(page, {0}, y + 3, barLength, rowHeight - 5);
             barTitle(page, bars[i], texts);
             page << Markup("</rect>");
         }
-        svgText(page, left + barWidth + 5, y + 13, "start", grouped(bars[i].value, texts));
+        barLength.offset = 5;
+        svgText(page, barLength, y + 13, "start", grouped(bars[i].value, texts));
         page << Markup("\n");
     }
     svgEnd(page);
@@ -538,12 +674,14 @@ Cell numberCell(std::string_view text) {
     return {text, true};
 }
 
-// The boxes a table stands in: a list beside a chart, or a table on its own.
+// The boxes a table stands in: a list beside a chart, a table on its own, or the table of files
+// read, which a phone shows as each file's name above its four figures.
 constexpr Markup listBox = "<div class=\"box list\">";
 constexpr Markup plainBox = "<div class=\"box\">";
+constexpr Markup filesBox = "<div class=\"box files\">";
 
 // A table in its box, with its headings, if any.
-void tableStart(HtmlWriter& page, Markup boxStart, std::initializer_list<Cell> headings = {}) {
+void tableStart(HtmlWriter& page, Markup boxStart, const std::vector<Cell>& headings = {}) {
     page << boxStart << Markup("<table>");
     if (headings.size() > 0) {
         page << Markup("<thead><tr>");
@@ -557,7 +695,7 @@ void tableStart(HtmlWriter& page, Markup boxStart, std::initializer_list<Cell> h
     page << Markup("<tbody>\n");
 }
 
-void tableRow(HtmlWriter& page, std::initializer_list<Cell> cells) {
+void tableRow(HtmlWriter& page, const std::vector<Cell>& cells) {
     page << Markup("<tr>");
     for (const Cell& cell : cells) {
         page << (cell.number ? Markup("<td class=\"n\">") : Markup("<td>"));
@@ -604,19 +742,25 @@ std::vector<Bar> dailyBars(const DailyCounts& perDay) {
     return bars;
 }
 
-// Day labels shortened to dd/mm under the chart.
+// Day labels as dd/mm under the chart, the year under them where the chart shows it, the whole
+// date in the tooltip.
 std::vector<Bar> withShortDayLabels(std::vector<Bar> bars) {
-    for (Bar& bar : bars) bar.label.resize(5);
+    for (Bar& bar : bars) {
+        bar.tip = bar.label;
+        bar.below = bar.label.substr(6);
+        bar.label.resize(5);
+    }
     return bars;
 }
 
 void dailySection(HtmlWriter& page, const char* headingText, const char* tableNote,
-                  const char* valueHeading, const DailyCounts& perDay, const ReportTexts& texts) {
+                  const char* valueHeading, const char* axisText, const DailyCounts& perDay,
+                  const ReportTexts& texts) {
     heading(page, headingText + dateText(perDay.lastDay));
     const std::vector<Bar> bars = dailyBars(perDay);
     const std::optional<Axis> capped = cappedAxis(bars, 5);
     page << Markup("<div class=\"pair\">\n");
-    columnChart(page, withShortDayLabels(bars), 15, texts, capped);
+    columnChart(page, withShortDayLabels(bars), 15, axisText, texts, capped);
     numberTable(page, texts.day, valueHeading, bars, true, texts);
     page << Markup("</div>\n");
     if (capped) {
@@ -650,8 +794,10 @@ void monthlySection(HtmlWriter& page, const HostLogFigures& log, const ReportTex
         charted.push_back({monthLabel(month), log.perMonth.of(month)});
     }
     page << Markup("<div class=\"pair\">\n");
-    columnChart(page, charted, 12, texts);
-    numberTableStart(page, texts.month, texts.connections);
+    // A label every year, or every few years so that six or seven of them fit a phone's width.
+    const std::size_t years = (charted.size() + 71) / 72;
+    columnChart(page, charted, 12 * std::max<std::size_t>(years, 1), texts.perMonthAxis, texts);
+    numberTableStart(page, texts.month, texts.connections.many);
     for (int month = firstMonth; month <= lastMonth; ++month) {
         if (const std::int64_t connections = log.perMonth.of(month); connections > 0) {
             numberRow(page, monthLabel(month), connections, texts);
@@ -671,8 +817,8 @@ void hoursSection(HtmlWriter& page, const HostLogFigures& log, const ReportTexts
         hours.push_back({label, log.perHour[hour]});
     }
     page << Markup("<div class=\"pair\">\n");
-    columnChart(page, hours, 3, texts);
-    numberTable(page, texts.hour, texts.connections, hours, false, texts);
+    columnChart(page, hours, 3, texts.perHourAxis, texts);
+    numberTable(page, texts.hour, texts.connections.many, hours, false, texts);
     page << Markup("</div>\n");
     if (log.withoutHour > 0) note(page, withCount(texts.withoutHour, log.withoutHour, texts));
 }
@@ -684,8 +830,8 @@ void weekdaysSection(HtmlWriter& page, const HostLogFigures& log, const ReportTe
         weekdays.push_back({texts.weekdayNames[i % 7], log.perWeekday[i % 7]});
     }
     page << Markup("<div class=\"pair\">\n");
-    rowChart(page, weekdays, texts);
-    numberTable(page, texts.weekday, texts.connections, weekdays, false, texts);
+    rowChart(page, weekdays, texts.perWeekdayAxis, texts);
+    numberTable(page, texts.weekday, texts.connections.many, weekdays, false, texts);
     page << Markup("</div>\n");
 }
 
@@ -734,13 +880,13 @@ std::string distinctKeys(const char* text, const KeyCounts& counts, const Report
 
 // When keys were counted together: how many were counted apart, and what the others add up to.
 void othersNote(HtmlWriter& page, const KeyCounts& counts, const char* const (&parts)[2],
-                const char* unit, const ReportTexts& texts) {
+                const Noun& unit, const ReportTexts& texts) {
     if (!counts.hasOthers()) return;
     std::string text = withCount(parts[0], static_cast<std::int64_t>(counts.size()), texts);
     text += ' ';
     text += withCount(parts[1], counts.othersCount(), texts);
     text += ' ';
-    text += unit;
+    text += unit.of(counts.othersCount());
     text += '.';
     note(page, text);
 }
@@ -754,8 +900,8 @@ void callersSection(HtmlWriter& page, const HostLogFigures& log, const ReportTex
              caller.count});
     }
     page << Markup("<div class=\"pair\">\n");
-    rowChart(page, callers, texts);
-    numberTable(page, texts.call, texts.connections, callers, false, texts);
+    rowChart(page, callers, texts.perCallerAxis, texts);
+    numberTable(page, texts.call, texts.connections.many, callers, false, texts);
     page << Markup("</div>\n");
     note(page, distinctKeys(texts.distinctCallers, log.perCaller, texts));
     othersNote(page, log.perCaller, texts.countedApart[0], texts.connections, texts);
@@ -768,9 +914,11 @@ struct CommandRow {
     std::int64_t callers;
 };
 
-void commandTable(HtmlWriter& page, const std::vector<CommandRow>& rows, const CommandRow* total,
+void commandTable(HtmlWriter& page, std::string_view keyHeading,
+                  const std::vector<CommandRow>& rows, const CommandRow* total,
                   const ReportTexts& texts) {
-    tableStart(page, listBox, {{texts.command}, numberCell(texts.uses), numberCell(texts.callers)});
+    tableStart(page, listBox,
+               {{keyHeading}, numberCell(texts.uses.many), numberCell(texts.callers)});
     for (const CommandRow& row : rows) {
         tableRow(page, {{row.label},
                         numberCell(grouped(row.value, texts)),
@@ -798,7 +946,9 @@ void commandsSection(HtmlWriter& page, const ActivityLogFigures& log, const Repo
     std::int64_t otherUses = 0;
     for (const RankedKey& word : mostCounted(words, words.size())) {
         if (isCommandKey(word.key)) {
-            commands.push_back({std::string(word.key), word.count, callersOf(word)});
+            commands.push_back(
+                {word.key == regCallKey ? std::string(texts.regCall) : std::string(word.key),
+                 word.count, callersOf(word)});
             continue;
         }
         notCommands.value += word.count;
@@ -817,21 +967,22 @@ void commandsSection(HtmlWriter& page, const ActivityLogFigures& log, const Repo
     for (const CommandRow& row : commands) bars.push_back({row.label, row.value});
     if (notCommands.value > 0) bars.push_back({notCommands.label, notCommands.value});
     page << Markup("<div class=\"pair\">\n");
-    rowChart(page, bars, texts);
-    commandTable(page, commands, notCommands.value > 0 ? &notCommands : nullptr, texts);
+    rowChart(page, bars, texts.perCommandAxis, texts);
+    commandTable(page, texts.command, commands, notCommands.value > 0 ? &notCommands : nullptr,
+                 texts);
     page << Markup("</div>\n");
     if (!unknown.empty()) {
         page << Markup("<h3>");
         page.text(texts.notCommandsHeading);
         page << Markup("</h3>\n");
-        commandTable(page, unknown, nullptr, texts);
+        commandTable(page, texts.word, unknown, nullptr, texts);
     }
     if (others > 0) {
         std::string text = withCount(texts.commandsShown, static_cast<std::int64_t>(others), texts);
         text += ", ";
         text += grouped(otherUses, texts);
         text += ' ';
-        text += texts.uses;
+        text += texts.uses.of(otherUses);
         note(page, text);
     }
     othersNote(page, words, texts.countedApart[1], texts.uses, texts);
@@ -844,7 +995,7 @@ std::string lineNumbers(const SkippedLines& lines, const ReportTexts& texts) {
     std::string text = grouped(lines.count, texts);
     if (lines.firstLineNumbers.empty()) return text;
     text += " (";
-    text += texts.firstLines;
+    text += texts.firstLines.of(static_cast<std::int64_t>(lines.firstLineNumbers.size()));
     for (std::size_t i = 0; i < lines.firstLineNumbers.size(); ++i) {
         text += i == 0 ? " " : ", ";
         text += decimalText(lines.firstLineNumbers[i]);
@@ -878,12 +1029,12 @@ void skippedSection(HtmlWriter& page, const ReportSources& sources, const Report
     tableEnd(page);
 }
 
-void fileRow(HtmlWriter& page, std::string_view path, std::int64_t lines, const char* what,
+void fileRow(HtmlWriter& page, std::string_view path, std::int64_t lines, const Noun& what,
              std::int64_t counted, std::int64_t outside, std::int64_t skipped,
              const ReportTexts& texts) {
     tableRow(page, {{path},
                     numberCell(grouped(lines, texts)),
-                    numberCell(grouped(counted, texts) + " " + what),
+                    numberCell(grouped(counted, texts) + " " + what.of(counted)),
                     numberCell(grouped(outside, texts)),
                     numberCell(grouped(skipped, texts))});
 }
@@ -899,9 +1050,9 @@ void periodSection(HtmlWriter& page, const ReportSources& sources, const ReportL
     } else {
         const Day first = *host.firstDay;
         const Day last = *host.lastDay;
+        const std::int64_t days = (last - first).count() + 1;
         page.text(std::string(texts.from) + " " + dateText(first) + " " + texts.to + " " +
-                  dateText(last) + " (" + grouped((last - first).count() + 1, texts) + " " +
-                  texts.days + ")");
+                  dateText(last) + " (" + grouped(days, texts) + " " + texts.days.of(days) + ")");
     }
     page << Markup("</p>\n<p>");
     std::string chosen = std::string(texts.chosenPeriod) + " ";
@@ -920,7 +1071,7 @@ void periodSection(HtmlWriter& page, const ReportSources& sources, const ReportL
     page << Markup("</p>\n");
 
     heading(page, texts.fileHeading);
-    tableStart(page, plainBox,
+    tableStart(page, filesBox,
                {{},
                 numberCell(texts.linesRead),
                 numberCell(texts.counted),
@@ -1050,10 +1201,13 @@ void summarySection(HtmlWriter& page, const ReportSources& sources, const Report
     if (!top.empty()) {
         std::int64_t theirs = 0;
         for (const RankedKey& caller : top) theirs += caller.count;
-        summaryItem(
-            page, withCount(texts.topShare[0], static_cast<std::int64_t>(top.size()), texts) + " " +
-                      texts.topShare[1] + " " + percent(theirs, host.connections, texts) + " " +
-                      texts.ofConnections);
+        const std::string whose =
+            top.size() == 1
+                ? std::string(texts.topShareOne)
+                : withCount(texts.topShare[0], static_cast<std::int64_t>(top.size()), texts) + " " +
+                      texts.topShare[1];
+        summaryItem(page, whose + " " + percent(theirs, host.connections, texts) + " " +
+                              texts.ofConnections);
     }
     page << Markup("</ul>\n</div>\n");
 }
@@ -1077,16 +1231,16 @@ std::string reportPage(const ReportSources& sources, const ReportLayout& layout)
     pageHeader(page, layout, texts);
     summarySection(page, sources, texts);
     periodSection(page, sources, layout, texts);
-    dailySection(page, texts.perDayHeading, texts.onlyDaysWith, texts.connections,
-                 sources.hostLog.perDay, texts);
+    dailySection(page, texts.perDayHeading, texts.onlyDaysWith, texts.connections.many,
+                 texts.perDayAxis, sources.hostLog.perDay, texts);
     monthlySection(page, sources.hostLog, texts);
     hoursSection(page, sources.hostLog, texts);
     weekdaysSection(page, sources.hostLog, texts);
     callersSection(page, sources.hostLog, texts);
     if (sources.activityLog.present) {
         commandsSection(page, sources.activityLog, texts);
-        dailySection(page, texts.runsHeading, texts.onlyDaysWithRuns, texts.runs,
-                     sources.activityLog.runsPerDay, texts);
+        dailySection(page, texts.runsHeading, texts.onlyDaysWithRuns, texts.runs.many,
+                     texts.runsPerDayAxis, sources.activityLog.runsPerDay, texts);
     }
     skippedSection(page, sources, texts);
     page << Markup("</body>\n</html>\n");

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # The page of the sample station in a real browser: headless Chromium loads it with nothing
 # reported on its console (no script error, no resource refused by the page's security policy),
-# its DOM holds the charts and no script, and a screenshot shows bars in every chart. Then, at a
-# desktop's 1280 and a phone's 390 pixels of width, a copy of the page with a measuring script
-# added (measure.js; the page itself allows none) shows every text of every chart inside its
-# chart, at 10 pixels or more, no part of the page wider than the screen, and the header and the
-# summary there.
+# its DOM holds the charts and no script, and a screenshot shows bars in every chart. Then, in
+# each language, at a desktop's 1280 and a phone's 390 pixels of width, a copy of the page with a
+# measuring script added (measure.js; the page itself allows none) shows every text of every
+# chart inside its chart, at 10 pixels or more, no two over each other; nothing of the page beyond
+# the screen's right edge or in a box that must be scrolled sideways (every table, label and
+# figure whole, the newest day of every chart in view); every chart as wide as its row lets it
+# be; each chart saying what it counts, the daily charts' first day with its year; and the header
+# and the summary there.
 #
 # usage: browser_test.sh NUMO_REPORT SOURCE_DIR
 # Without chromium on PATH the test is skipped (exit 77), except in CI (CI=true), where it fails.
@@ -34,7 +37,8 @@ work=$(mktemp -d "$PWD/report-browser.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 cp -R "$src/examples/station" "$work/station"
 cp "$src/tests/report/NUMO.LOG" "$work/station/PG/NUMO.LOG"
-(cd "$work/station" && "$bin" --to 24/12/2026 -o "$work/page.html") || fail "numo-report failed"
+(cd "$work/station" && "$bin" --lang it --to 24/12/2026 -o "$work/page.html" &&
+    "$bin" --lang en --to 24/12/2026 -o "$work/page-en.html") || fail "numo-report failed"
 
 flags=(--headless --disable-gpu --disable-quic --no-first-run --disable-background-networking
        --disable-component-update --disable-sync --user-data-dir="$work/profile"
@@ -76,13 +80,14 @@ fi
 # The copy: the same page without its policy (which refuses every script), the script at its end.
 # Headless Chromium's window is at least 500 pixels wide: the copy is shown in a frame of the
 # width measured, inside a page of the test's own that takes the figures out of the frame.
-grep -v 'http-equiv="Content-Security-Policy"' "$work/page.html" |
-    sed "s|</body>|<script>$(grep -v '^//' "$here/measure.js" | tr '\n' ' ' | sed 's/[|&]/\\&/g')</script></body>|" \
-        > "$work/measured.html"
-for width in 1280 390; do
-    cat > "$work/frame-$width.html" <<EOF
+script=$(grep -v '^//' "$here/measure.js" | tr '\n' ' ' | sed 's/[|&]/\\&/g')
+for page in page page-en; do
+    grep -v 'http-equiv="Content-Security-Policy"' "$work/$page.html" |
+        sed "s|</body>|<script>$script</script></body>|" > "$work/measured-$page.html"
+    for width in 1280 390; do
+        cat > "$work/frame-$width.html" <<EOF
 <!DOCTYPE html><html><body style="margin:0">
-<iframe id="page" src="measured.html" style="width:${width}px;height:2600px;border:0"></iframe>
+<iframe id="page" src="measured-$page.html" style="width:${width}px;height:2600px;border:0"></iframe>
 <script>window.addEventListener("load", function () {
   var found = document.getElementById("page").contentDocument.getElementById("measured");
   var copy = document.createElement("pre");
@@ -91,18 +96,24 @@ for width in 1280 390; do
   document.body.appendChild(copy);
 });</script></body></html>
 EOF
-    timeout 120 "$chromium" "${flags[@]}" --window-size=1400,2700 --allow-file-access-from-files \
-        --dump-dom "file://$work/frame-$width.html" > "$work/measured-$width.html" \
-        2> "$work/measured.log" || fail "chromium --dump-dom at $width: exit $?"
-    measured=$(tr '\n' '\a' < "$work/measured-$width.html" |
-        sed 's/.*<pre id="measured">//; s/<\/pre>.*//' | tr '\a' '\n')
-    echo "at $width pixels: $measured"
-    read -r first <<< "$measured"
-    for want in "width=$width" charts=7 outside=0 small=0 pagewide=0 station=1 made=1; do
-        case " $first " in *" $want "*) ;; *) fail "at $width pixels: not $want: $measured" ;; esac
+        timeout 120 "$chromium" "${flags[@]}" --window-size=1400,2700 --allow-file-access-from-files \
+            --dump-dom "file://$work/frame-$width.html" > "$work/measured-$width.html" \
+            2> "$work/measured.log" || fail "chromium --dump-dom at $width: exit $?"
+        measured=$(tr '\n' '\a' < "$work/measured-$width.html" |
+            sed 's/.*<pre id="measured">//; s/<\/pre>.*//' | tr '\a' '\n')
+        echo "$page at $width pixels: $measured"
+        read -r first <<< "$measured"
+        for want in "width=$width" charts=7 outside=0 small=0 overlap=0 cut=0 barsout=0 plotout=0 \
+            captions=7 years=2 narrow=0 pagewide=0 station=1 made=1; do
+            case " $first " in
+                *" $want "*) ;;
+                *) fail "$page at $width pixels: not $want: $measured" ;;
+            esac
+        done
+        summary=${first##*summary=}
+        [ "${summary:-0}" -ge 5 ] 2> /dev/null ||
+            fail "$page at $width pixels: the summary has ${summary:-no} lines"
     done
-    summary=${first##*summary=}
-    [ "${summary:-0}" -ge 5 ] 2> /dev/null || fail "at $width pixels: the summary has ${summary:-no} lines"
 done
 
 if [ "$failures" -gt 0 ]; then
