@@ -133,7 +133,7 @@ check_deb_contents() {
         echo usr/share/man/man1/numo-report.1.gz
         # The Italian pages where Debian puts translations, each program's name too.
         for page in numo "${programs[@]}" numo-report; do echo "usr/share/man/it/man1/$page.1.gz"; done
-        for file in README.md sysop.md.gz sysop.it.md.gz report-sample.png copyright \
+        for file in README.md sysop.md.gz sysop.it.md.gz report-sample.png report-sample.it.png copyright \
                     changelog.Debian.gz; do
             echo "usr/share/doc/numo/$file"
         done
@@ -399,12 +399,14 @@ case "$kind" in
         mkdir "$work/zip" && (cd "$work/zip" && unzip -q "$zip")
         folder=$work/zip/$top
         for file in numo-it-win.exe numo-it-dos.exe numo-en-win.exe numo-report.exe README.txt \
-                    LEGGIMI.txt sysop.txt sysop.it.txt LICENSE.txt report-sample.png; do
+                    LEGGIMI.txt sysop.txt sysop.it.txt LICENSE.txt report-sample.png \
+                    report-sample.it.png; do
             [ -f "$folder/$file" ] || fail "$file missing from $(basename "$zip")"
         done
         same_station "$folder/sample"
-        cmp -s "$root/docs/report-sample.png" "$folder/report-sample.png" ||
-            fail "report-sample.png is not docs/report-sample.png"
+        for picture in report-sample.png report-sample.it.png; do
+            cmp -s "$root/docs/$picture" "$folder/$picture" || fail "$picture is not docs/$picture"
+        done
         # The texts for the station PC, made from the sources: the licence as it is; the README
         # and the guide as plain text, every heading of the guide in it, no Markdown left.
         for file in README.txt LEGGIMI.txt sysop.txt sysop.it.txt LICENSE.txt; do

@@ -52,7 +52,7 @@ if(WIN32)
         list(APPEND numo_generated ${numo_generated_dir}/${target})
         install(FILES ${numo_generated_dir}/${target} DESTINATION ${numo_doc_dir})
     endforeach()
-    install(FILES docs/report-sample.png DESTINATION ${numo_doc_dir})
+    install(FILES docs/report-sample.png docs/report-sample.it.png DESTINATION ${numo_doc_dir})
     install(DIRECTORY examples/station/ DESTINATION ${numo_doc_dir}/sample)
 else()
     # The SysOp's README and the guides, their links naming the files as this folder holds them
@@ -79,7 +79,7 @@ else()
         list(APPEND numo_generated ${numo_generated_dir}/doc/${target})
         install(FILES ${numo_generated_dir}/doc/${target} DESTINATION ${numo_doc_dir})
     endforeach()
-    install(FILES docs/report-sample.png DESTINATION ${numo_doc_dir})
+    install(FILES docs/report-sample.png docs/report-sample.it.png DESTINATION ${numo_doc_dir})
     # Every manual page in docs/man (English) and docs/man/it (Italian, where Debian puts a
     # translation: man/it/man1), its footer naming the version (@NUMO_VERSION@ in the source),
     # gzipped; in each language, each program's name finds the page numo(1).
