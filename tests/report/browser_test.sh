@@ -34,7 +34,7 @@ work=$(mktemp -d "$PWD/report-browser.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 cp -R "$src/examples/station" "$work/station"
 cp "$src/tests/report/NUMO.LOG" "$work/station/PG/NUMO.LOG"
-(cd "$work/station" && "$bin" --to 24/12/2026 -o "$work/page.html") || fail "numo-report failed"
+(cd "$work/station" && "$bin" --lang it --to 24/12/2026 -o "$work/page.html") || fail "numo-report failed"
 
 flags=(--headless --disable-gpu --disable-quic --no-first-run --disable-background-networking
        --disable-component-update --disable-sync --user-data-dir="$work/profile"
