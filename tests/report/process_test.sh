@@ -195,28 +195,31 @@ for row in "${environments[@]}"; do
 done
 
 # At a terminal (script gives the program one) and without -o nothing is written, the message
-# says how to give a file, exit code 2; in each language. The terminal ends each line with CR
-# LF (and Wine's console adds its cursor's codes, and a CR of its own).
+# says how to give a file, exit code 2; in each language. Standard error goes to a file, as the
+# system writes it there (under Wine in the console's code page, è as 8A, with CR LF); what
+# reaches the terminal must be nothing (but Wine's console's codes for its cursor).
 if command -v script > /dev/null; then
     for language in en it; do
         locale=C.UTF-8
-        refusal="numo-report: standard output is a terminal: give a file with -o FILE\r\n             or redirect: numo-report > report.html\r\n"
+        lines=("numo-report: standard output is a terminal: give a file with -o FILE"
+            "             or redirect: numo-report > report.html")
         if [ "$language" = it ]; then
             locale=it_IT.UTF-8
-            refusal="numo-report: lo standard output è un terminale: indica un file con -o FILE\r\n             o reindirizza: numo-report > report.html\r\n"
+            e_grave=è
+            [ "${#emulator[@]}" != 0 ] && e_grave=$'\x8a'
+            lines=("numo-report: lo standard output $e_grave un terminale: indica un file con -o FILE"
+                "             o reindirizza: numo-report > report.html")
         fi
-        printf "$refusal" > "$work/expected"
+        printf "%s$line_end" "${lines[@]}" > "$work/expected"
         printf -v command '%q ' env "LC_ALL=$locale" "${emulator[@]}" "$bin" --to 24/12/2026
-        timeout 120 script -eqc "$command" /dev/null < /dev/null > "$work/out"
+        timeout 120 script -eqc "$command 2> $(printf %q "$work/err")" /dev/null < /dev/null \
+            > "$work/out"
         status=$?
         [ "$status" = 2 ] || fail "a terminal ($language): exit $status, not 2"
-        if [ "${#emulator[@]}" != 0 ]; then
-            sed -e $'s/\e\\[?25[lh]//g' -e $'s/\r\r/\r/g' "$work/out" > "$work/seen"
-        else
-            cp "$work/out" "$work/seen"
-        fi
-        cmp -s "$work/seen" "$work/expected" ||
-            fail "a terminal ($language): '$(od -c "$work/out" | head -n 12)'"
+        cmp -s "$work/err" "$work/expected" ||
+            fail "a terminal ($language): '$(od -c "$work/err" | head -n 12)'"
+        [ -z "$(sed -e $'s/\e\\[?25[lh]//g' "$work/out")" ] ||
+            fail "a terminal ($language): the terminal got '$(od -c "$work/out" | head -n 5)'"
     done
 else
     echo "numo-report: no script (bsdutils): the terminal's refusal not checked as a process"
