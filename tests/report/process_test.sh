@@ -22,7 +22,7 @@ work=$(mktemp -d "$PWD/report-process.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 cp -R "$src/examples/station" "$work/station"
 cp "$src/tests/report/NUMO.LOG" "$work/station/PG/NUMO.LOG"
-cd "$work/station"
+cd "$work/station" || exit 1
 
 # The user's language comes from the environment: LC_ALL, LC_MESSAGES, LANG, the first that is
 # set (under Wine, Windows' own, which Wine takes from LC_ALL). English unless a check says
