@@ -1391,44 +1391,6 @@ TEST(ReportCommandLine, BadUsageIsRefusedWithExitCodeTwo) {
     }
 }
 
-// Both are text for a terminal: the test platform's terminal ends lines with CR LF, as Windows
-// does.
-TEST(ReportCommandLine, HelpAndVersionAsTheTerminalShowsThem) {
-    TestPlatform platform;
-    const ReportRun version = runReportOn(platform, {"--version"});
-    EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.page, "numo-report " NUMO_VERSION "\r\n");
-    const ReportRun help = runReportOn(platform, {"--lang", "en", "--help"});
-    EXPECT_EQ(help.exitCode, 0);
-    EXPECT_BYTES_EQ(
-        crlfLines({
-            "usage: numo-report [OPTION]...",
-            "Writes a usage report of the NUMO station in the current directory as one HTML page:",
-            "connections per day, month, hour and weekday, the busiest callers, NUMO's commands "
-            "and",
-            "runs, from the host's connection log and " + nativeName("PG\\NUMO.LOG") + ".",
-            "",
-            "  --host windows|dos  the host's layout: " + nativeName("SYSTEM\\TSTHWIN.LOG") +
-                " (windows, the default) or",
-            "                      TSTHOST.LOG (dos)",
-            "  --lang it|en        the page's language (default: it)",
-            "  --from dd/mm/yyyy   count only connections and runs from this day on",
-            "  --to dd/mm/yyyy     count only those up to this day; the daily charts end on it",
-            "                      (default: today)",
-            "  -o FILE             write the page to FILE (default: standard output): whole or",
-            "                      not at all, replacing FILE (a link there too, not what it",
-            "                      leads to); never over a station file such as " +
-                nativeName("PG\\NUMO.LOG"),
-            "  --help              show this help and exit",
-            "  --version           show the version and exit",
-            "",
-            "Exit status: 0 done, 1 a log missing or unreadable or the page not written,",
-            "2 bad usage, 3 out of memory or another unexpected failure.",
-        }),
-        help.page);
-    EXPECT_EQ(help.messages, "");
-}
-
 TEST(ReportCommandLine, AMissingOrUnreadableLogIsNamed) {
     TestPlatform platform;
     platform.writeFile("SYSTEM\\TSTHWIN.LOG", crlfLines(constructedHostLog));

@@ -1,30 +1,42 @@
 // numo-report: the station's usage report, run in the station directory.
-#include <cstdio>
-#include <memory>
-#include <new>
-#include <string>
-#include <vector>
+#include <cstdlib>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
 
 #include "platform/platform.h"
 #include "report/report_run.h"
+#include "report/report_texts.h"
+
+namespace {
+
+// The user's language and whether standard output is a terminal, which the platform does not
+// tell: asked of the system here, at the entry point, before anything is allocated. The
+// language: Windows' own for the user's interface; on POSIX the locale's variables. A platform
+// that answered both would take this away from here.
+numo::report::ReportUser userOfThisProcess() {
+#ifdef _WIN32
+    const bool italian = PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_ITALIAN;
+    HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+    DWORD mode = 0;
+    const bool terminal = out != INVALID_HANDLE_VALUE && out != nullptr &&
+                          GetFileType(out) == FILE_TYPE_CHAR && GetConsoleMode(out, &mode) != 0;
+    return numo::report::reportUserOf(italian ? numo::Language::italian : numo::Language::english,
+                                      terminal);
+#else
+    const numo::Language language = numo::report::userLanguageOf(
+        [](const char* name) -> const char* { return std::getenv(name); });
+    return numo::report::reportUserOf(language, isatty(STDOUT_FILENO) == 1);
+#endif
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     numo::prepareProcess();
-    std::unique_ptr<numo::Platform> platform;
-    try {
-        platform = numo::makeNativePlatform();
-    } catch (...) {
-        // Only memory can fail here, and without a platform the C library's standard error is
-        // all there is: unbuffered, it needs no memory for a line of fixed bytes.
-        std::fputs("numo-report: out of memory.\n", stderr);
-        return numo::report::reportFailed;
-    }
-    try {
-        const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-        return numo::report::runReport(*platform, arguments);
-    } catch (const std::bad_alloc&) {
-        return numo::report::reportUnexpectedFailure(*platform, true);
-    } catch (...) {
-        return numo::report::reportUnexpectedFailure(*platform, false);
-    }
+    const numo::report::ReportUser user = userOfThisProcess();
+    return numo::report::runReportProgram(numo::currentDirectoryPlatform(), argc, argv, user);
 }

@@ -5,12 +5,15 @@
 #include <string_view>
 
 #include "build/build_profile.h"
+#include "common/fixed_text.h"
 #include "common/output.h"
 #include "common/run_failure.h"
+#include "common/terminal_text.h"
 #include "platform/forwarding_platform.h"
 #include "report/report_data.h"
 #include "report/report_date.h"
 #include "report/report_html.h"
+#include "report/report_texts.h"
 #include "startup/config.h"
 #include "startup/run_context.h"
 #include "startup/station_files.h"
@@ -23,39 +26,11 @@ namespace numo::report {
 namespace {
 
 // The help, the station's files named as the system names them.
-std::string usageText(Platform& platform) {
-    const std::string windowsLog = platform.nativeFilePath(numoItWinProfile.hostLogPath);
-    const std::string dosLog = platform.nativeFilePath(numoItDosProfile.hostLogPath);
-    const std::string activityLog =
-        platform.nativeFilePath(buildPathTable(numoItWinProfile).activityLogPath);
-    return "usage: numo-report [OPTION]...\n"
-           "Writes a usage report of the NUMO station in the current directory as one HTML page:\n"
-           "connections per day, month, hour and weekday, the busiest callers, NUMO's commands "
-           "and\n"
-           "runs, from the host's connection log and " +
-           activityLog +
-           ".\n"
-           "\n"
-           "  --host windows|dos  the host's layout: " +
-           windowsLog +
-           " (windows, the default) or\n"
-           "                      " +
-           dosLog +
-           " (dos)\n"
-           "  --lang it|en        the page's language (default: it)\n"
-           "  --from dd/mm/yyyy   count only connections and runs from this day on\n"
-           "  --to dd/mm/yyyy     count only those up to this day; the daily charts end on it\n"
-           "                      (default: today)\n"
-           "  -o FILE             write the page to FILE (default: standard output): whole or\n"
-           "                      not at all, replacing FILE (a link there too, not what it\n"
-           "                      leads to); never over a station file such as " +
-           activityLog +
-           "\n"
-           "  --help              show this help and exit\n"
-           "  --version           show the version and exit\n"
-           "\n"
-           "Exit status: 0 done, 1 a log missing or unreadable or the page not written,\n"
-           "2 bad usage, 3 out of memory or another unexpected failure.\n";
+std::string usageText(Platform& platform, const ReportTexts& texts) {
+    return filledText(texts.usage,
+                      {platform.nativeFilePath(buildPathTable(numoItWinProfile).activityLogPath),
+                       platform.nativeFilePath(numoItWinProfile.hostLogPath),
+                       platform.nativeFilePath(numoItDosProfile.hostLogPath)});
 }
 
 // The platform as the report sees it: the system's reason for a failed read or write of standard
@@ -119,13 +94,14 @@ std::string withReason(std::string text, const std::string& reason) {
 
 struct ReportOptions {
     const BuildProfile* host = &numoItWinProfile;
-    Language language = Language::italian;
+    std::optional<Language> language;  // the user's when not given
     ReportPeriod period;
     std::optional<std::string> outputPath;
     bool help = false;
     bool version = false;
 };
 
+// Every text from the command line enters a message through shownText, once, where it enters.
 struct UsageError {
     std::string message;
 };
@@ -136,20 +112,21 @@ bool takesValue(std::string_view name) {
            name == "-o" || name == "--output";
 }
 
-Day dateOption(const std::string& name, const std::string& text) {
+Day dateOption(const ReportTexts& texts, const std::string& name, const std::string& text) {
     const std::optional<Day> day = dayOfText(text);
-    if (!day) throw UsageError{name + ": not a date dd/mm/yyyy: '" + text + "'"};
+    if (!day) throw UsageError{filledText(texts.notADate, {name, shownText(text)})};
     return *day;
 }
 
-void setOption(ReportOptions& options, const std::string& name, const std::string& value) {
+void setOption(const ReportTexts& texts, ReportOptions& options, const std::string& name,
+               const std::string& value) {
     if (name == "--host") {
         if (value == "windows") {
             options.host = &numoItWinProfile;
         } else if (value == "dos") {
             options.host = &numoItDosProfile;
         } else {
-            throw UsageError{"--host is windows or dos, not '" + value + "'"};
+            throw UsageError{filledText(texts.badHost, {shownText(value)})};
         }
     } else if (name == "--lang") {
         if (value == "it") {
@@ -157,48 +134,50 @@ void setOption(ReportOptions& options, const std::string& name, const std::strin
         } else if (value == "en") {
             options.language = Language::english;
         } else {
-            throw UsageError{"--lang is it or en, not '" + value + "'"};
+            throw UsageError{filledText(texts.badLanguage, {shownText(value)})};
         }
     } else if (name == "--from") {
-        options.period.firstDay = dateOption(name, value);
+        options.period.firstDay = dateOption(texts, name, value);
     } else if (name == "--to") {
-        options.period.lastDay = dateOption(name, value);
+        options.period.lastDay = dateOption(texts, name, value);
     } else {
-        if (value.empty()) throw UsageError{name + " needs a file name"};
+        if (value.empty()) throw UsageError{filledText(texts.needsFileName, {name})};
         options.outputPath = value;
     }
 }
 
-// Options as "--name value" or "--name=value"; -o only as "-o FILE".
-ReportOptions parseOptions(const std::vector<std::string>& arguments) {
+// Options as "--name value" or "--name=value"; -o only as "-o FILE"; -h and -V only alone.
+ReportOptions parseOptions(const ReportTexts& texts, const std::vector<std::string>& arguments) {
     ReportOptions options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         const std::size_t equals =
             argument.rfind("--", 0) == 0 ? argument.find('=') : std::string::npos;
         const std::string name = argument.substr(0, equals);
-        if (argument == "--help") {
+        if (argument == "--help" || argument == "-h") {
             options.help = true;
             continue;
         }
-        if (argument == "--version") {
+        if (argument == "--version" || argument == "-V") {
             options.version = true;
             continue;
         }
-        if (!takesValue(name)) throw UsageError{"unknown argument '" + argument + "'"};
+        if (!takesValue(name)) {
+            throw UsageError{filledText(texts.unknownArgument, {shownText(argument)})};
+        }
         std::string value;
         if (equals != std::string::npos) {
             value = argument.substr(equals + 1);
         } else if (i + 1 < arguments.size()) {
             value = arguments[++i];
         } else {
-            throw UsageError{name + " needs a value"};
+            throw UsageError{filledText(texts.needsValue, {name})};
         }
-        setOption(options, name, value);
+        setOption(texts, options, name, value);
     }
     if (options.period.firstDay && options.period.lastDay &&
         *options.period.firstDay > *options.period.lastDay) {
-        throw UsageError{"--from is after --to"};
+        throw UsageError{texts.fromAfterTo};
     }
     return options;
 }
@@ -253,30 +232,40 @@ ActivityLogFigures activityFiguresOf(Platform& platform, const std::string& path
 }
 
 // The run without its last guard: every failure it tests for ends here with its message.
-int makeReport(ReasonKeepingPlatform& platform, const std::vector<std::string>& arguments) {
+int makeReport(ReasonKeepingPlatform& platform, const std::vector<std::string>& arguments,
+               const ReportUser& user) {
+    const ReportTexts& texts = reportTexts(user.language);
     ReportOptions options;
     try {
-        options = parseOptions(arguments);
+        options = parseOptions(texts, arguments);
     } catch (const UsageError& error) {
-        platform.writeStandardError("numo-report: " + error.message +
-                                    "\nTry 'numo-report --help'.\n");
+        platform.writeStandardError("numo-report: " + error.message + "\n" + texts.tryHelp);
         return reportBadUsage;
     }
     try {
         if (options.help) {
-            writeForTerminal(platform, usageText(platform));
+            writeForTerminal(platform, usageText(platform, texts));
             return reportDone;
         }
         if (options.version) {
+            // A name and a number: the same line in every language.
             writeForTerminal(platform, "numo-report " NUMO_VERSION "\n");
             return reportDone;
+        }
+        // A page poured onto a terminal is of no use to anyone there.
+        if (!options.outputPath && user.standardOutputIsTerminal) {
+            platform.writeStandardError(std::string("numo-report: ") +
+                                        texts.standardOutputIsTerminal + "\n");
+            return reportBadUsage;
         }
         if (options.outputPath) {
             if (const std::optional<std::string> station =
                     stationFileAt(platform, *options.outputPath)) {
                 platform.writeStandardError(
-                    "numo-report: " + *options.outputPath + " is the station's " +
-                    platform.nativeFilePath(*station) + ": the page is not written over it.\n");
+                    "numo-report: " +
+                    filledText(texts.stationFile, {shownText(*options.outputPath),
+                                                   platform.nativeFilePath(*station)}) +
+                    "\n");
                 return reportFileFailed;
             }
         }
@@ -287,10 +276,10 @@ int makeReport(ReasonKeepingPlatform& platform, const std::vector<std::string>& 
             const std::string otherLog = platform.nativeFilePath(
                 (windowsHost ? numoItDosProfile : numoItWinProfile).hostLogPath);
             platform.writeStandardError(
-                "numo-report: " + platform.nativeFilePath(paths.hostLogPath) +
-                " not found: start numo-report in the station directory" +
-                (windowsHost ? " (--host dos for a DOS host's " : " (--host windows for ") +
-                otherLog + ").\n");
+                "numo-report: " +
+                filledText(windowsHost ? texts.windowsHostLogMissing : texts.dosHostLogMissing,
+                           {platform.nativeFilePath(paths.hostLogPath), otherLog}) +
+                "\n");
             return reportFileFailed;
         }
         // The daily charts end on the period's last day, or today.
@@ -300,7 +289,7 @@ int makeReport(ReasonKeepingPlatform& platform, const std::vector<std::string>& 
         const ActivityLogFigures activityFigures =
             activityFiguresOf(platform, paths.activityLogPath, options.period, windowLastDay);
         ReportLayout layout;
-        layout.language = options.language;
+        layout.language = options.language.value_or(user.pageLanguage);
         layout.period = options.period;
         layout.stationCall = stationCallOf(platform, paths, *options.host);
         layout.madeAt = dateTextOf(clock) + " " + timeTextOf(clock).substr(0, 5);  // no seconds
@@ -311,41 +300,65 @@ int makeReport(ReasonKeepingPlatform& platform, const std::vector<std::string>& 
             writeToStandardOutput(platform, page);
         } else if (std::string reason;
                    !platform.replaceWholeFile(*options.outputPath, page, reason)) {
-            platform.writeStandardError(
-                withReason("numo-report: cannot write " + *options.outputPath, reason));
+            platform.writeStandardError(withReason(
+                "numo-report: " + filledText(texts.cannotWrite, {shownText(*options.outputPath)}),
+                reason));
             return reportFileFailed;
         }
         return reportDone;
     } catch (const RunFailure& failure) {
-        const std::string location = failure.location == standardOutputLocation
-                                         ? failure.location
-                                         : platform.nativeFilePath(failure.location);
-        platform.writeStandardError(withReason(
-            std::string("numo-report: cannot ") +
-                (failure.number == ErrorNumber::writeFailed ? "write " : "read ") + location,
-            platform.reason()));
+        std::string what;
+        if (failure.location == standardOutputLocation) {
+            what = texts.cannotWriteStandardOutput;
+        } else {
+            what = filledText(
+                failure.number == ErrorNumber::writeFailed ? texts.cannotWrite : texts.cannotRead,
+                {platform.nativeFilePath(failure.location)});
+        }
+        platform.writeStandardError(withReason("numo-report: " + what, platform.reason()));
         return reportFileFailed;
     }
 }
 
 }  // namespace
 
-int runReport(Platform& platform, const std::vector<std::string>& arguments) noexcept {
+ReportUser reportUserOf(Language language, bool standardOutputIsTerminal) {
+    return ReportUser{language, language, standardOutputIsTerminal};
+}
+
+int runReport(Platform& platform, const std::vector<std::string>& arguments,
+              const ReportUser& user) noexcept {
     try {
         ReasonKeepingPlatform keeping(platform);
-        return makeReport(keeping, arguments);
+        return makeReport(keeping, arguments, user);
     } catch (const std::bad_alloc&) {
-        return reportUnexpectedFailure(platform, true);
+        return reportUnexpectedFailure(platform, true, user.language);
     } catch (...) {
-        return reportUnexpectedFailure(platform, false);
+        return reportUnexpectedFailure(platform, false, user.language);
     }
 }
 
-int reportUnexpectedFailure(Platform& platform, bool outOfMemory) noexcept {
+int runReport(Platform& platform, const std::vector<std::string>& arguments) noexcept {
+    return runReport(platform, arguments, ReportUser());
+}
+
+int runReportProgram(Platform& platform, int argc, const char* const* argv,
+                     const ReportUser& user) noexcept {
+    try {
+        const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+        return runReport(platform, arguments, user);
+    } catch (const std::bad_alloc&) {
+        return reportUnexpectedFailure(platform, true, user.language);
+    } catch (...) {
+        return reportUnexpectedFailure(platform, false, user.language);
+    }
+}
+
+int reportUnexpectedFailure(Platform& platform, bool outOfMemory, Language language) noexcept {
     // Texts of fixed bytes: writing them needs no memory of their own.
     try {
-        platform.writeStandardError(outOfMemory ? "numo-report: out of memory.\n"
-                                                : "numo-report: unexpected failure.\n");
+        const ReportTexts& texts = reportTexts(language);
+        platform.writeStandardError(outOfMemory ? texts.outOfMemory : texts.unexpectedFailure);
     } catch (...) {
         // Standard error cannot take it either: the exit code remains.
     }
