@@ -19,8 +19,9 @@ finish() {  # WHAT; the sourcing script sets deliverable
     echo "$deliverable: $1 checks passed"
 }
 
-# Sets version, month, italian (1 or 0), label (the activity log's word before the command) and
-# host (the host files' path without extension) for deliverable $1.
+# Sets version, month, italian (1 or 0), label (the activity log's word before the command),
+# host (the host files' path without extension) and banner (the bytes every answer begins with)
+# for deliverable $1.
 # shellcheck disable=SC2034  # for the sourcing script
 deliverable_facts() {
     case "$1" in
@@ -29,6 +30,9 @@ deliverable_facts() {
         numo-en-win) version=1.6.1ew month=February italian=0 label=command host=SYSTEM/TSTHWIN ;;
         *) echo "unknown deliverable $1" >&2; exit 2 ;;
     esac
+    local hint='dai "NUMO ?" per avere AIUTO.'
+    [ "$italian" = 1 ] || hint='type "NUMO ?" to HELP.'
+    banner="NUMO v.$version - QQ0AAA"$'\r\n\r\n'"$hint"$'\r\n\r\n'
 }
 
 # Takes the parameters every process test gets, BINARY DELIVERABLE [EMULATOR...]: sets binary

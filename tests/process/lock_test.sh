@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # A lock on PG/NUMO.LOG that is not a run's turn of a few microseconds (another program holding
-# it, a run stopped while holding it) never makes a run wait without end: the run gives up after
-# its wait of two seconds with "Runtime error 005 at PG\NUMO.LOG.", writes nothing to the log,
-# and the next run after the lock is gone appends as usual.
+# it, a run stopped while holding it) never makes a run wait without end: the run gives up with
+# "Runtime error 005 at PG\NUMO.LOG.", writes nothing to the log, and the next run after the
+# lock is gone appends as usual. The holder has its lock before the run starts (it says so
+# through a file), and the run's only bound is `timeout`'s, which catches a wait without end
+# however loaded the machine is: how long the wait takes is the benchmark's to measure.
 #
 # usage: lock_test.sh BINARY DELIVERABLE [EMULATOR...]
 # NUMO_LOCK_HOLDER: the lock_holder program of this build (run through the same emulator).
@@ -17,10 +19,8 @@ if [ -z "$holder" ] || [ ! -f "$holder" ]; then
     echo "$deliverable: NUMO_LOCK_HOLDER not set: foreign locks not checked"
     exit 0
 fi
-native=yes
-[ ${#emulator[@]} -gt 0 ] && native=no
-limit=20  # seconds before a run counts as waiting without end
-[ "$native" = no ] && limit=120
+limit=20  # seconds before a run (or the holder's start) counts as waiting without end
+[ ${#emulator[@]} -gt 0 ] && limit=120
 
 case "$binary" in
     *.exe) modes=(exclusive whole) ;;
@@ -28,6 +28,7 @@ case "$binary" in
 esac
 
 work=$(mktemp -d)
+printf '%sRuntime error 005 at PG\\NUMO.LOG.\r\n' "$banner" > "$work/expected"
 holder_pid=
 cleanup() {
     if [ -n "$holder_pid" ]; then
@@ -46,29 +47,25 @@ for mode in "${modes[@]}"; do
     cp "$s/PG/NUMO.LOG" "$work/before"
     (cd "$s" && exec "${emulator[@]}" "$holder" "$mode" PG/NUMO.LOG held release) &
     holder_pid=$!
-    for _ in $(seq 1 600); do
-        [ -e "$s/held" ] && break
-        kill -0 "$holder_pid" 2> /dev/null || break
-        sleep 0.1
+    deadline=$((SECONDS + limit))
+    while [ ! -e "$s/held" ] && [ "$SECONDS" -lt "$deadline" ] && kill -0 "$holder_pid" 2> /dev/null; do
+        sleep 0.05
     done
     if [ ! -e "$s/held" ]; then
         fail "$mode: the holder did not take its lock"
+        kill -KILL "$holder_pid" 2> /dev/null
+        wait "$holder_pid" 2> /dev/null
+        holder_pid=
         continue
     fi
-    started=$(date +%s%N)
     (cd "$s" && timeout "$limit" "${emulator[@]}" "$binary" QQ1XYZ x TIME > "$work/out" 2> "$work/err")
     rc=$?
-    took_ms=$((($(date +%s%N) - started) / 1000000))
-    last=$(tail -n 1 "$work/out")
     if [ "$rc" = 124 ]; then
         fail "$mode: the run was still waiting after $limit s"
     else
         [ "$rc" = 5 ] || fail "$mode: exit code $rc, expected 5 ($(head -c 300 "$work/err"))"
-        [ "$last" = 'Runtime error 005 at PG\NUMO.LOG.'$'\r' ] || fail "$mode: last line '$last'"
-        # Two seconds of waiting and the start of a program: well under three natively.
-        if [ "$native" = yes ] && [ "$took_ms" -ge 3000 ]; then
-            fail "$mode: the run gave up only after $took_ms ms"
-        fi
+        cmp -s "$work/out" "$work/expected" ||
+            fail "$mode: the answer differs: $(od -c "$work/out" | tail -n 4)"
     fi
     cmp -s "$s/PG/NUMO.LOG" "$work/before" || fail "$mode: NUMO.LOG changed while it was locked"
 
