@@ -20,11 +20,9 @@ limit=20  # seconds before a run counts as hanging
 if [ "$italian" = 1 ]; then
     date_label='Data odierna : ' time_label='Ora locale   : '
     today_header='Connessioni odierne al PMS : ' total='Totale :1 connessione(i).'
-    days=(Domenica $'Luned\x8D' $'Marted\x8D' $'Mercoled\x8D' $'Gioved\x8D' $'Venerd\x8D' Sabato)
 else
     date_label='Today date : ' time_label='Local time : '
     today_header='Connection this day : ' total='Total :1 cnx.'
-    days=(Sunday Monday Tuesday Wednesday Thursday Friday Saturday)
 fi
 header=$(printf 'FILE LOG - NUMO v.%s - %s\r\n\r' "$version" "$month")
 
@@ -38,27 +36,6 @@ run_timed() {
     (cd "$s" && timeout "$limit" "${emulator[@]}" "$binary" "$@" > "$work/out" 2> "$work/err")
     rc=$?
     after=$(date +%s)
-}
-
-# The instant of date $1 (DD/MM/YYYY) and time $2 (HH:MM:SS) in this zone, in seconds since
-# the epoch; nothing for a text that is no such date and time.
-instant_of() {
-    [[ "$1" =~ ^([0-3][0-9])/([01][0-9])/([0-9]{4})$ ]] || return
-    local day=${BASH_REMATCH[1]} month=${BASH_REMATCH[2]} year=${BASH_REMATCH[3]}
-    [[ "$2" =~ ^[0-2][0-9]:[0-5][0-9]:[0-5][0-9]$ ]] || return
-    date -d "$year-$month-$day $2" +%s 2> /dev/null
-}
-
-# Fails unless date $2 and time $3 lie between the clock's $before and $after; $1 names them.
-expect_within() {
-    local at
-    at=$(instant_of "$2" "$3")
-    if [ -z "$at" ]; then
-        fail "$1: '$2 $3' is no date and time"
-    elif [ "$at" -lt "$before" ] || [ "$at" -gt "$after" ]; then
-        fail "$1: $2 $3, but the clock read $(date -d "@$before" '+%d/%m/%Y %H:%M:%S') before the run" \
-            "and $(date -d "@$after" '+%d/%m/%Y %H:%M:%S') after it"
-    fi
 }
 
 # Fails unless file $2 holds the bytes of file $3; $1 names what is compared.
@@ -80,7 +57,7 @@ for zone in EAST-5:45 WEST+9:30; do
     [ "$rc" = 0 ] || fail "$zone: TIME: exit code $rc: $(head -c 300 "$work/err")"
     shown_date=$(sed -n "s#^${date_label}\\([^,]*\\), .*\$#\\1#p" "$work/out" | tr -d '\r')
     shown_time=$(sed -n "s#^${time_label}\\(.*\\)\$#\\1#p" "$work/out" | tr -d '\r')
-    expect_within "$zone: TIME" "$shown_date" "$shown_time"
+    expect_within "$zone: TIME" "$shown_date" "$shown_time" "$before" "$after"
     day=''
     at=$(instant_of "$shown_date" "$shown_time") && [ -n "$at" ] && day=${days[$(date -d "@$at" +%w)]}
     printf '%s\r\n%s%s, %s\r\n%s%s\r\n' "$banner" "$date_label" "$shown_date" "$day" \
@@ -117,7 +94,7 @@ for zone in EAST-5:45 WEST+9:30; do
     { cat "$work/log.before"
         printf '%s QQ1XYZ %s: TODAY  \r\n' "$stamp" "$label"; } > "$work/expected"
     expect_bytes "$zone: TODAY's NUMO.LOG" "$work/expected" "$s/PG/NUMO.LOG"
-    expect_within "$zone: TODAY's NUMO.LOG stamp" "${stamp:0:10}" "${stamp:12:8}"
+    expect_within "$zone: TODAY's NUMO.LOG stamp" "${stamp:0:10}" "${stamp:12:8}" "$before" "$after"
     [ "${stamp:0:10}" = "$shown_date" ] || fail "$zone: TODAY logged ${stamp:0:10} but looked for $shown_date"
 done
 
