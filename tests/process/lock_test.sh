@@ -28,23 +28,25 @@ case "$binary" in
 esac
 
 work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 printf '%sRuntime error 005 at PG\\NUMO.LOG.\r\n' "$banner" > "$work/expected"
-holder_pid=
-cleanup() {
-    if [ -n "$holder_pid" ]; then
+
+# One kind of lock, in a station of its own: run in a subshell, which reports its failures on
+# standard error and gives their number as its exit code. The kinds run at the same time, as
+# each run's wait for its lock is time that nothing else needs.
+check_mode() {
+    local mode=$1 s=$work/$1 holder_pid='' deadline rc
+    # shellcheck disable=SC2317  # called by the trap
+    let_go() {
+        [ -n "$holder_pid" ] || return 0
         kill -CONT "$holder_pid" 2> /dev/null
         kill -KILL "$holder_pid" 2> /dev/null
         wait "$holder_pid" 2> /dev/null
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-for mode in "${modes[@]}"; do
-    s=$work/$mode
+    }
+    trap let_go EXIT
     make_station small "$s"
     printf 'FILE LOG - NUMO v.%s - %s\r\n\r\n' "$version" "$month" > "$s/PG/NUMO.LOG"
-    cp "$s/PG/NUMO.LOG" "$work/before"
+    cp "$s/PG/NUMO.LOG" "$s.before"
     (cd "$s" && exec "${emulator[@]}" "$holder" "$mode" PG/NUMO.LOG held release) &
     holder_pid=$!
     deadline=$((SECONDS + limit))
@@ -53,21 +55,18 @@ for mode in "${modes[@]}"; do
     done
     if [ ! -e "$s/held" ]; then
         fail "$mode: the holder did not take its lock"
-        kill -KILL "$holder_pid" 2> /dev/null
-        wait "$holder_pid" 2> /dev/null
-        holder_pid=
-        continue
+        exit "$failures"
     fi
-    (cd "$s" && timeout "$limit" "${emulator[@]}" "$binary" QQ1XYZ x TIME > "$work/out" 2> "$work/err")
+    (cd "$s" && timeout "$limit" "${emulator[@]}" "$binary" QQ1XYZ x TIME > "$s.out" 2> "$s.err")
     rc=$?
     if [ "$rc" = 124 ]; then
         fail "$mode: the run was still waiting after $limit s"
     else
-        [ "$rc" = 5 ] || fail "$mode: exit code $rc, expected 5 ($(head -c 300 "$work/err"))"
-        cmp -s "$work/out" "$work/expected" ||
-            fail "$mode: the answer differs: $(od -c "$work/out" | tail -n 4)"
+        [ "$rc" = 5 ] || fail "$mode: exit code $rc, expected 5 ($(head -c 300 "$s.err"))"
+        cmp -s "$s.out" "$work/expected" ||
+            fail "$mode: the answer differs: $(od -c "$s.out" | tail -n 4)"
     fi
-    cmp -s "$s/PG/NUMO.LOG" "$work/before" || fail "$mode: NUMO.LOG changed while it was locked"
+    cmp -s "$s/PG/NUMO.LOG" "$s.before" || fail "$mode: NUMO.LOG changed while it was locked"
 
     # The lock gone, the next run appends.
     kill -CONT "$holder_pid" 2> /dev/null
@@ -79,6 +78,17 @@ for mode in "${modes[@]}"; do
     [ "$rc" = 0 ] || fail "$mode: after the lock was gone: exit code $rc"
     [ "$(grep -c " QQ2ABC $label: TIME" "$s/PG/NUMO.LOG")" = 1 ] ||
         fail "$mode: after the lock was gone: no line in NUMO.LOG"
+    exit "$failures"
+}
+
+checks=()
+for mode in "${modes[@]}"; do
+    check_mode "$mode" &
+    checks+=($!)
+done
+for check in "${checks[@]}"; do
+    wait "$check"
+    failures=$((failures + $?))
 done
 
 finish "foreign lock"
