@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "common/run_failure.h"
+#include "startup/sysop_options.h"
+#include "startup/terminal_note.h"
 #include "support/end_to_end.h"
 
 namespace numo::testing {
@@ -328,6 +330,41 @@ TEST(ActivityLogFile, LogThatIsADirectoryCannotBeOpened) {
     EXPECT_EQ(result.exitCode, 5);
     EXPECT_BYTES_EQ(bannerOf(numoItWinProfile) + crlfLines({"Runtime error 005 at PG\\NUMO.LOG."}),
                     result.output);
+}
+
+// A start with no parameters at all (argc 0, which kernels before Linux 5.18 let any program
+// make) gives the program an empty command line; it takes the program's own path from there:
+// no SysOp option, then the run with its note for a terminal. It answers and logs like any
+// command line without a command word, and never aborts.
+class StandardErrorTerminal final : public ForwardingPlatform {
+  public:
+    explicit StandardErrorTerminal(TestPlatform& files) : ForwardingPlatform(files) {}
+    bool standardErrorIsTerminal() override { return true; }
+    void writeStandardError(std::string_view text) override { standardError += text; }
+    std::string standardError;
+};
+
+TEST_P(ActivityLog, NoParametersAtAllAreAnsweredAndLogged) {
+    const std::string answer =
+        bannerOf(profile()) +
+        crlfLines({profile().language == Language::english ? "Command not found!"
+                                                           : "Comando non trovato !"});
+    const std::string line = "01/03/1999  09:07:30 " + label() + "  \r\n";
+    const std::vector<std::string> none;
+    // Standard error a pipe, as from a host: nothing on it.
+    EXPECT_EQ(runSysopOption(profile(), platform, none), std::nullopt);
+    EXPECT_EQ(runNumoWithTerminalNote(profile(), platform, none), 0);
+    EXPECT_BYTES_EQ(answer, platform.output.bytes);
+    EXPECT_BYTES_EQ(header() + line, platform.readFile("PG\\NUMO.LOG"));
+    EXPECT_EQ(platform.standardError, "");
+    // At a terminal: the same answer and line, and the note on how a host starts the program.
+    platform.output.bytes.clear();
+    StandardErrorTerminal terminal(platform);
+    EXPECT_EQ(runSysopOption(profile(), terminal, none), std::nullopt);
+    EXPECT_EQ(runNumoWithTerminalNote(profile(), terminal, none), 0);
+    EXPECT_BYTES_EQ(answer, platform.output.bytes);
+    EXPECT_BYTES_EQ(header() + line + line, platform.readFile("PG\\NUMO.LOG"));
+    EXPECT_EQ(terminal.standardError, startedByHandNote(profile()));
 }
 
 INSTANTIATE_TEST_SUITE_P(AllDeliverables, ActivityLog, ::testing::ValuesIn(allProfiles()),

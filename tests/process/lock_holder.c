@@ -8,7 +8,8 @@
  *   MODE (Windows): exclusive (LockFileEx on the byte NUMO's runs lock), whole (LockFileEx on
  *     the whole 64-bit range)
  * Once the lock is held, the file READY is created; the holder lets go when the file RELEASE
- * appears, and after a minute in any case, so that it never outlives a test run. */
+ * appears, and after five minutes in any case, so that it never outlives a test run; that is
+ * longer than any run's bound, so that the lock is still there however slowly a run starts. */
 #ifndef _WIN32
 #define _GNU_SOURCE /* F_OFD_SETLK */
 #endif
@@ -102,6 +103,6 @@ int main(int argc, char** argv) {
 #ifndef _WIN32
     if (strcmp(argv[1], "stopped") == 0) raise(SIGSTOP);
 #endif
-    for (int moments = 0; moments < 1200 && !exists(argv[4]); ++moments) pauseMoment();
+    for (int moments = 0; moments < 6000 && !exists(argv[4]); ++moments) pauseMoment();
     return 0;
 }

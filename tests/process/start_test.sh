@@ -2,7 +2,8 @@
 # Starts that no host makes but a system allows: standard input closed, so that the first file
 # the run opens gets descriptor 0 (which is a file like any other, not a failed open); and no
 # parameters at all, not even the program's name (argc 0), which must run like an empty command
-# line, never abort.
+# line, never abort. Linux since 5.18 turns such a start into one with an empty name (argc 1);
+# the start-up tests take the empty command line through the program's path in-process.
 #
 # usage: start_test.sh BINARY DELIVERABLE [EMULATOR...]
 # NUMO_NO_ARGUMENTS: the no_arguments launcher (Linux); without it argc 0 is not checked.

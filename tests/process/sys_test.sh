@@ -25,8 +25,10 @@ station=$work/station
 make_station small "$station"
 
 cd "$station" || exit 2
+before=$(date +%s)
 "${emulator[@]}" "$binary" QQ1XYZ x SYS > "$work/sys.out"
 rc=$?
+after=$(date +%s)
 [ "$rc" = 0 ] || fail "exit code $rc, expected 0"
 
 # Line ends: every line ends with exactly one CR LF, and no CR stands anywhere else.
@@ -85,8 +87,18 @@ expect_line 3 "$hint"
 expect_line 4 ""
 expect_line 5 "${title}QQ9ZZZ PMS:"
 expect_line 6 ""
-match_line 7 "^${date}[0-3][0-9]/[01][0-9]/[0-9]{4}, [^ ].*\$"
-match_line 8 "^${time}[0-2][0-9]:[0-5][0-9]:[0-5][0-9]\$"
+# The date, its weekday and the time: the clock's between the readings before and after the run.
+shown_date='' shown_day='' shown_time=''
+if match_line 7 "^${date}([0-3][0-9]/[01][0-9]/[0-9]{4}), (.*)\$"; then
+    shown_date=${BASH_REMATCH[1]} shown_day=${BASH_REMATCH[2]}
+fi
+if match_line 8 "^${time}([0-2][0-9]:[0-5][0-9]:[0-5][0-9])\$"; then shown_time=${BASH_REMATCH[1]}; fi
+if [ -n "$shown_date" ] && [ -n "$shown_time" ]; then
+    expect_within "date and time" "$shown_date" "$shown_time" "$before" "$after"
+    at=$(instant_of "$shown_date" "$shown_time")
+    [ -z "$at" ] || [ "$shown_day" = "${days[$(date -d "@$at" +%w)]}" ] ||
+        fail "line 7: the day's name '$shown_day' is not that of $shown_date"
+fi
 if match_line 9 "^${memory}( *)([0-9]+) byte\$"; then
     aligned "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" 6 || fail "memory figure not right-aligned to 6"
     [ "${BASH_REMATCH[2]}" -ge 65536 ] || fail "memory figure ${BASH_REMATCH[2]} below 65536"
