@@ -944,6 +944,12 @@ std::string withoutSpacesAndBreaks(const std::string& text) {
 TEST(TerminalTexts, EveryLineFitsTheConsole) {
     const std::string longPath = "/srv/" + std::string(100, 'a') + "/" + std::string(90, 'b');
     std::vector<CheckCase> stations(std::begin(checkCases), std::end(checkCases));
+    stations.push_back({"LogIsAFolder",
+                        [](TestPlatform& p) {
+                            p.removeFile("PG\\NUMO.LOG");
+                            p.makeDirectory("PG\\NUMO.LOG");
+                        },
+                        "", 2});
     stations.push_back({"NoRoom", [](TestPlatform& p) { p.stationFreeBytes = 10; }, "", 2});
     stations.push_back({"LittleRoom", [](TestPlatform& p) { p.stationFreeBytes = 5000; }, "", 1});
     stations.push_back({"LongDirectories",
@@ -962,7 +968,8 @@ TEST(TerminalTexts, EveryLineFitsTheConsole) {
                 TestPlatform files;
                 writeDefaultStation(files);
                 station.prepare(files);
-                TerminalPlatform terminal(files, directory);
+                // A reason from the system, and none.
+                TerminalPlatform terminal(files, directory, station.exitCode == 2 ? "" : "Reason");
                 const std::string report = checkStation(profile, terminal).report;
                 expectWithinTheConsole(report, std::string(named.name) + " " + station.name);
                 EXPECT_NE(withoutSpacesAndBreaks(report).find(withoutSpacesAndBreaks(directory)),

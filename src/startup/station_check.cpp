@@ -243,8 +243,8 @@ class Checker {
         }
     }
 
-    // Commands the SysOp can type where the path is written this way, one a line; each ends
-    // every line with one CR LF, whether it had LF or CR CR LF.
+    // Commands the SysOp can type where the path is written this way, one a line, that write
+    // the file again with CR LF line ends: sed takes any CRs before the LF as one.
     static std::string conversionCommands(const std::string& path) {
         if (path.find('\\') != std::string::npos) {
             return "type " + path + " | more /p > NUMO.NEW\nmove /y NUMO.NEW " + path;
