@@ -615,7 +615,9 @@ for option in --version --help --check; do
     else
         [ "$(cat "$work/err.lf")" = "$deliverable: $cant_write: No space left on device" ] ||
             fail "$option to a full disk: $(cat "$work/err")"
-        (cd "$station" && "${emulator[@]}" "$binary" "$option" >&- 2> "$work/err")
+        # An emulator could take the closed descriptor for a file of its own.
+        [ ${#emulator[@]} = 0 ] || continue
+        (cd "$station" && "$binary" "$option" >&- 2> "$work/err")
         rc=$?
         if [ "$rc" != 101 ] ||
             [ "$(unwrapped < "$work/err")" != "$deliverable: $cant_write: Bad file descriptor" ]; then
