@@ -1,7 +1,7 @@
-// The SysOp guides of the source tree: the Italian guide keeps the English one's sections, and
-// what it quotes of the Italian programs (the check's findings and its report on the sample
-// station, the answers of the sample station, the activity log, the ASCII table) is what they
-// write.
+// The SysOp guides of the source tree: the Italian guide keeps the English one's sections; what
+// each guide quotes of the check (its findings and its report on the sample station) is what the
+// programs write, and so is what the Italian guide quotes of the answers of the sample station,
+// the activity log and the ASCII table.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -138,25 +138,31 @@ struct GuideFinding {
     bool error;
 };
 
-TEST(Guides, ItalianFindingsTableShowsTheProgramsTexts) {
-    const SysopTexts& texts = sysopTexts(Language::italian);
+// The findings table of a guide, each row's first code span and kind, against the programs'
+// texts with the values named as the table's introduction names them.
+void expectFindingsTable(Language language, const Lines& guide, const std::string& header,
+                         const std::string& reason, const std::string& text) {
+    const SysopTexts& texts = sysopTexts(language);
     const std::string log = "PG/NUMO.LOG";
     const std::string config = "PG/NUMO.CFG";
     const std::string seconds = decimalText(lockWaitMilliseconds / 1000);
+    const std::string bytes = std::string("N ") + texts.bytes;
     const std::vector<GuideFinding> findings = {
         {&SysopTexts::folderMissing, {"X", "F"}, true},
-        {&SysopTexts::notFoundBecause, {"X", "motivo"}, true},
+        {&SysopTexts::notFoundBecause, {"X", reason}, true},
         {&SysopTexts::folderInOtherCase, {"X", "F", "f"}, true},
         {&SysopTexts::unreadable, {"X"}, true},
         {&SysopTexts::notRegular, {"X"}, true},
         {&SysopTexts::logIsAFolder, {log}, true},
-        {&SysopTexts::logNotOpened, {log, "motivo"}, true},
-        {&SysopTexts::logNotCreated, {log, "motivo"}, true},
-        {&SysopTexts::configLineFeeds, {config, "COMANDO"}, true},
+        {&SysopTexts::logNotOpened, {log, reason}, true},
+        {&SysopTexts::logNotCreated, {log, reason}, true},
+        {&SysopTexts::logNoRoom, {log, bytes}, true},
+        {&SysopTexts::configLineFeeds, {config}, true},
         {&SysopTexts::lineFeeds, {"X"}, false},
         {&SysopTexts::doubledReturns, {"X"}, false},
         {&SysopTexts::logLocked, {log, seconds}, false},
-        {&SysopTexts::notASetting, {config, "N", "TESTO", "..."}, false},
+        {&SysopTexts::logLittleRoom, {log, bytes, std::string("N ") + texts.lines}, false},
+        {&SysopTexts::notASetting, {config, "N", text, "..."}, false},
         {&SysopTexts::linesAfter12, {config, std::string("N ") + texts.lines}, false},
         {&SysopTexts::noLine9, {numoItWinProfile.authorCall}, false},
         {&SysopTexts::gateWithEmptyRegister, {}, false},
@@ -172,11 +178,17 @@ TEST(Guides, ItalianFindingsTableShowsTheProgramsTexts) {
             (finding.error ? texts.error : texts.warning));
     }
     Lines shown;
-    for (const Lines& row : tableRows(italianGuide(), "| problema | tipo |")) {
+    for (const Lines& row : tableRows(guide, header)) {
         ASSERT_GE(row.size(), 2u);
         shown.push_back(codeSpan(row[0]) + " | " + row[1]);
     }
     EXPECT_EQ(expected, shown);
+}
+
+TEST(Guides, FindingsTablesShowTheProgramsTexts) {
+    expectFindingsTable(Language::italian, italianGuide(), "| problema | tipo |", "motivo",
+                        "TESTO");
+    expectFindingsTable(Language::english, englishGuide(), "| finding | kind |", "reason", "TEXT");
 }
 
 // The sample station of the sources, on Tuesday 22/12/2026 at 18:00:00, the day of the guide's
@@ -190,15 +202,25 @@ void writeSampleStation(TestPlatform& platform) {
     platform.clock = {2026, 12, 22, 2, 18, 0, 0, 0};
 }
 
-TEST(Guides, ItalianCheckExampleIsTheProgramsReport) {
-    TestPlatform files;
-    writeSampleStation(files);
-    files.drives[3].currentDirectory = "C:\\tmp\\numo-sample";
-    // The station as the guide shows it, in /tmp/numo-sample.
-    PosixTerminalView terminal(files, "/tmp/numo-sample");
-    const StationCheck check = checkStation(numoItWinProfile, terminal);
-    EXPECT_EQ(check.exitCode, 0);
-    EXPECT_EQ(blockAfter(italianGuide(), "Sulla stazione di esempio:"), check.report);
+TEST(Guides, CheckExamplesAreTheProgramsReports) {
+    const struct {
+        const BuildProfile& profile;
+        const Lines& guide;
+        const char* marker;
+    } examples[] = {
+        {numoItWinProfile, italianGuide(), "Sulla stazione di esempio:"},
+        {numoEnWinProfile, englishGuide(), "On the sample station:"},
+    };
+    for (const auto& example : examples) {
+        TestPlatform files;
+        writeSampleStation(files);
+        files.drives[3].currentDirectory = "C:\\tmp\\numo-sample";
+        // The station as the guide shows it, in /tmp/numo-sample.
+        PosixTerminalView terminal(files, "/tmp/numo-sample");
+        const StationCheck check = checkStation(example.profile, terminal);
+        EXPECT_EQ(check.exitCode, 0);
+        EXPECT_EQ(blockAfter(example.guide, example.marker), check.report);
+    }
 }
 
 // An answer the guide quotes: the first block after the line that holds `marker`, the run's

@@ -37,6 +37,9 @@ class ForwardingPlatform : public Platform {
     std::int64_t driveFreeBytes(int drive) override { return inner_.driveFreeBytes(drive); }
     std::int64_t driveTotalBytes(int drive) override { return inner_.driveTotalBytes(drive); }
     std::int64_t freeMemoryBytes() override { return inner_.freeMemoryBytes(); }
+    std::int64_t freeBytesFor(const std::string& stationPath) override {
+        return inner_.freeBytesFor(stationPath);
+    }
     std::unique_ptr<InputFile> openForReading(const std::string& stationPath) override {
         return inner_.openForReading(stationPath);
     }

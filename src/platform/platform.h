@@ -117,6 +117,11 @@ class Platform {
     // Memory still available for allocation, in bytes.
     virtual std::int64_t freeMemoryBytes() = 0;
 
+    // Free bytes (available to an unprivileged user) of the file system that holds the station
+    // file at `stationPath`, or its folder while the file is missing; -1 when the system cannot
+    // tell (the default, for a platform without a file system of its own).
+    virtual std::int64_t freeBytesFor(const std::string& /*stationPath*/) { return -1; }
+
     // Opens a station file by its "\" path, relative to the station directory, in binary mode,
     // without ever waiting (a FIFO does not block). nullptr when it cannot be opened (missing, no
     // permission); a file whose refused() is true when the name leads to no file with an end.

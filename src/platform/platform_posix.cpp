@@ -200,6 +200,16 @@ class PosixPlatform final : public Platform {
         return static_cast<std::int64_t>(fs.f_blocks) * static_cast<std::int64_t>(fs.f_frsize);
     }
 
+    std::int64_t freeBytesFor(const std::string& stationPath) override {
+        struct statvfs fs {};
+        const std::string path = nativePath(stationPath);
+        if (::statvfs(path.c_str(), &fs) != 0) {
+            const std::string folder = splitAtLastSlash(path).folder;
+            if (::statvfs(folder.c_str(), &fs) != 0) return -1;
+        }
+        return static_cast<std::int64_t>(fs.f_bavail) * static_cast<std::int64_t>(fs.f_frsize);
+    }
+
     std::int64_t freeMemoryBytes() override {
         // MemAvailable: what can still be allocated without swapping.
         if (std::FILE* info = std::fopen("/proc/meminfo", "r")) {

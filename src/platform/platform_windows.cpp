@@ -317,6 +317,15 @@ class WindowsPlatform final : public Platform {
         return LogOpenResult::opened;
     }
 
+    // The folder's volume, as the user running it sees it (quotas included).
+    std::int64_t freeBytesFor(const std::string& stationPath) override {
+        const std::string folder = splitAtLastSeparator(nativePath(stationPath)).folder;
+        const std::wstring wide = wideText(folder, CP_ACP);
+        ULARGE_INTEGER freeToCaller{}, total{}, totalFree{};
+        if (!GetDiskFreeSpaceExW(wide.c_str(), &freeToCaller, &total, &totalFree)) return -1;
+        return static_cast<std::int64_t>(freeToCaller.QuadPart);
+    }
+
     // Windows has no access check that answers for a folder as a file creation would, so a file
     // of a private name is made there and deleted as it closes: no run looks for such a name.
     bool canCreateFile(const std::string& stationPath) override {

@@ -1,16 +1,19 @@
 #include "startup/station_check.h"
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string_view>
 #include <vector>
 
+#include "common/activity_log_line.h"
 #include "common/cp437.h"
 #include "common/cp437_table.h"
 #include "common/fixed_text.h"
 #include "common/host_log_line.h"
 #include "common/run_failure.h"
 #include "common/run_records.h"
+#include "common/terminal_text.h"
 #include "common/text_reader.h"
 #include "platform/forwarding_platform.h"
 #include "register/register_record.h"
@@ -92,17 +95,24 @@ class LineEndCounting final : public ForwardingInputFile {
     bool ended_ = false;
 };
 
-// A value from a station file (CP437) as UTF-8, control bytes shown as "?"; `empty` for none.
+// A value from a station file (CP437) as a terminal may show it; `empty` for none. The table
+// keeps bytes 0x00-0x7F as they are, so the control bytes become "?" after it.
 std::string shown(std::string_view cp437, const char* empty) {
     if (cp437.empty()) return empty;
-    std::string safe(cp437);
-    for (char& c : safe) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-    }
     std::string text;
-    appendUtf8OfCp437(safe, text);
-    return text;
+    appendUtf8OfCp437(cp437, text);
+    return shownText(text);
 }
+
+// A run's line in PG\NUMO.LOG as it usually is: the date, the time, a call sign with its SSID,
+// the label, a command and an argument ("22/12/2026  18:01:40 QQ9ZZZ-15 comando: TODAYC ...").
+constexpr std::int64_t usualLineBytes = 64;
+
+// Where the settings' values begin, after their labels.
+constexpr std::size_t valueColumn = 32;
+
+// Below this the check says how many lines are left.
+constexpr std::int64_t littleRoomBytes = std::int64_t{1} << 20;
 
 std::string countText(std::size_t count, const char* one, const char* many) {
     return decimalText(static_cast<std::int64_t>(count)) + " " + (count == 1 ? one : many);
@@ -123,9 +133,10 @@ class Checker {
           texts_(sysopTexts(profile.language)) {}
 
     StationCheck run() {
-        const std::string directory = platform_.stationDirectoryText();
-        line(filledText(texts_.checkHeading,
-                        {profile_.deliverableName, profile_.versionText, directory}));
+        const std::string directory = shownText(platform_.stationDirectoryText());
+        wrapped(filledText(texts_.checkHeading,
+                           {profile_.deliverableName, profile_.versionText, directory}),
+                2);
         line("");
 
         std::vector<CheckedFile> files;
@@ -168,6 +179,10 @@ class Checker {
         report_ += text;
         report_ += '\n';
     }
+    // A line that may be wider than the console, its next lines `indent` columns in.
+    void wrapped(const std::string& text, std::size_t indent) {
+        report_ += wrappedLines(text, indent);
+    }
     void warn(std::string text) { findings_.push_back({Severity::warning, std::move(text)}); }
     void fail(std::string text) { findings_.push_back({Severity::error, std::move(text)}); }
     std::string native(const std::string& path) { return platform_.nativeFilePath(path); }
@@ -184,7 +199,7 @@ class Checker {
         LineScan scan;
         std::unique_ptr<InputFile> file = platform_.openForReading(path);
         if (!file) {
-            reportUnopened(path, platform_.systemErrorText());
+            reportUnopened(path, shownText(platform_.systemErrorText()));
             return scan;
         }
         scan.opened = true;
@@ -212,21 +227,27 @@ class Checker {
         return scan;
     }
 
+    // Each finding ends with the command that converts the file, on lines of its own so that
+    // it can be copied as it is.
     void checkLineEnds(const CheckedFile& file) {
         const std::string path = native(file.path);
+        const std::string command = "\n" + conversionCommands(path);
         if (file.lineEnds.loneLineFeeds > 0 && file.path == paths_.configPath) {
             // One long line: line 1 takes every setting and the other lines are empty.
-            fail(filledText(texts_.configLineFeeds, {path, conversionCommand(path)}));
+            fail(filledText(texts_.configLineFeeds, {path}) + command);
         } else if (file.lineEnds.loneLineFeeds > 0) {
-            warn(filledText(texts_.lineFeeds, {path}));
+            warn(filledText(texts_.lineFeeds, {path}) + command);
         }
-        if (file.lineEnds.doubledReturns > 0) warn(filledText(texts_.doubledReturns, {path}));
+        if (file.lineEnds.doubledReturns > 0) {
+            warn(filledText(texts_.doubledReturns, {path}) + command);
+        }
     }
 
-    // A command the SysOp can type where the path is written this way.
-    static std::string conversionCommand(const std::string& path) {
+    // Commands the SysOp can type where the path is written this way, one a line, that write
+    // the file again with CR LF line ends: sed takes any CRs before the LF as one.
+    static std::string conversionCommands(const std::string& path) {
         if (path.find('\\') != std::string::npos) {
-            return "type " + path + " | more /p > NUMO.NEW && move /y NUMO.NEW " + path;
+            return "type " + path + " | more /p > NUMO.NEW\nmove /y NUMO.NEW " + path;
         }
         return "sed -i 's/\\r*$/\\r/' " + path;
     }
@@ -276,7 +297,8 @@ class Checker {
         if (!folder.empty() && !platform_.directoryExists(folder)) {
             const std::string other = platform_.nameInAnotherCase(folder);
             if (!other.empty()) {
-                fail(filledText(texts_.folderInOtherCase, {native(path), native(folder), other}));
+                fail(filledText(texts_.folderInOtherCase,
+                                {native(path), native(folder), shownText(other)}));
             } else {
                 fail(filledText(texts_.folderMissing, {native(path), native(folder)}));
             }
@@ -295,7 +317,8 @@ class Checker {
     }
 
     void listed(const char* state, const std::string& path, const char* what) {
-        line("  " + padded(state, texts_.stateWidth) + padded(native(path), 24) + what);
+        wrapped("  " + padded(state, texts_.stateWidth) + padded(native(path), 24) + what,
+                2 + texts_.stateWidth + 24);
     }
 
     // The log as a run will meet it, opened for appending as this user, never written to.
@@ -323,14 +346,16 @@ class Checker {
                         break;
                 }
                 file->close();
+                checkRoomForTheLog();
                 return;
             case LogOpenResult::missing:
                 if (platform_.canCreateFile(path)) {
                     listed(texts_.stateNew, path, texts_.whatNewActivityLog);
+                    checkRoomForTheLog();
                     return;
                 }
                 {
-                    const std::string reason = platform_.systemErrorText();
+                    const std::string reason = shownText(platform_.systemErrorText());
                     listed(texts_.stateMissing, path, what);
                     // A missing folder is a finding of the station files already.
                     if (!platform_.directoryExists(folderOf(path))) return;
@@ -340,9 +365,30 @@ class Checker {
             case LogOpenResult::failed:
                 break;
         }
-        const std::string reason = platform_.systemErrorText();
+        const std::string reason = shownText(platform_.systemErrorText());
         listed(texts_.stateFound, path, what);
         fail(filledText(texts_.logNotOpened, {native(path), reason}));
+    }
+
+    // A write that does not fit is 101 for the run that makes it: a header and a line must fit
+    // for the first run, a line for each later one.
+    void checkRoomForTheLog() {
+        const std::string& path = paths_.activityLogPath;
+        const std::int64_t free = platform_.freeBytesFor(path);
+        if (free < 0 || free >= littleRoomBytes) return;
+        const std::int64_t header = static_cast<std::int64_t>(
+            activityHeaderStart.size() + std::strlen(profile_.versionText) +
+            activityHeaderMonth.size() + std::strlen(profile_.monthText) + 4);
+        const std::string room =
+            countText(static_cast<std::size_t>(free), texts_.byte, texts_.bytes);
+        const std::int64_t lines = (free - header) / usualLineBytes;
+        if (free - header < usualLineBytes) {
+            fail(filledText(texts_.logNoRoom, {native(path), room}));
+        } else {
+            warn(filledText(texts_.logLittleRoom, {native(path), room,
+                                                   countText(static_cast<std::size_t>(lines),
+                                                             texts_.line, texts_.lines)}));
+        }
     }
 
     // A column of `width`, and at least one space before the next one.
@@ -351,7 +397,7 @@ class Checker {
     }
 
     void setting(const char* label, const std::string& value) {
-        line("  " + padded(label, 30) + value);
+        wrapped("  " + padded(label, valueColumn - 2) + value, valueColumn);
     }
 
     std::string driveText(int drive, const std::string& diskText, const char* lineNumber) {
@@ -401,8 +447,9 @@ class Checker {
     // Lines 10 to 12: each is off unless the SysOp sets it; lines after them are never read.
     void describeLaterLines(const Config& config, std::size_t lineCount) {
         const std::string limit = decimalText(config.answerLimit);
-        setting(texts_.line10, config.answerLimit == 0 ? std::string(texts_.limitOff)
-                                                       : filledText(texts_.limitOn, {limit}));
+        setting(texts_.line10, config.answerLimit == 0   ? std::string(texts_.limitOff)
+                               : config.answerLimit == 1 ? std::string(texts_.limitOnOne)
+                                                         : filledText(texts_.limitOn, {limit}));
         setting(texts_.line11, config.listingPrivacy ? texts_.privacyOn : texts_.privacyOff);
         const char* characters = texts_.charactersCp437;
         if (config.outputCharacters == CharacterSet::utf8) characters = texts_.charactersUtf8;
@@ -434,10 +481,18 @@ class Checker {
             if (!known) calls.emplace_back(role.call, role.role);
         }
         if (calls.empty()) return texts_.nobody;
-        std::string text;
+        std::vector<std::string> named;
+        std::size_t columns = 0;
         for (const auto& [call, names] : calls) {
-            if (!text.empty()) text += "; ";
-            text += shown(call) + " (" + names + ")";
+            named.push_back(shown(call) + " (" + names + ")");
+            columns += terminalColumns(named.back()) + 2;
+        }
+        // Each call sign with its lines on a line of its own when they do not fit on one.
+        const char* between = columns - 2 <= terminalWidth - valueColumn ? "; " : ";\n";
+        std::string text;
+        for (const std::string& call : named) {
+            if (!text.empty()) text += between;
+            text += call;
         }
         return text;
     }
@@ -446,13 +501,16 @@ class Checker {
         const HostLogSummary& summary = hostLog_;
         const std::string shortLines = decimalText(static_cast<std::int64_t>(summary.shortLines));
         line(filledText(texts_.hostLogHeading, {native(paths_.hostLogPath)}));
-        line("  " + countText(lineCount, texts_.line, texts_.lines) + ", " +
-             (summary.firstDate.empty()
-                  ? std::string(texts_.noDates)
-                  : filledText(texts_.dates, {shown(summary.firstDate), shown(summary.lastDate)})));
-        line("  " +
-             filledText(texts_.tooShort,
-                        {countText(summary.shortLines, texts_.line, texts_.lines), shortLines}));
+        wrapped("  " + countText(lineCount, texts_.line, texts_.lines) + ", " +
+                    (summary.firstDate.empty()
+                         ? std::string(texts_.noDates)
+                         : filledText(texts_.dates,
+                                      {shown(summary.firstDate), shown(summary.lastDate)})),
+                4);
+        wrapped("  " + filledText(
+                           texts_.tooShort,
+                           {countText(summary.shortLines, texts_.line, texts_.lines), shortLines}),
+                4);
         line("");
         if (summary.shortLines > 0) {
             warn(filledText(
@@ -491,7 +549,8 @@ class Checker {
             for (const Finding& finding : findings_) {
                 if (finding.severity != severity) continue;
                 const bool isError = severity == Severity::error;
-                line((isError ? texts_.errorMark : texts_.warningMark) + finding.text);
+                const std::string mark = isError ? texts_.errorMark : texts_.warningMark;
+                wrapped(mark + finding.text, terminalColumns(mark));
                 ++(isError ? errors : warnings);
             }
         }

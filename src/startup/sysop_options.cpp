@@ -7,6 +7,7 @@
 #include "common/fixed_text.h"
 #include "common/run_failure.h"
 #include "common/run_records.h"
+#include "common/terminal_text.h"
 #include "startup/config.h"
 #include "startup/station_check.h"
 #include "startup/sysop_texts.h"
@@ -14,9 +15,17 @@
 namespace numo {
 namespace {
 
-int writeForTerminal(Platform& platform, const std::string& text, int exitCode) {
+// A text that cannot reach its reader (a full disk, a closed pipe) is said so on standard error,
+// with the number a run gives a failed write.
+int writeForTerminal(const BuildProfile& profile, Platform& platform, const std::string& text,
+                     int exitCode) {
     const std::string bytes = platform.terminalText(text);
     if (!platform.standardOutput().write(bytes.data(), bytes.size())) {
+        const std::string reason = shownText(platform.systemErrorText());
+        const std::string lead = std::string(profile.deliverableName) + ": ";
+        std::string line = lead + sysopTexts(profile.language).cannotWriteOutput;
+        if (!reason.empty()) line += ": " + reason;
+        platform.writeStandardError(wrappedLines(line, terminalColumns(lead)));
         return static_cast<int>(ErrorNumber::writeFailed);
     }
     return exitCode;
@@ -62,15 +71,15 @@ int runOption(const BuildProfile& profile, Platform& platform, SysopOption optio
     switch (option) {
         case SysopOption::version:
             return writeForTerminal(
-                platform, std::string(profile.deliverableName) + " " + profile.versionText + "\n",
-                0);
+                profile, platform,
+                std::string(profile.deliverableName) + " " + profile.versionText + "\n", 0);
         case SysopOption::help:
-            return writeForTerminal(platform, helpText(profile, platform), 0);
+            return writeForTerminal(profile, platform, helpText(profile, platform), 0);
         case SysopOption::check:
             break;
     }
     const StationCheck check = checkStation(profile, platform);
-    return writeForTerminal(platform, check.report, check.exitCode);
+    return writeForTerminal(profile, platform, check.report, check.exitCode);
 }
 
 // One line on standard error, made without allocating.
@@ -82,6 +91,28 @@ void writeFailure(const BuildProfile& profile, Platform& platform, std::string_v
         platform.writeStandardError("\n");
     } catch (...) {
         // Not even that could be written: the exit code remains.
+    }
+}
+
+// A station file that failed after the check had looked at it (swapped for a FIFO between two
+// opens): which one, and where.
+void writeUnreadFile(const BuildProfile& profile, Platform& platform,
+                     const std::string& stationPath) {
+    const SysopTexts& texts = sysopTexts(profile.language);
+    if (stationPath.empty() || stationPath == standardOutputLocation ||
+        stationPath == programLocation) {
+        writeFailure(profile, platform, texts.optionCannotRead);
+        return;
+    }
+    try {
+        const std::string lead = std::string(profile.deliverableName) + ": ";
+        const std::string what =
+            filledText(texts.inDirectory,
+                       {filledText(texts.cannotRead, {platform.nativeFilePath(stationPath)}),
+                        shownText(platform.stationDirectoryText())});
+        platform.writeStandardError(wrappedLines(lead + what, terminalColumns(lead)));
+    } catch (...) {
+        writeFailure(profile, platform, texts.optionCannotRead);
     }
 }
 
@@ -101,7 +132,7 @@ std::optional<int> runSysopOption(const BuildProfile& profile, Platform& platfor
         writeFailure(profile, platform, sysopTexts(profile.language).optionOutOfMemory);
         return static_cast<int>(ErrorNumber::outOfMemory);
     } catch (const RunFailure& failure) {
-        writeFailure(profile, platform, sysopTexts(profile.language).optionCannotRead);
+        writeUnreadFile(profile, platform, failure.location);
         return static_cast<int>(failure.number);
     } catch (...) {
         writeFailure(profile, platform, sysopTexts(profile.language).optionUnexpected);

@@ -1,8 +1,9 @@
 // The SysOp's options: --help (-h), --version (-V) and --check, each given alone as the only
 // parameter.
 // A host always passes at least three parameters and call signs never begin with "-", so such a
-// command line never comes from a host. These runs write text for a terminal (English, native
-// line ends) and leave PG\NUMO.LOG alone.
+// command line never comes from a host. These runs write text for a terminal (the deliverable's
+// language, native line ends) and leave PG\NUMO.LOG alone; a text that cannot be written is said
+// so on standard error, with exit code 101.
 #pragma once
 
 #include <optional>

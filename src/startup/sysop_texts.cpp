@@ -1,5 +1,7 @@
 #include "startup/sysop_texts.h"
 
+#include "common/terminal_text.h"
+
 namespace numo {
 namespace {
 
@@ -8,15 +10,15 @@ namespace {
 constexpr SysopTexts texts[2] = {
     {
         // helpHeading
-        "{1} {2}: NUMO, le informazioni della stazione per una BBS packet-radio\n"
+        "{1} {2}: NUMO, informazioni della stazione per una BBS packet-radio\n"
         "(testi in {3}, per l'host {4}).\n"
         "\n",
         "italiano",  // languageName
                      // helpBody
-        "L'host lo avvia una volta per ogni comando digitato da un utente collegato,\n"
-        "nella cartella della stazione, con il nominativo del chiamante, un parametro\n"
-        "non usato, il comando e i suoi argomenti:\n"
-        "  {1} NOMINATIVO NON_USATO COMANDO [ARGOMENTO [ARGOMENTO]]\n"
+        "L'host avvia il programma una volta per ogni comando digitato da un utente\n"
+        "collegato, nella cartella della stazione, con il nominativo del chiamante, un\n"
+        "parametro non usato, il comando e i suoi argomenti:\n"
+        "  {1} CHIAMANTE NON_USATO COMANDO [ARGOMENTO [ARGOMENTO]]\n"
         "  {1} QQ1XYZ-2 x TODAYC QQ1XYZ\n"
         "Risponde sullo standard output (CP437, CR LF) e aggiunge una riga per ogni\n"
         "esecuzione al suo log delle attivit\xC3\xA0.\n"
@@ -26,7 +28,7 @@ constexpr SysopTexts texts[2] = {
                                                                     // helpEnd
         "\n"
         "Codici di uscita:\n"
-        "  0    una risposta, un rifiuto o uno stop per un file mancante\n"
+        "  0    una risposta, un rifiuto o un arresto per un file mancante\n"
         "  5    runtime error 005: il log delle attivit\xC3\xA0 non si apre, non si crea o "
         "\xC3\xA8\n"
         "       bloccato\n"
@@ -41,7 +43,7 @@ constexpr SysopTexts texts[2] = {
         "  --check        controlla la stazione nella cartella corrente: codice di\n"
         "                 uscita 0 tutto a posto, 1 avvisi, 2 errori\n"
         "\n"
-        "La guida del SysOp: man {1} su Linux, anche\n"
+        "La guida del SysOp: man {1} su Linux, oppure\n"
         "{2}; {3} nello ZIP per Windows.\n",
         "/usr/share/doc/numo/sysop.it.md.gz",                            // guideInPackage
         "sysop.it.txt",                                                  // guideInZip
@@ -55,11 +57,11 @@ constexpr SysopTexts texts[2] = {
         "log delle attivit\xC3\xA0, creato al primo comando eseguito",   // whatNewActivityLog
         "{1} {2}: controllo della stazione in {3}",                      // checkHeading
         "File, nell'ordine in cui un'esecuzione li apre:",               // filesHeading
-        9,                                                               // stateWidth
+        12,                                                              // stateWidth
         "trovato",                                                       // stateFound
-        "manca",                                                         // stateMissing
+        "mancante",                                                      // stateMissing
         "speciale",                                                      // stateSpecial
-        "errore",                                                        // stateUnread
+        "illeggibile",                                                   // stateUnread
         "nuovo",                                                         // stateNew
         "cartella",                                                      // stateFolder
         "Impostazioni in {1}:",                                          // settingsHeading
@@ -70,9 +72,9 @@ constexpr SysopTexts texts[2] = {
         "riga 4  cartella di upload",                                    // line4
         "riga 5  filtro registrati",                                     // line5
         "riga 6  nominativo SysOp",                                      // line6
-        "riga 7  righe personali",                                       // line7
+        "riga 7  dati personali",                                        // line7
         "riga 8",                                                        // line8
-        "riga 9  un altro per REG P",                                    // line9
+        "riga 9  REG P anche a",                                         // line9
         "riga 10 limite risposte",                                       // line10
         "riga 11 riservatezza elenchi",                                  // line11
         "riga 12 caratteri in uscita",                                   // line12
@@ -82,17 +84,19 @@ constexpr SysopTexts texts[2] = {
         ", disco inesistente qui",                                       // noSuchDriveHere
         ", cartella {1}",                                                // directory
         "attivo: solo chi \xC3\xA8 nel registro pu\xC3\xB2 usare NUMO",  // gateOn
-        "spento: chiunque pu\xC3\xB2 usare NUMO",                        // gateOff
-        "mostrate da INFO",                                              // personalShown
-        "nascoste da INFO",                                              // personalHidden
+        "disattivato: chiunque pu\xC3\xB2 usare NUMO",                   // gateOff
+        "INFO li mostra",                                                // personalShown
+        "INFO li nasconde",                                              // personalHidden
         "letta e senza effetto",                                         // line8Value
         "assente nel file: {1}, l'autore",                               // line9Author
         "nessuno (la riga 9 \xC3\xA8 vuota)",                            // line9Nobody
-        "spento: ogni risposta intera",                                  // limitOff
+        "disattivato: ogni risposta intera",                             // limitOff
                                                                          // limitOn
         "le ultime {1} righe di una ricerca nel log, i primi {1} record di un elenco del registro",
+        // limitOnOne
+        "l'ultima riga di una ricerca nel log, il primo record di un elenco del registro",
         "attiva: REG ALL e le ricerche solo per chi pu\xC3\xB2 usare REG P",  // privacyOn
-        "spenta: REG ALL e le ricerche per chiunque",                         // privacyOff
+        "disattivata: REG ALL e le ricerche per chiunque",                    // privacyOff
         "CP437, come i file della stazione",                                  // charactersCp437
         "UTF-8",                                                              // charactersUtf8
         "ASCII: lettere senza accenti, linee dei riquadri come - = | +",      // charactersAscii
@@ -143,30 +147,39 @@ constexpr SysopTexts texts[2] = {
         "{1} non si pu\xC3\xB2 creare ({2}): ogni esecuzione che arriva a un comando finisce con "
         "runtime error 005",
         // logNotOpened
-        "{1} non si pu\xC3\xB2 aprire in aggiunta ({2}): ogni esecuzione che arriva a un comando "
+        "{1} non si pu\xC3\xB2 aprire in scrittura ({2}): ogni esecuzione che arriva a un comando "
         "finisce con runtime error 005",
         // configLineFeeds
         "{1} ha fine riga LF: NUMO lo legge come un'unica riga e ogni impostazione \xC3\xA8 "
-        "sbagliata; convertilo in CR LF: {2}",
+        "sbagliata; convertilo in CR LF:",
         // lineFeeds
-        "{1} ha fine riga LF: NUMO lo legge come un'unica lunga riga; convertilo in CR LF",
+        "{1} ha fine riga LF: NUMO lo legge come un'unica lunga riga; convertilo in CR LF:",
         // doubledReturns
         "{1} ha fine riga CR CR LF: NUMO legge una riga vuota dopo ogni riga e ogni campo slitta; "
-        "convertili in CR LF",
-        // noSuchDrive
+        "convertili in CR LF:",
+        // logNoRoom
+        "{1}: lo spazio libero sul suo disco \xC3\xA8 di {2}, meno dell'intestazione e di una "
+        "riga: "
+        "ogni esecuzione che arriva a un comando finisce con runtime error 101",
+        // logLittleRoom
+        "{1}: lo spazio libero sul suo disco \xC3\xA8 di {2}, abbastanza per circa {3}; a disco "
+        "pieno ogni esecuzione finisce con runtime error 101",
+        "byte",  // byte
+        "byte",  // bytes
+                 // noSuchDrive
         "riga {1}: il disco {2} ({3}) non esiste su questo computer: SYS lo mostra con -1 byte",
         // noLine9
         "manca la riga 9: {1} pu\xC3\xB2 leggere i dati personali (REG P); termina il file con una "
         "riga 9 vuota",
         // notASetting
-        "{1} riga {2} \"{3}\" non \xC3\xA8 un'impostazione: {4}; se \xC3\xA8 una vecchia nota, "
-        "toglila dal file",
-        "nessun limite alle risposte",        // noLimitMeant
-        "riservatezza degli elenchi spenta",  // noPrivacyMeant
-        "uscita in CP437",                    // cp437Meant
-                                              // linesAfter12
-        "{1} ha {2} dopo la riga 12, che nessuna impostazione legge; se sono vecchie note, toglile "
-        "dal file",
+        "{1} riga {2} \"{3}\" non \xC3\xA8 un valore valido; vale come {4}; se \xC3\xA8 una "
+        "vecchia nota, toglila dal file",
+        "nessun limite alle risposte",             // noLimitMeant
+        "riservatezza degli elenchi disattivata",  // noPrivacyMeant
+        "uscita in CP437",                         // cp437Meant
+                                                   // linesAfter12
+        "{1} ha del testo dopo la riga 12 ({2}) che nessuna impostazione legge; se si tratta di "
+        "vecchie note, toglile dal file",
         // shortDateLines
         "{1}: righe troppo corte per contenere una data nelle colonne 23-32: {3}; nessuna ricerca "
         "per data le trova",
@@ -175,7 +188,7 @@ constexpr SysopTexts texts[2] = {
                   // gateWithEmptyRegister
         "filtro attivo con il registro vuoto: ogni chiamante viene rifiutato",
         "impossibile aprire {1}",                                    // cannotOpen
-        "impossibile aprire {1} in aggiunta",                        // cannotOpenForAppending
+        "impossibile aprire in scrittura {1}",                       // cannotOpenForAppending
         "impossibile leggere {1}",                                   // cannotRead
         "impossibile scrivere {1}",                                  // cannotWrite
         "impossibile scrivere sullo standard output",                // cannotWriteOutput
@@ -187,8 +200,8 @@ constexpr SysopTexts texts[2] = {
         "runtime error 203: memoria esaurita",                       // outOfMemory
         "runtime error {1}",                                         // runtimeError
                                                                      // startedByHand
-        "{1}: l'host lo avvia con il nominativo del chiamante, una parola non usata e il comando, "
-        "ad es. {1} QQ1XYZ x VER; vedi {1} --help",
+        "{1}: l'host avvia il programma con CHIAMANTE NON_USATO COMANDO, per esempio {1} QQ1XYZ x "
+        "VER; vedi {1} --help",
         "memoria esaurita",                            // optionOutOfMemory
         "impossibile leggere un file della stazione",  // optionCannotRead
         "errore inatteso",                             // optionUnexpected
@@ -226,8 +239,8 @@ constexpr SysopTexts texts[2] = {
         "  --check        check the station in the current directory: exit code 0\n"
         "                 all well, 1 warnings, 2 errors\n"
         "\n"
-        "The SysOp guide: man {1} on Linux, also {2};\n"
-        "{3} in the Windows ZIP.\n",
+        "The SysOp guide: man {1} on Linux, also\n"
+        "{2}; {3} in the Windows ZIP.\n",
         "/usr/share/doc/numo/sysop.md.gz",                                // guideInPackage
         "sysop.txt",                                                      // guideInZip
         "settings",                                                       // whatSettings
@@ -276,6 +289,8 @@ constexpr SysopTexts texts[2] = {
         "off: every answer whole",                                        // limitOff
                                                                           // limitOn
         "the last {1} lines of a log query, the first {1} records of a register listing",
+        // limitOnOne
+        "the last line of a log query, the first record of a register listing",
         "on: REG ALL and the searches only for who may use REG P",   // privacyOn
         "off: REG ALL and the searches for every caller",            // privacyOff
         "CP437, as the station's files",                             // charactersCp437
@@ -328,13 +343,22 @@ constexpr SysopTexts texts[2] = {
         "runtime error 005",
         // configLineFeeds
         "{1} has LF line ends: NUMO reads it as one line and every setting is wrong; convert it to "
-        "CR LF: {2}",
+        "CR LF:",
         // lineFeeds
-        "{1} has LF line ends: NUMO reads it as one long line; convert it to CR LF",
+        "{1} has LF line ends: NUMO reads it as one long line; convert it to CR LF:",
         // doubledReturns
         "{1} has CR CR LF line ends: NUMO reads an empty line after each line, which shifts every "
-        "field; convert them to CR LF",
-        // noSuchDrive
+        "field; convert them to CR LF:",
+        // logNoRoom
+        "{1}: the free space on its disk is {2}, less than a header and one line: every run that "
+        "reaches a command ends with runtime error 101",
+        // logLittleRoom
+        "{1}: the free space on its disk is {2}, room for about {3}; once it is full every run "
+        "ends "
+        "with runtime error 101",
+        "byte",   // byte
+        "bytes",  // bytes
+                  // noSuchDrive
         "line {1}: drive {2} ({3}) does not exist on this computer: SYS shows it with -1 bytes",
         // noLine9
         "no line 9: {1} may read personal records (REG P); end the file with an empty line 9",
@@ -345,8 +369,8 @@ constexpr SysopTexts texts[2] = {
         "listing privacy off",  // noPrivacyMeant
         "output in CP437",      // cp437Meant
                                 // linesAfter12
-        "{1} has {2} after line 12, which no setting reads; if they are old notes, move them out "
-        "of the file",
+        "{1} has text after line 12 ({2}) that no setting reads; if it holds old notes, move them "
+        "out of the file",
         // shortDateLines
         "{1}: {2} too short to carry a date in columns 23-32: no date query finds them",
         "line is",                                                  // lineIs
@@ -365,8 +389,9 @@ constexpr SysopTexts texts[2] = {
         "runtime error 203: out of memory",                         // outOfMemory
         "runtime error {1}",                                        // runtimeError
                                                                     // startedByHand
-        "{1}: a host starts it with the caller's call sign, an unused word and the command, e.g. "
-        "{1} QQ1XYZ x VER; see {1} --help",
+        "{1}: the host starts the program with CALLER UNUSED COMMAND, for example {1} QQ1XYZ x "
+        "VER; "
+        "see {1} --help",
         "out of memory",               // optionOutOfMemory
         "cannot read a station file",  // optionCannotRead
         "unexpected failure",          // optionUnexpected
@@ -377,6 +402,53 @@ constexpr SysopTexts texts[2] = {
 
 const SysopTexts& sysopTexts(Language language) {
     return byLanguage(texts, language);
+}
+
+namespace {
+
+// Where the character at column `column` of `text` begins, its size when there is none.
+std::size_t byteAtColumn(std::string_view text, std::size_t column) {
+    std::size_t seen = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if ((static_cast<unsigned char>(text[at]) & 0xC0u) == 0x80u) continue;
+        if (seen++ == column) return at;
+    }
+    return text.size();
+}
+
+void appendWrapped(std::string line, std::size_t indent, std::string& out) {
+    const std::string pad(indent, ' ');
+    while (terminalColumns(line) > terminalWidth) {
+        const std::size_t cut = byteAtColumn(line, terminalWidth);
+        const std::size_t space = line.rfind(' ', cut);
+        std::size_t end = cut;
+        std::size_t next = cut;
+        if (space != std::string::npos && space > byteAtColumn(line, indent)) {
+            end = line.find_last_not_of(' ', space) + 1;
+            next = line.find_first_not_of(' ', space);
+        }
+        out.append(line, 0, end);
+        out += '\n';
+        if (next == std::string::npos) return;  // only spaces were left
+        line = pad + line.substr(next);
+    }
+    out += line;
+    out += '\n';
+}
+
+}  // namespace
+
+std::string wrappedLines(std::string_view text, std::size_t indent) {
+    std::string out;
+    std::size_t start = 0;
+    for (bool first = true;; first = false) {
+        const std::size_t end = text.find('\n', start);
+        const std::string_view piece = text.substr(start, end - start);
+        appendWrapped((first ? std::string() : std::string(indent, ' ')) + std::string(piece),
+                      indent, out);
+        if (end == std::string_view::npos) return out;
+        start = end + 1;
+    }
 }
 
 }  // namespace numo

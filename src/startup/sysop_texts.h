@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <string_view>
 
 #include "build/build_profile.h"
 
@@ -68,7 +70,8 @@ struct SysopTexts {
     const char* line9Author;  // author
     const char* line9Nobody;
     const char* limitOff;
-    const char* limitOn;  // N, N
+    const char* limitOn;     // N, N
+    const char* limitOnOne;  // the same for N = 1
     const char* privacyOn;
     const char* privacyOff;
     const char* charactersCp437;
@@ -111,12 +114,16 @@ struct SysopTexts {
     const char* logLocked;          // file, seconds
     const char* logNotCreated;      // file, reason
     const char* logNotOpened;       // file, reason
-    const char* configLineFeeds;    // file, command
-    const char* lineFeeds;          // file
-    const char* doubledReturns;     // file
-    const char* noSuchDrive;        // line number, drive, drive text
-    const char* noLine9;            // author
-    const char* notASetting;        // file, line number, text, meaning
+    const char* configLineFeeds;    // file; the command follows on lines of its own
+    const char* lineFeeds;          // file; the command follows
+    const char* doubledReturns;     // file; the command follows
+    const char* logNoRoom;          // file, free bytes
+    const char* logLittleRoom;      // file, free bytes, count of lines
+    const char* byte;
+    const char* bytes;
+    const char* noSuchDrive;  // line number, drive, drive text
+    const char* noLine9;      // author
+    const char* notASetting;  // file, line number, text, meaning
     const char* noLimitMeant;
     const char* noPrivacyMeant;
     const char* cp437Meant;
@@ -146,6 +153,16 @@ struct SysopTexts {
     const char* optionCannotRead;
     const char* optionUnexpected;
 };
+
+// The console's width: no line of these texts is wider.
+inline constexpr std::size_t terminalWidth = 79;
+
+// `text` as lines within terminalWidth columns, each ending with "\n": broken at the last
+// space that fits, or inside a word longer than a line (a long path, shown whole) where it
+// must. The lines after the first begin with `indent` spaces, under the text; spaces within
+// the first `indent` columns (a mark, a padded label) never break a line. A "\n" in `text`
+// begins a new line at the indent too.
+std::string wrappedLines(std::string_view text, std::size_t indent);
 
 const SysopTexts& sysopTexts(Language language);
 

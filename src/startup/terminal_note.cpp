@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "common/fixed_text.h"
+#include "common/terminal_text.h"
 #include "platform/forwarding_platform.h"
 #include "startup/activity_log.h"
 #include "startup/run_numo.h"
@@ -162,15 +163,17 @@ std::string runAndNote(const BuildProfile& profile, Platform& platform,
     const SysopTexts& texts = sysopTexts(profile.language);
     WatchingPlatform watch(platform, texts);
     exitCode = runNumo(profile, watch, parameters);
-    std::string note = std::string(profile.deliverableName) + ": ";
+    const std::string lead = std::string(profile.deliverableName) + ": ";
+    std::string note = lead;
     if (const std::optional<SeenFailure>& seen = watch.seen()) {
         note += seen->inStation
-                    ? filledText(texts.inDirectory, {seen->action, platform.stationDirectoryText()})
+                    ? filledText(texts.inDirectory,
+                                 {seen->action, shownText(platform.stationDirectoryText())})
                     : seen->action;
-        if (!seen->reason.empty()) note += ": " + seen->reason;
+        if (!seen->reason.empty()) note += ": " + shownText(seen->reason);
     } else if (!watch.lockHeld().empty() && exitCode == 5) {
         note += filledText(texts.inDirectory, {filledText(texts.cannotLock, {watch.lockHeld()}),
-                                               platform.stationDirectoryText()}) +
+                                               shownText(platform.stationDirectoryText())}) +
                 ": " + filledText(texts.lockHeld, {decimalText(lockWaitMilliseconds / 1000)});
     } else if (exitCode == 203) {
         note += texts.outOfMemory;
@@ -180,11 +183,15 @@ std::string runAndNote(const BuildProfile& profile, Platform& platform,
     } else {
         return std::string();
     }
-    return note + "\n";
+    return wrappedLines(note, terminalColumns(lead));
 }
 
+// Nothing of the command line is shown: it is the SysOp's own, and may hold anything.
 std::string startedByHandNote(const BuildProfile& profile) {
-    return filledText(sysopTexts(profile.language).startedByHand, {profile.deliverableName}) + "\n";
+    const std::string lead = std::string(profile.deliverableName) + ": ";
+    return wrappedLines(
+        filledText(sysopTexts(profile.language).startedByHand, {profile.deliverableName}),
+        terminalColumns(lead));
 }
 
 int runNumoWithTerminalNote(const BuildProfile& profile, Platform& platform,

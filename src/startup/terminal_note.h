@@ -1,7 +1,9 @@
 // The note for a SysOp at a terminal: when a run stops on a file it cannot open or ends with a
-// runtime error, one line on standard error names the program, the file as the system writes
+// runtime error, a note on standard error names the program, the file as the system writes
 // it, the directory it looked in and the system's reason, e.g.
-//   numo-it-win: cannot open PG/NUMO.CFG in /srv/station: No such file or directory
+//   numo-en-win: cannot open PG/NUMO.CFG in /srv/station: No such file or directory
+// (wider than the console, it goes on indented under its text; the folder and the reason are
+// shown without their control bytes).
 // Standard output stays exactly as without it, and with standard error not a terminal (a host)
 // the run is the plain run.
 #pragma once

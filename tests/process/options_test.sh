@@ -61,14 +61,40 @@ masked() {
     local cr=$'\r' heading directory
     heading=$(say "check of the station in" "controllo della stazione in")
     directory=$(say directory cartella)
-    sed -e "s/: $heading [^$cr]*/: $heading DIR/" -e "s/, $directory [^$cr]*/, $directory DIR/" \
-        "$work/out"
+    unwrapped < "$work/out" |
+        sed -e "s/: $heading [^$cr]*/: $heading DIR/" -e "s/, $directory [^$cr]*/, $directory DIR/"
+}
+
+# No line of a text for the terminal is wider than the console: 79 columns, a byte each in the
+# console's code page (a Windows program's), a character each in UTF-8.
+within_console() {  # NAME FILE
+    local wide
+    wide=$(if [[ "$binary" == *.exe ]]; then cat "$2"; else iconv -c -f UTF-8 -t CP437 "$2"; fi |
+        tr -d '\r' | LC_ALL=C awk 'length > 79' | head -n 1)
+    [ -z "$wide" ] || fail "$1: a line wider than 79 columns: $wide"
+}
+
+# A longer line goes on indented under its text: each line that begins with 11 spaces or more
+# joined to the one before, so that a finding reads as one line whatever the lengths wrapped.
+unwrapped() {
+    awk '{
+        cr = sub(/\r$/, "")
+        if (NR > 1 && /^           +[^ ]/) {
+            sub(/^ +/, "")
+            held = held " " $0
+        } else {
+            if (NR > 1) print held ends
+            held = $0
+        }
+        ends = cr ? "\r" : ""
+    } END { if (NR > 0) print held ends }'
 }
 
 compare() {  # NAME EXPECTED_RC EXPECTED_FILE ACTUAL_FILE
     [ "$rc" = "$2" ] || fail "$1: exit code $rc, expected $2"
     cmp -s "$3" "$4" || fail "$1: output differs:$(diff "$3" "$4" | head -20)"
     [ ! -s "$work/err" ] || fail "$1: wrote to standard error: $(head -3 "$work/err")"
+    within_console "$1" "$work/out"
 }
 
 no_log() {  # NAME DIR
@@ -98,13 +124,13 @@ help_files() {  # WHAT..., one per station file
 }
 if [ "$italian" = 1 ]; then
     cat << END
-$deliverable $version: NUMO, le informazioni della stazione per una BBS packet-radio
+$deliverable $version: NUMO, informazioni della stazione per una BBS packet-radio
 (testi in italiano, per l'host ${host#*/}).
 
-L'host lo avvia una volta per ogni comando digitato da un utente collegato,
-nella cartella della stazione, con il nominativo del chiamante, un parametro
-non usato, il comando e i suoi argomenti:
-  $deliverable NOMINATIVO NON_USATO COMANDO [ARGOMENTO [ARGOMENTO]]
+L'host avvia il programma una volta per ogni comando digitato da un utente
+collegato, nella cartella della stazione, con il nominativo del chiamante, un
+parametro non usato, il comando e i suoi argomenti:
+  $deliverable CHIAMANTE NON_USATO COMANDO [ARGOMENTO [ARGOMENTO]]
   $deliverable QQ1XYZ-2 x TODAYC QQ1XYZ
 Risponde sullo standard output (CP437, CR LF) e aggiunge una riga per ogni
 esecuzione al suo log delle attività.
@@ -117,7 +143,7 @@ END
     cat << END
 
 Codici di uscita:
-  0    una risposta, un rifiuto o uno stop per un file mancante
+  0    una risposta, un rifiuto o un arresto per un file mancante
   5    runtime error 005: il log delle attività non si apre, non si crea o è
        bloccato
   100  runtime error 100: un file della stazione non si può leggere
@@ -131,7 +157,7 @@ Opzioni, ciascuna da sola come unico parametro (nulla va nel log):
   --check        controlla la stazione nella cartella corrente: codice di
                  uscita 0 tutto a posto, 1 avvisi, 2 errori
 
-La guida del SysOp: man $deliverable su Linux, anche
+La guida del SysOp: man $deliverable su Linux, oppure
 /usr/share/doc/numo/sysop.it.md.gz; sysop.it.txt nello ZIP per Windows.
 END
 else
@@ -167,8 +193,8 @@ Options, each alone as the only parameter (nothing is logged):
   --check        check the station in the current directory: exit code 0
                  all well, 1 warnings, 2 errors
 
-The SysOp guide: man $deliverable on Linux, also /usr/share/doc/numo/sysop.md.gz;
-sysop.txt in the Windows ZIP.
+The SysOp guide: man $deliverable on Linux, also
+/usr/share/doc/numo/sysop.md.gz; sysop.txt in the Windows ZIP.
 END
 fi | native_ends > "$work/expected"
 run_numo --help
@@ -203,12 +229,12 @@ files_block() {  # STATE... (found, missing, new or folder), one per station fil
     for i in "${!station_files[@]}"; do
         case $1 in
             found) state=$(say found trovato) ;;
-            missing) state=$(say missing manca) ;;
+            missing) state=$(say missing mancante) ;;
             new) state=$(say new nuovo) ;;
             folder) state=$(say folder cartella) ;;
         esac
-        # The state column: 8 wide in English, 9 in Italian.
-        printf "  %-$(say 8 9)s%-24s%s\n" "$state" "${station_files[i]}" "${what[i]}"
+        # The state column: 8 wide in English, 12 in Italian.
+        printf "  %-$(say 8 12)s%-24s%s\n" "$state" "${station_files[i]}" "${what[i]}"
         shift
     done
     echo
@@ -226,15 +252,15 @@ settings_block() {  # GATE LINE9 REGP SYSOP_CALL [LINE2_DRIVE], in the deliverab
     setting "line 4  upload directory" "riga 4  cartella di upload" UPLOAD
     setting "line 5  gate" "riga 5  filtro registrati" "$1"
     setting "line 6  SysOp call" "riga 6  nominativo SysOp" "$4"
-    setting "line 7  personal lines" "riga 7  righe personali" \
-        "$(say "hidden by INFO" "nascoste da INFO")"
+    setting "line 7  personal lines" "riga 7  dati personali" \
+        "$(say "hidden by INFO" "INFO li nasconde")"
     setting "line 8" "riga 8" "$(say "read and without effect" "letta e senza effetto")"
-    setting "line 9  one more REG P call" "riga 9  un altro per REG P" "$2"
+    setting "line 9  one more REG P call" "riga 9  REG P anche a" "$2"
     setting "line 10 answer limit" "riga 10 limite risposte" \
-        "$(say "off: every answer whole" "spento: ogni risposta intera")"
+        "$(say "off: every answer whole" "disattivato: ogni risposta intera")"
     setting "line 11 listing privacy" "riga 11 riservatezza elenchi" \
         "$(say "off: REG ALL and the searches for every caller" \
-            "spenta: REG ALL e le ricerche per chiunque")"
+            "disattivata: REG ALL e le ricerche per chiunque")"
     setting "line 12 output characters" "riga 12 caratteri in uscita" \
         "$(say "CP437, as the station's files" "CP437, come i file della stazione")"
     setting "REG P allowed to" "REG P concesso a" "$3"
@@ -263,7 +289,7 @@ findings_heading=$(say "Findings:" "Problemi trovati:")
 error_line() { say "  error:   $1" "  errore:  $2"; }    # ENGLISH ITALIAN
 warning_line() { say "  warning: $1" "  avviso:  $2"; }  # ENGLISH ITALIAN
 
-gate_off=$(say "off: every caller may use NUMO" "spento: chiunque può usare NUMO")
+gate_off=$(say "off: every caller may use NUMO" "disattivato: chiunque può usare NUMO")
 check_heading=$(say "$deliverable $version: check of the station in DIR" \
     "$deliverable $version: controllo della stazione in DIR")
 
@@ -291,6 +317,15 @@ cp -r "$sample" "$work/sample"
 } | check_station "the sample station" "$work/sample" 0
 no_log "--check" "$work/sample"
 
+# The command a finding gives for a file with LF or CR CR LF line ends, its lines joined.
+convert_command() {  # FILE
+    if [ "$s" = / ]; then
+        printf '%s\n' "sed -i 's/\\r*\$/\\r/' $1"
+    else
+        echo "type $1 | more /p > NUMO.NEW move /y NUMO.NEW $1"
+    fi
+}
+
 # The station the guide warns of: an 8-line NUMO.CFG, a list with LF line ends and no REGISTER
 # folder.
 b=$work/broken
@@ -311,8 +346,8 @@ printf 'REQDIR   Directory server\nREQFIL   File server\n' > "$b/PG/NUMO.SRV"
         "REGISTER${s}REGISTER.DBU non trovato: manca la cartella REGISTER"
     warning_line "no line 9: QQ0AAA may read personal records (REG P); end the file with an empty line 9" \
         "manca la riga 9: QQ0AAA può leggere i dati personali (REG P); termina il file con una riga 9 vuota"
-    warning_line "PG${s}NUMO.SRV has LF line ends: NUMO reads it as one long line; convert it to CR LF" \
-        "PG${s}NUMO.SRV ha fine riga LF: NUMO lo legge come un'unica lunga riga; convertilo in CR LF"
+    warning_line "PG${s}NUMO.SRV has LF line ends: NUMO reads it as one long line; convert it to CR LF: $(convert_command "PG${s}NUMO.SRV")" \
+        "PG${s}NUMO.SRV ha fine riga LF: NUMO lo legge come un'unica lunga riga; convertilo in CR LF: $(convert_command "PG${s}NUMO.SRV")"
     echo
     say "Result: 1 error, 2 warnings." "Risultato: 1 errore, 2 avvisi."
 } | check_station "8-line NUMO.CFG, LF line ends, missing folder" "$b" 2
@@ -408,7 +443,7 @@ not_regular() {  # FILE
 } | native_ends > "$work/expected"
 (cd "$p" && timeout 120 "${emulator[@]}" "$binary" --check > "$work/out" 2> "$work/err")
 rc=$?
-sed -n "/^$findings_heading\r*\$/,\$p" "$work/out" > "$work/masked"
+unwrapped < "$work/out" | sed -n "/^$findings_heading\r*\$/,\$p" > "$work/masked"
 compare "--check: a named pipe and a device as station files" 2 "$work/expected" "$work/masked"
 
 # What every run would meet, seen by the check as the user who runs it: NUMO.LOG read-only, a
@@ -437,7 +472,7 @@ if [[ "$binary" != *.exe ]]; then
         (cd "$2" && timeout 60 "${as_user[@]}" "${user_emulator[@]}" "$user_binary" --check \
             > "$work/out" 2> "$work/err")
         rc=$?
-        sed -n "/^$findings_heading\$/,\$p" "$work/out" |
+        unwrapped < "$work/out" | sed -n "/^$findings_heading\$/,\$p" |
             sed -e 's/ (\([A-Z][a-z][^)]*\)):/ (REASON):/' > "$work/masked"
         compare "--check: $1" "$3" "$work/expected" "$work/masked"
     }
@@ -449,7 +484,7 @@ if [[ "$binary" != *.exe ]]; then
     }
     log_not_opened=$(error_line \
         "PG/NUMO.LOG cannot be opened for appending (REASON): every run that reaches a command ends with runtime error 005" \
-        "PG/NUMO.LOG non si può aprire in aggiunta (REASON): ogni esecuzione che arriva a un comando finisce con runtime error 005")
+        "PG/NUMO.LOG non si può aprire in scrittura (REASON): ogni esecuzione che arriva a un comando finisce con runtime error 005")
     log_not_created=$(error_line \
         "PG/NUMO.LOG cannot be created (REASON): every run that reaches a command ends with runtime error 005" \
         "PG/NUMO.LOG non si può creare (REASON): ogni esecuzione che arriva a un comando finisce con runtime error 005")
@@ -527,9 +562,69 @@ if [ ${#emulator[@]} = 0 ] && command -v script > /dev/null; then
     (cd "$e" && script -qec "'$binary' QQ1XYZ x VER > /dev/null" /dev/null > "$work/tty")
     printf '%s: %s PG/NUMO.CFG in %s: No such file or directory\r\n' "$deliverable" \
         "$(say "cannot open" "impossibile aprire")" "$(cd "$e" && pwd -P)" > "$work/expected"
-    cmp -s "$work/expected" "$work/tty" ||
+    unwrapped < "$work/tty" | cmp -s "$work/expected" - ||
         fail "note at a terminal: $(cat -A "$work/tty"), expected $(cat -A "$work/expected")"
+    within_console "note at a terminal" "$work/tty"
     [ -z "$(ls -A "$e")" ] || fail "the stop created files: $(ls -A "$e")"
+
+    # A station folder whose name holds a terminal's commands (a window title, a cleared screen,
+    # red text): the check's heading, the note and the hint show them as "?", at a terminal.
+    h=$work/$'st\e]0;PWNED\a\e[2J\e[31mRED'
+    mkdir "$h"
+    (cd "$h" && script -qec "'$binary' --check" /dev/null > "$work/tty")
+    # The heading, its lines joined.
+    awk '{ sub(/\r$/, "") } $0 == "" { exit } { sub(/^ +/, ""); printf "%s%s", sep, $0; sep = " " }
+        END { print "" }' "$work/tty" > "$work/heading"
+    printf '%s %s: %s %s\n' "$deliverable" "$version" \
+        "$(say "check of the station in" "controllo della stazione in")" \
+        "$(cd "$work" && pwd -P)/st?]0;PWNED??[2J?[31mRED" > "$work/expected"
+    cmp -s "$work/expected" "$work/heading" ||
+        fail "check heading of a hostile folder: $(od -c "$work/tty" | head -8)"
+    within_console "check in a hostile folder" "$work/tty"
+    shown_folder="$(cd "$work" && pwd -P)/st?]0;PWNED??[2J?[31mRED"
+    {
+        printf '%s: %s PG/NUMO.CFG in %s: No such file or directory\r\n' "$deliverable" \
+            "$(say "cannot open" "impossibile aprire")" "$shown_folder"
+        say "$deliverable: the host starts the program with CALLER UNUSED COMMAND, for example $deliverable QQ1XYZ x VER; see $deliverable --help" \
+            "$deliverable: l'host avvia il programma con CHIAMANTE NON_USATO COMANDO, per esempio $deliverable QQ1XYZ x VER; vedi $deliverable --help" |
+            sed 's/$/\r/'
+    } > "$work/expected"
+    # The answer (standard output) is the run's own, for the host: only the note and the hint.
+    (cd "$h" && ARGUMENT=$'\e[2J' script -qec "'$binary' \"\$ARGUMENT\" x > /dev/null" /dev/null \
+        > "$work/tty")
+    unwrapped < "$work/tty" | cmp -s "$work/expected" - ||
+        fail "note and hint in a hostile folder: $(od -c "$work/tty" | head -20)"
+    ! grep -q $'[\e\a]' "$work/tty" || fail "a control byte reached the terminal"
+    rm -rf "$h"
 fi
+
+# --version, --help and --check whose standard output cannot be written (a full disk, a closed
+# output): one line on standard error, exit code 101.
+cant_write=$(say "cannot write to standard output" "impossibile scrivere sullo standard output")
+for option in --version --help --check; do
+    (cd "$station" && "${emulator[@]}" "$binary" "$option" > /dev/full 2> "$work/err")
+    rc=$?
+    [ "$rc" = 101 ] || fail "$option to a full disk: exit code $rc"
+    unwrapped < "$work/err" | tr -d '\r' > "$work/err.lf"
+    if [[ "$binary" == *.exe ]]; then
+        # The reason in Wine's words.
+        if [ "$(wc -l < "$work/err.lf")" != 1 ] ||
+            ! grep -q "^$deliverable: $cant_write: ." "$work/err.lf"; then
+            fail "$option to a full disk: $(cat "$work/err")"
+        fi
+    else
+        [ "$(cat "$work/err.lf")" = "$deliverable: $cant_write: No space left on device" ] ||
+            fail "$option to a full disk: $(cat "$work/err")"
+        # An emulator could take the closed descriptor for a file of its own.
+        [ ${#emulator[@]} = 0 ] || continue
+        (cd "$station" && "$binary" "$option" >&- 2> "$work/err")
+        rc=$?
+        if [ "$rc" != 101 ] ||
+            [ "$(unwrapped < "$work/err")" != "$deliverable: $cant_write: Bad file descriptor" ]; then
+            fail "$option to a closed output: exit code $rc, $(cat "$work/err")"
+        fi
+    fi
+done
+no_log "options to a full disk" "$station"
 
 finish "options"

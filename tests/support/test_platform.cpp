@@ -1,5 +1,6 @@
 #include "support/test_platform.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -31,6 +32,13 @@ class FailingInputFile final : public InputFile {
   private:
     std::unique_ptr<InputFile> inner_;
     std::size_t allowed_;
+};
+
+// What a FIFO, a device or a socket opens as: refused, never read.
+class RefusedInputFile final : public InputFile {
+  public:
+    std::ptrdiff_t read(char*, std::size_t) override { return -1; }
+    bool refused() const override { return true; }
 };
 
 // A log file of the native platform whose primitives fail as the test platform says.
@@ -174,6 +182,11 @@ std::int64_t TestPlatform::driveTotalBytes(int drive) {
 std::unique_ptr<InputFile> TestPlatform::openForReading(const std::string& stationPath) {
     openedFiles.push_back(stationPath);
     std::unique_ptr<InputFile> file = files_->openForReading(stationPath);
+    const auto refusing = refusedFromOpen.find(stationPath);
+    if (file && refusing != refusedFromOpen.end() &&
+        std::count(openedFiles.begin(), openedFiles.end(), stationPath) >= refusing->second) {
+        return std::make_unique<RefusedInputFile>();
+    }
     const auto failing = readFailsAfter.find(stationPath);
     if (file && failing != readFailsAfter.end()) {
         return std::make_unique<FailingInputFile>(std::move(file), failing->second);

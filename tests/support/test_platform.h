@@ -71,6 +71,7 @@ class TestPlatform final : public Platform {
     std::int64_t driveFreeBytes(int drive) override;
     std::int64_t driveTotalBytes(int drive) override;
     std::int64_t freeMemoryBytes() override { return freeMemory; }
+    std::int64_t freeBytesFor(const std::string&) override { return stationFreeBytes; }
     std::unique_ptr<InputFile> openForReading(const std::string& stationPath) override;
     LogOpenResult openLogForAppending(const std::string& stationPath, LogOpening how,
                                       std::unique_ptr<LogFile>& file) override;
@@ -122,12 +123,17 @@ class TestPlatform final : public Platform {
     ClockReading clock{1999, 3, 1, 1, 9, 7, 30, 0};
     std::map<int, TestDrive> drives;
     std::int64_t freeMemory = 512000;
+    // The room left on the file system of every station file (plenty unless a test says).
+    std::int64_t stationFreeBytes = std::int64_t{1} << 40;
 
     CapturedOutput output;
     std::vector<std::string> openedFiles;  // every openForReading, in order
 
     // Injected failures.
     std::map<std::string, std::size_t> readFailsAfter;  // path -> bytes read before an error
+    // path -> the open (1 = first) from which the file is refused as a FIFO is: what a file
+    // swapped for one between two opens gives.
+    std::map<std::string, int> refusedFromOpen;
     std::vector<LogFault> logFaults;    // the log's primitives (on the native platform) failing
     bool filesCannotBeCreated = false;  // canCreateFile: no new file may be made
 
