@@ -515,18 +515,21 @@ void barRect(HtmlWriter& page, Across x, int y, Across width, int height) {
 // Room above the plot for the caption.
 constexpr int captionSpace = 22;
 
-// Bars standing on a common base line, labelled below every `labelEvery`-th bar (with the
-// second line of its label where it differs from the last one shown: the year of a day on the
-// first tick and where it changes), with a scale of round ticks and their gridlines. With
-// `capped`, bars above its top reach the top and carry their figure above them.
-void columnChart(HtmlWriter& page, const std::vector<Bar>& bars, std::size_t labelEvery,
-                 std::string_view captionText, const ReportTexts& texts,
-                 std::optional<Axis> capped = std::nullopt) {
-    constexpr int plotHeight = 150, labelSpace = 25, lineSpace = 13, steps = 5;
+// The sizes of a column chart: room for the scale's labels on the left, for the bars' labels
+// and the figures above a capped scale on both sides, for a second line of labels below.
+struct ColumnLayout {
+    ChartFrame frame;
+    int top = 0;   // the top of the plot
+    int base = 0;  // the base line
+};
+
+constexpr int columnPlotHeight = 150;
+constexpr int columnLineSpace = 13;  // a second line of a bar's label
+
+ColumnLayout columnLayout(const std::vector<Bar>& bars, std::size_t labelEvery, const Axis& axis,
+                          bool capped, std::string_view captionText, const ReportTexts& texts) {
+    constexpr int labelSpace = 25;
     constexpr int widestBar = 40;  // a chart of a few bars stops growing at this width of each
-    const int count = static_cast<int>(std::max<std::size_t>(bars.size(), 1));
-    const std::int64_t most = largest(bars);
-    const Axis axis = capped.value_or(axisFor(most, steps));
     int labelsWidth = textWidth("0");
     for (std::int64_t tick = 0; tick <= axis.top; tick += axis.step) {
         labelsWidth = std::max(labelsWidth, textWidth(grouped(tick, texts)));
@@ -544,27 +547,24 @@ void columnChart(HtmlWriter& page, const std::vector<Bar>& bars, std::size_t lab
                 figureWidth = std::max(figureWidth, textWidth(grouped(bar.value, texts)));
         }
     }
-    ChartFrame frame;
+    const int count = static_cast<int>(std::max<std::size_t>(bars.size(), 1));
+    ColumnLayout layout;
+    ChartFrame& frame = layout.frame;
     frame.left = std::max({labelsWidth + 8, xLabelWidth / 2 + 2, figureWidth / 2 + 2});
     frame.right = std::max({10, xLabelWidth / 2 + 2, figureWidth / 2 + 2});
-    const int top = captionSpace + (capped ? 28 : 6);
-    const int base = top + plotHeight;
-    frame.height = base + labelSpace + (secondLines ? lineSpace : 0);
+    layout.top = captionSpace + (capped ? 28 : 6);
+    layout.base = layout.top + columnPlotHeight;
+    frame.height = layout.base + labelSpace + (secondLines ? columnLineSpace : 0);
     frame.maxWidth =
         std::max(frame.left + frame.right + count * widestBar, textWidth(captionText) + 8) + 2;
-    svgStart(page, frame);
-    caption(page, frame, captionText);
-    for (std::int64_t tick = 0; tick <= axis.top; tick += axis.step) {
-        const int y = base - static_cast<int>(tick * plotHeight / axis.top);
-        gridLine(page, {0}, y, {1, 1}, y, tick == 0);
-        svgText(page, {0, 1, -5}, y + 4, "end", grouped(tick, texts));
-        page << Markup("\n");
-    }
-    if (most == 0) {
-        svgText(page, {1, 2}, top + plotHeight / 2, "middle", texts.noData);
-        page << Markup("\n");
-    }
-    // Each bar in a slot of 1/count of the plot, a tenth of it free on either side.
+    return layout;
+}
+
+// The bars, each in a slot of 1/count of the plot with a tenth of it free on either side, and
+// every `labelEvery`-th one's label below it.
+void columnBars(HtmlWriter& page, const std::vector<Bar>& bars, std::size_t labelEvery,
+                const Axis& axis, const ColumnLayout& layout, const ReportTexts& texts) {
+    const int count = static_cast<int>(std::max<std::size_t>(bars.size(), 1));
     const std::int64_t slots = std::int64_t{count} * 10;
     int towering = 0;
     std::string_view lastBelow;
@@ -573,14 +573,14 @@ void columnChart(HtmlWriter& page, const std::vector<Bar>& bars, std::size_t lab
         if (bars[i].value > 0) {
             const bool over = bars[i].value > axis.top;
             const int barHeight =
-                over ? plotHeight
-                     : std::max(1, static_cast<int>(bars[i].value * plotHeight / axis.top));
-            barRect(page, {at + 1, slots}, base - barHeight, {8, slots}, barHeight);
+                over ? columnPlotHeight
+                     : std::max(1, static_cast<int>(bars[i].value * columnPlotHeight / axis.top));
+            barRect(page, {at + 1, slots}, layout.base - barHeight, {8, slots}, barHeight);
             barTitle(page, bars[i], texts);
             page << Markup("</rect>\n");
             if (over) {
                 // Two rows of figures, one after the other, so that neighbours do not overlap.
-                svgText(page, {at + 5, slots}, top - 4 - (towering % 2) * 14, "middle",
+                svgText(page, {at + 5, slots}, layout.top - 4 - (towering % 2) * 14, "middle",
                         grouped(bars[i].value, texts));
                 page << Markup("\n");
                 ++towering;
@@ -590,14 +590,41 @@ void columnChart(HtmlWriter& page, const std::vector<Bar>& bars, std::size_t lab
             const std::string_view below =
                 bars[i].below == lastBelow ? std::string_view() : std::string_view(bars[i].below);
             lastBelow = bars[i].below;
-            svgText(page, {at + 5, slots}, base + 18, "middle", bars[i].label);
+            svgText(page, {at + 5, slots}, layout.base + 18, "middle", bars[i].label);
             page << Markup("\n");
             if (!below.empty()) {
-                svgText(page, {at + 5, slots}, base + 18 + lineSpace, "middle", below);
+                svgText(page, {at + 5, slots}, layout.base + 18 + columnLineSpace, "middle", below);
                 page << Markup("\n");
             }
         }
     }
+}
+
+// Bars standing on a common base line, labelled below every `labelEvery`-th bar (with the
+// second line of its label where it differs from the last one shown: the year of a day on the
+// first tick and where it changes), with a scale of round ticks and their gridlines. With
+// `capped`, bars above its top reach the top and carry their figure above them.
+void columnChart(HtmlWriter& page, const std::vector<Bar>& bars, std::size_t labelEvery,
+                 std::string_view captionText, const ReportTexts& texts,
+                 std::optional<Axis> capped = std::nullopt) {
+    constexpr int steps = 5;
+    const std::int64_t most = largest(bars);
+    const Axis axis = capped.value_or(axisFor(most, steps));
+    const ColumnLayout layout =
+        columnLayout(bars, labelEvery, axis, capped.has_value(), captionText, texts);
+    svgStart(page, layout.frame);
+    caption(page, layout.frame, captionText);
+    for (std::int64_t tick = 0; tick <= axis.top; tick += axis.step) {
+        const int y = layout.base - static_cast<int>(tick * columnPlotHeight / axis.top);
+        gridLine(page, {0}, y, {1, 1}, y, tick == 0);
+        svgText(page, {0, 1, -5}, y + 4, "end", grouped(tick, texts));
+        page << Markup("\n");
+    }
+    if (most == 0) {
+        svgText(page, {1, 2}, layout.top + columnPlotHeight / 2, "middle", texts.noData);
+        page << Markup("\n");
+    }
+    columnBars(page, bars, labelEvery, axis, layout, texts);
     svgEnd(page);
 }
 
