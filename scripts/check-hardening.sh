@@ -85,7 +85,7 @@ check_elf() {  # PROGRAM
     type=$(readelf -h "$program" | sed -n 's/^ *Type: *\([A-Z]*\).*/\1/p')
     case "$type/$machine" in
         DYN/*) found+=("static PIE") ;;
-        EXEC/ARM) fixed=yes found+=("static, fixed address (no rcrt1.o)") ;;
+        EXEC/ARM) fixed=yes found+=("static at a fixed address (no rcrt1.o)") ;;
         *) fail "$name: $type, not a static PIE" ;;
     esac
     if readelf -lW "$program" | grep -q '^ *GNU_RELRO '; then
@@ -152,7 +152,11 @@ check_pe() {  # PROGRAM
         grep -qx "[[:space:]]*$mark" <<< "$listing" || fail "$name: no $mark mark"
     done
     found+=("${wanted[@]}")
-    "$objdump" -h "$program" | grep -q ' \.reloc ' || fail "$name: no .reloc section: ASLR cannot move it"
+    if "$objdump" -h "$program" | grep -q ' \.reloc '; then
+        found+=(.reloc)
+    else
+        fail "$name: no .reloc section: ASLR cannot move it"
+    fi
     dis=$(mktemp)
     "$objdump" -d --no-show-raw-insn "$program" > "$dis"
     count=$(numo_functions_with "$dis" '<_+stack_chk_fail>')
@@ -185,7 +189,7 @@ for build in "$@"; do
         flags=$build/CMakeFiles/$target.dir/flags.make
         link=$build/CMakeFiles/$target.dir/link.txt
         [ -f "$flags" ] || { fail "$build: no $target.dir/flags.make (a build by CMake's Makefiles is checked)"; continue; }
-        flags_have "$flags" -fstack-protector-strong -D_FORTIFY_SOURCE=2
+        flags_have "$flags" -fstack-protector-strong -D_FORTIFY_SOURCE=2 -Werror=format-security
         case "$machine" in
             *X86-64*) flags_have "$flags" -fstack-clash-protection -fcf-protection ;;
             AArch64) flags_have "$flags" -fstack-clash-protection -mbranch-protection=standard ;;
