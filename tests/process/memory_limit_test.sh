@@ -17,7 +17,7 @@ if [ ${#emulator[@]} -gt 0 ]; then
     exit 0
 fi
 
-if ! command -v readelf > /dev/null || readelf -d "$binary" 2> /dev/null | grep -q 'NEEDED.*libasan'; then
+if ! command -v readelf > /dev/null || readelf -sW "$binary" 2> /dev/null | grep -q ' __asan_init$'; then
     # A sanitizer build reserves far more address space to start than any limit here leaves.
     echo "$deliverable: a sanitizer build: memory limits not checked"
     exit 0
