@@ -16,10 +16,11 @@
 
 namespace {
 
-// The first piece of the heap, taken before the C++ runtime starts: its emergency store for
-// exceptions, which it takes at its start, then fits in that piece, so that memory running out
-// later can always be thrown as std::bad_alloc and reported (203) instead of ending in
-// std::terminate. Null when the system gave no heap at all.
+// The heap's first piece, taken before any library starts. The C library takes its first heap
+// with room to spare (128 KiB), where the C++ runtime's emergency store for exceptions, taken as
+// that runtime starts, then fits: memory that runs out later can always be thrown as
+// std::bad_alloc and reported (203) instead of ending in std::terminate, in a dynamically linked
+// program too. Null when the system gave no heap at all.
 void* firstAllocation = nullptr;
 
 void takeFirstAllocation() {
