@@ -17,9 +17,9 @@ if [ ${#emulator[@]} -gt 0 ]; then
     exit 0
 fi
 
-if ! command -v readelf > /dev/null || readelf -l "$binary" 2> /dev/null | grep -q 'program interpreter'; then
-    # A dynamic program (a sanitizer build) needs more to start than any limit here leaves.
-    echo "$deliverable: not a static program: memory limits not checked"
+if ! command -v readelf > /dev/null || readelf -sW "$binary" 2> /dev/null | grep -q ' __asan_init$'; then
+    # A sanitizer build reserves far more address space to start than any limit here leaves.
+    echo "$deliverable: a sanitizer build: memory limits not checked"
     exit 0
 fi
 
@@ -43,6 +43,9 @@ try_limits() {  # KIND FROM TO STEP ARGS...
         rc=$?
         rm -f "$s/PG/NUMO.LOG"
         if [ "$started" = no ]; then
+            # A dynamic program's loader that cannot map its libraries stops before the
+            # program's first instruction too.
+            [ "$rc" = 127 ] && grep -q 'error while loading shared libraries' "$work/err" && continue
             [ -s "$work/out" ] || [ -s "$work/err" ] || [ "$rc" -lt 128 ] || continue
             started=yes
         fi
