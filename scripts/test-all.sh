@@ -123,6 +123,7 @@ phase_install() {
         binutils-mingw-w64-x86-64 \
         binutils-mingw-w64-i686 \
         lintian \
+        devscripts \
         man-db \
         wine \
         wine64 \
@@ -197,6 +198,8 @@ phase_packages() {
     shown "$root/scripts/package-test.sh" deb "$root/build/arm64" "$root/cmake/qemu-aarch64"
     shown "$root/scripts/package-test.sh" deb "$root/build/armhf" "$root/cmake/qemu-arm"
     shown "$root/scripts/package-test.sh" zip "$root/build/windows32"
+    shown "$root/scripts/check-hardening.sh" "$root/build/linux" "$root/build/arm64" \
+        "$root/build/armhf" "$root/build/windows" "$root/build/windows32"
     end
 }
 
