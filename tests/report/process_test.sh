@@ -206,7 +206,8 @@ if command -v script > /dev/null; then
         if [ "$language" = it ]; then
             locale=it_IT.UTF-8
             e_grave=è
-            [ "${#emulator[@]}" != 0 ] && e_grave=$'\x8a'
+            # Wine writes the console's code page, qemu-user the program's own UTF-8.
+            case "$bin" in *.exe) e_grave=$'\x8a' ;; esac
             lines=("numo-report: lo standard output $e_grave un terminale: indica un file con -o FILE"
                 "             o reindirizza: numo-report > report.html")
         fi
