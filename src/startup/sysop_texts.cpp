@@ -423,7 +423,7 @@ void appendWrapped(std::string line, std::size_t indent, std::string& out) {
         out.append(line, 0, end);
         out += '\n';
         if (next == std::string::npos) return;  // only spaces were left
-        line = pad + line.substr(next);
+        line.replace(0, next, pad);
     }
     out += line;
     out += '\n';
