@@ -9,9 +9,10 @@
  *
  * The log lines are 60 to 80 characters with CR LF, the call sign (a sixth with an SSID) in
  * column 1 (as on a real station, most share their first letters: nine in ten are Italian calls,
- * I plus a letter or a digit, so no test of the first character tells them apart), the date in columns 23-32, over the ten years before today. It prints the values
- * the benchmark asks for: today, a date of the past and the frequent call sign. The DOS host's
- * files are hard links to the Windows host's, so the log is on disk once. */
+ * I plus a letter or a digit, so no test of the first character tells them apart), the date in
+ * columns 23-32, in time order over the ten years before today, as a host appends them. It
+ * prints the values the benchmark asks for: today, a date of the past and the frequent call
+ * sign. The DOS host's files are hard links to the Windows host's, so the log is on disk once. */
 #define _POSIX_C_SOURCE 200809L
 #include <errno.h>
 #include <fcntl.h>
@@ -191,13 +192,15 @@ int main(int argc, char** argv) {
             snprintf(call, sizeof call, "%s-%u", base, 1 + below(15));
         else
             snprintf(call, sizeof call, "%s", base);
+        /* The host appends to its log: the dates go forward through the ten years, and the last
+         * fiftieth of the log is today's. */
         long day;
-        const unsigned share = below(100);
-        if (share < 2) {
+        const double progress = (double)(written + used) / (double)wanted;
+        if (progress >= 0.98) {
             day = today;
             ++todayLines;
         } else {
-            day = today - 1 - (long)below(3652);
+            day = today - 3652 + (long)(progress / 0.98 * 3652);
             if (day == past) ++pastLines;
         }
         char date[16];

@@ -81,32 +81,60 @@ bool PairSet::insert(std::uint32_t first, std::uint32_t second) {
     return pairs_.insert(pair).second;
 }
 
+namespace {
+
+// What a line's date field gives, read once for a run of lines of the same date: the host writes
+// its log in time order, so nearly every line has the date of the line before (reading the date
+// again for each line took a fifth of the report's time on
+// a log of ten years, bench/report).
+struct DateReading {
+    std::string text;  // the date field it was read from
+    bool valid = false;
+    bool inPeriod = false;
+    Day day{};
+    std::chrono::year_month month{};
+    unsigned weekday = 0;  // 0 = Sunday
+
+    void read(std::string_view date, const ReportPeriod& period) {
+        text.assign(date);
+        const std::optional<std::chrono::year_month_day> civil = dateOfText(date);
+        valid = civil.has_value();
+        if (!valid) return;
+        day = Day{*civil};
+        inPeriod = period.contains(day);
+        month = civil->year() / civil->month();
+        weekday = std::chrono::weekday{day}.c_encoding();
+    }
+};
+
+}  // namespace
+
 HostLogFigures gatherHostLog(TextReader& hostLog, const ReportPeriod& period, Day windowLastDay) {
     HostLogFigures figures;
     figures.perDay.lastDay = windowLastDay;
     std::string joined;  // a call field whose SSID was cut from the middle of the word
+    DateReading date;
     forEachHostLogLine(hostLog, logQueryLineLimit, [&](std::string_view lineText) {
         const std::int64_t lineNumber = ++figures.linesRead;
-        const std::string_view date = dateField(lineText);
-        if (date.size() < 10) {
+        const std::string_view dateText = dateField(lineText);
+        if (dateText.size() < 10) {
             figures.tooShort.add(lineNumber);
             return;
         }
-        const std::optional<std::chrono::year_month_day> civil = dateOfText(date);
-        if (!civil) {
+        if (dateText != date.text) date.read(dateText, period);
+        if (!date.valid) {
             figures.withoutDate.add(lineNumber);
             return;
         }
-        const Day day{*civil};
-        if (!period.contains(day)) {
+        if (!date.inPeriod) {
             ++figures.outsidePeriod;
             return;
         }
         ++figures.connections;
-        widen(figures.firstDay, figures.lastDay, day);
-        figures.perDay.add(day);
-        figures.perMonth.add(civil->year() / civil->month());
-        ++figures.perWeekday[std::chrono::weekday{day}.c_encoding()];
+        widen(figures.firstDay, figures.lastDay, date.day);
+        figures.perDay.add(date.day);
+        figures.perMonth.add(date.month);
+        ++figures.perWeekday[date.weekday];
         if (const std::optional<int> hour = hourOf(lineText)) {
             ++figures.perHour[static_cast<std::size_t>(*hour)];
         } else {
