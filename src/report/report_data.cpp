@@ -85,8 +85,7 @@ namespace {
 
 // What a line's date field gives, read once for a run of lines of the same date: the host writes
 // its log in time order, so nearly every line has the date of the line before (reading the date
-// again for each line took a fifth of the report's time on
-// a log of ten years, bench/report).
+// again for each line took a fifth of the report's time on a log of ten years, bench/report).
 struct DateReading {
     std::string text;  // the date field it was read from
     bool valid = false;
