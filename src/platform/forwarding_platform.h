@@ -22,7 +22,6 @@ class ForwardingInputFile : public InputFile {
         return inner_->read(buffer, capacity);
     }
     bool refused() const override { return inner_->refused(); }
-    void willReadToTheEnd() override { inner_->willReadToTheEnd(); }
 
   private:
     std::unique_ptr<InputFile> inner_;

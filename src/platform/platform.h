@@ -39,10 +39,6 @@ class InputFile {
     // True when what the name leads to is no file with an end (a FIFO, a device, a socket): the
     // run refuses it as unreadable where it opens it, instead of waiting or reading forever.
     virtual bool refused() const { return false; }
-
-    // The reader has found the file large and will read it to its end: the system may read
-    // further ahead than it would for a file read a little at a time.
-    virtual void willReadToTheEnd() {}
 };
 
 // Standard output. write() either takes all the bytes or reports failure.

@@ -50,12 +50,6 @@ class PosixInputFile final : public InputFile {
 
     bool refused() const override { return fd_ < 0; }
 
-    // A hint only: what it returns changes nothing. Asked only of files that proved large, as
-    // it is a system call of its own.
-    void willReadToTheEnd() override {
-        if (fd_ >= 0) (void)::posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
-    }
-
   private:
     int fd_;  // -1: refused
 };
