@@ -32,7 +32,39 @@ class MemoryLogFile final : public LogFile {
     std::string path_;
 };
 
+// A file of the map written whole.
+class MemoryWritableFile final : public WritableFile {
+  public:
+    explicit MemoryWritableFile(std::string& bytes) : bytes_(bytes) {}
+    bool write(std::string_view data, std::string& /*reason*/) override {
+        bytes_.append(data);
+        return true;
+    }
+    bool flushToDisk(std::string& /*reason*/) override { return true; }
+    bool close(std::string& /*reason*/) override { return true; }
+
+  private:
+    std::string& bytes_;
+};
+
 }  // namespace
+
+CreateResult MemoryPlatform::createNewFile(const std::string& path,
+                                           const std::string& /*permissionsOf*/,
+                                           std::unique_ptr<WritableFile>& file,
+                                           std::string& reason) {
+    if (files.count(path) != 0) {
+        reason = "file exists";
+        return CreateResult::exists;
+    }
+    file = std::make_unique<MemoryWritableFile>(files[path]);
+    return CreateResult::created;
+}
+
+std::unique_ptr<WritableFile> MemoryPlatform::openToWriteInPlace(const std::string& path,
+                                                                 std::string& /*reason*/) {
+    return std::make_unique<MemoryWritableFile>(files[path]);
+}
 
 std::string MemoryPlatform::currentDirectory(int drive) {
     if (drive == 0 || drive == 3) return "C:\\HOST";

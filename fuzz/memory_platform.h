@@ -41,11 +41,24 @@ class MemoryPlatform final : public Platform {
     void pauseMilliseconds(int /*milliseconds*/) override {}
     OutputChannel& standardOutput() override { return output; }
     // A file outside the station (a report's -o FILE) lands in the map under its own name.
-    bool replaceWholeFile(const std::string& path, std::string_view bytes,
-                          std::string& /*reason*/) override {
-        files[path] = std::string(bytes);
+    PathKind pathKind(const std::string& path) override {
+        return files.count(path) != 0 ? PathKind::replaceable : PathKind::nothing;
+    }
+    std::string pathBeside(const std::string& /*path*/, const std::string& name) override {
+        return name;
+    }
+    std::int64_t processNumber() override { return 1; }
+    CreateResult createNewFile(const std::string& path, const std::string& permissionsOf,
+                               std::unique_ptr<WritableFile>& file, std::string& reason) override;
+    std::unique_ptr<WritableFile> openToWriteInPlace(const std::string& path,
+                                                     std::string& reason) override;
+    bool moveReplacing(const std::string& from, const std::string& to,
+                       std::string& /*reason*/) override {
+        files[to] = files[from];
+        files.erase(from);
         return true;
     }
+    void deleteFile(const std::string& path) override { files.erase(path); }
     bool isStationFile(const std::string& path, const std::string& stationPath) override {
         return path == stationPath;
     }

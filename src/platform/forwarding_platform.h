@@ -66,10 +66,24 @@ class ForwardingPlatform : public Platform {
     std::string nameInAnotherCase(const std::string& stationPath) override {
         return inner_.nameInAnotherCase(stationPath);
     }
-    bool replaceWholeFile(const std::string& path, std::string_view bytes,
-                          std::string& reason) override {
-        return inner_.replaceWholeFile(path, bytes, reason);
+    PathKind pathKind(const std::string& path) override { return inner_.pathKind(path); }
+    std::string pathBeside(const std::string& path, const std::string& name) override {
+        return inner_.pathBeside(path, name);
     }
+    std::int64_t processNumber() override { return inner_.processNumber(); }
+    CreateResult createNewFile(const std::string& path, const std::string& permissionsOf,
+                               std::unique_ptr<WritableFile>& file, std::string& reason) override {
+        return inner_.createNewFile(path, permissionsOf, file, reason);
+    }
+    std::unique_ptr<WritableFile> openToWriteInPlace(const std::string& path,
+                                                     std::string& reason) override {
+        return inner_.openToWriteInPlace(path, reason);
+    }
+    bool moveReplacing(const std::string& from, const std::string& to,
+                       std::string& reason) override {
+        return inner_.moveReplacing(from, to, reason);
+    }
+    void deleteFile(const std::string& path) override { inner_.deleteFile(path); }
     bool isStationFile(const std::string& path, const std::string& stationPath) override {
         return inner_.isStationFile(path, stationPath);
     }

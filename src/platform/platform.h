@@ -91,6 +91,27 @@ enum class LogOpenResult {
     failed,   // it cannot be opened for appending at once, or not be created
 };
 
+// A file open for writing, for a whole-file replace.
+class WritableFile {
+  public:
+    virtual ~WritableFile() = default;
+    // Every byte, however many system calls it takes; false with the system's reason.
+    virtual bool write(std::string_view bytes, std::string& reason) = 0;
+    // Makes the bytes reach the disk; a file that cannot be synced (a device, a file system
+    // without it) is no failure.
+    virtual bool flushToDisk(std::string& reason) = 0;
+    // False with the reason when the system reports that the bytes may not have reached it.
+    virtual bool close(std::string& reason) = 0;
+};
+
+enum class PathKind {
+    nothing,
+    replaceable,  // a file, a folder or a link, which a move replaces
+    device,       // a device or a FIFO, or a link to one: written to as it is
+};
+
+enum class CreateResult { created, exists, failed };
+
 class Platform {
   public:
     virtual ~Platform() = default;
@@ -176,13 +197,37 @@ class Platform {
     // For the programs beside the PG (a report to a file); a run never calls them. `path` is a
     // native path as the user gave it, relative to the current directory.
 
-    // Makes `bytes` the file at `path`, whole or not at all: they are written to a new file of
-    // a private name in the same folder, which is then moved into place, replacing whatever has
-    // the name (a link there is replaced, not followed). A device or a FIFO at `path`, or a link
-    // to one (/dev/null, /dev/stdout, NUL), is written to as it is. False with the system's
-    // reason when a step fails; `path` is then as it was, and the private file is gone.
-    virtual bool replaceWholeFile(const std::string& path, std::string_view bytes,
-                                  std::string& reason) = 0;
+    // The primitives of a whole-file replace (common/whole_file.h holds the rule that spans
+    // them). Each that can fail gives the system's reason, taken at the failing call.
+
+    // What `path` names: nothing, a file that a move replaces (a folder, or a link, itself, not
+    // what it leads to), or a device or a FIFO, or a link to one, which is written to as it is.
+    virtual PathKind pathKind(const std::string& path) = 0;
+
+    // The path of `name` in the folder that holds `path`.
+    virtual std::string pathBeside(const std::string& path, const std::string& name) = 0;
+
+    // A number of this process that no other running process has, for private names.
+    virtual std::int64_t processNumber() = 0;
+
+    // Creates `path` for writing, never a file that exists (CreateResult::exists then, with the
+    // system's reason too). The new
+    // file takes the permissions of the file at `permissionsOf` when that is one.
+    virtual CreateResult createNewFile(const std::string& path, const std::string& permissionsOf,
+                                       std::unique_ptr<WritableFile>& file,
+                                       std::string& reason) = 0;
+
+    // Opens what `path` names for writing as it is, without waiting for a FIFO's reader.
+    virtual std::unique_ptr<WritableFile> openToWriteInPlace(const std::string& path,
+                                                             std::string& reason) = 0;
+
+    // Moves the file at `from` to the name `to`, replacing whatever has that name (a link is
+    // replaced, not followed).
+    virtual bool moveReplacing(const std::string& from, const std::string& to,
+                               std::string& reason) = 0;
+
+    // Deletes the file at `path`, when it can.
+    virtual void deleteFile(const std::string& path) = 0;
 
     // True when replacing the file at `path` would replace the station file at `stationPath`:
     // what `path` names (a link itself, not followed) is that station file or what its name

@@ -148,6 +148,51 @@ class PosixLogFile final : public LogFile {
     int fd_;
 };
 
+// A file written by a whole-file replace.
+class PosixWritableFile final : public WritableFile {
+  public:
+    explicit PosixWritableFile(int fd) : fd_(fd) {}
+    ~PosixWritableFile() override {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    PosixWritableFile(const PosixWritableFile&) = delete;
+    PosixWritableFile& operator=(const PosixWritableFile&) = delete;
+
+    bool write(std::string_view bytes, std::string& reason) override {
+        while (!bytes.empty()) {
+            const ssize_t put = ::write(fd_, bytes.data(), bytes.size());
+            if (put < 0 && errno == EINTR) continue;
+            if (put <= 0) {
+                reason = std::strerror(put == 0 ? EIO : errno);
+                return false;
+            }
+            bytes.remove_prefix(static_cast<std::size_t>(put));
+        }
+        return true;
+    }
+
+    // A full disk or a lost server shows here at the latest. A device or a file system that
+    // cannot sync says so, and nothing is wrong with the bytes.
+    bool flushToDisk(std::string& reason) override {
+        if (::fsync(fd_) == 0 || errno == EINVAL || errno == ENOTSUP || errno == EOPNOTSUPP) {
+            return true;
+        }
+        reason = std::strerror(errno);
+        return false;
+    }
+
+    bool close(std::string& reason) override {
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) == 0) return true;
+        reason = std::strerror(errno);
+        return false;
+    }
+
+  private:
+    int fd_;
+};
+
 class PosixPlatform final : public Platform {
   public:
     explicit PosixPlatform(std::string stationRoot) : root_(std::move(stationRoot)) {}
@@ -285,52 +330,63 @@ class PosixPlatform final : public Platform {
         }
     }
 
-    bool replaceWholeFile(const std::string& path, std::string_view bytes,
-                          std::string& reason) override {
+    PathKind pathKind(const std::string& path) override {
         // A device or a FIFO, or a link to one (/dev/stdout), cannot be cut short or replaced.
         const auto special = [](const struct stat& info) {
             return !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode) && !S_ISLNK(info.st_mode);
         };
-        struct stat target {};
+        struct stat entry {};
         struct stat ledTo {};
-        const bool exists = ::lstat(path.c_str(), &target) == 0;
-        if (exists && (special(target) || (S_ISLNK(target.st_mode) &&
-                                           ::stat(path.c_str(), &ledTo) == 0 && special(ledTo)))) {
-            return writeInPlace(path, bytes, reason);
+        if (::lstat(path.c_str(), &entry) != 0) return PathKind::nothing;
+        if (special(entry) ||
+            (S_ISLNK(entry.st_mode) && ::stat(path.c_str(), &ledTo) == 0 && special(ledTo))) {
+            return PathKind::device;
         }
-        // The private file lies beside the target, so that the move stays in one file system.
-        const std::string folder = splitAtLastSlash(path).folder;
-        std::string privatePath;
-        int fd = -1;
-        for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-            privatePath = folder + ".numo-report-" + std::to_string(::getpid()) + "-" +
-                          std::to_string(attempt) + ".tmp";
-            fd = ::open(privatePath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
-                        0666);
-            if (fd < 0 && errno != EEXIST) break;
-        }
+        return PathKind::replaceable;
+    }
+
+    std::string pathBeside(const std::string& path, const std::string& name) override {
+        return splitAtLastSlash(path).folder + name;
+    }
+
+    std::int64_t processNumber() override { return ::getpid(); }
+
+    CreateResult createNewFile(const std::string& path, const std::string& permissionsOf,
+                               std::unique_ptr<WritableFile>& file, std::string& reason) override {
+        const int fd =
+            ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
         if (fd < 0) {
             reason = std::strerror(errno);
-            return false;
+            return errno == EEXIST ? CreateResult::exists : CreateResult::failed;
         }
-        // A page that replaces a file keeps that file's permissions.
-        if (exists && S_ISREG(target.st_mode)) (void)::fchmod(fd, target.st_mode & 07777);
-        // fsync: a full disk or a lost server shows here at the latest, before the move. A file
-        // system that cannot sync says so, and nothing is wrong with the bytes.
-        bool done = writeAll(fd, bytes) && (::fsync(fd) == 0 || errno == EINVAL ||
-                                            errno == ENOTSUP || errno == EOPNOTSUPP);
-        if (!done) reason = std::strerror(errno);
-        if (::close(fd) != 0 && done) {
-            done = false;
-            reason = std::strerror(errno);
+        struct stat model {};
+        if (::lstat(permissionsOf.c_str(), &model) == 0 && S_ISREG(model.st_mode)) {
+            (void)::fchmod(fd, model.st_mode & 07777);
         }
-        if (done && ::rename(privatePath.c_str(), path.c_str()) != 0) {
-            done = false;
-            reason = std::strerror(errno);
-        }
-        if (!done) ::unlink(privatePath.c_str());
-        return done;
+        file = std::make_unique<PosixWritableFile>(fd);
+        return CreateResult::created;
     }
+
+    // Opened without waiting for a FIFO's reader, then written in the ordinary, waiting way.
+    std::unique_ptr<WritableFile> openToWriteInPlace(const std::string& path,
+                                                     std::string& reason) override {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (fd < 0 || ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+            reason = std::strerror(errno);
+            if (fd >= 0) ::close(fd);
+            return nullptr;
+        }
+        return std::make_unique<PosixWritableFile>(fd);
+    }
+
+    bool moveReplacing(const std::string& from, const std::string& to,
+                       std::string& reason) override {
+        if (::rename(from.c_str(), to.c_str()) == 0) return true;
+        reason = std::strerror(errno);
+        return false;
+    }
+
+    void deleteFile(const std::string& path) override { (void)::unlink(path.c_str()); }
 
     bool isStationFile(const std::string& path, const std::string& stationPath) override {
         const std::string station = nativePath(stationPath);
@@ -352,34 +408,6 @@ class PosixPlatform final : public Platform {
 
     static bool sameFile(const struct stat& a, const struct stat& b) {
         return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-    }
-
-    // Every byte, however many writes it takes; false with errno when one fails.
-    static bool writeAll(int fd, std::string_view bytes) {
-        while (!bytes.empty()) {
-            const ssize_t put = ::write(fd, bytes.data(), bytes.size());
-            if (put < 0 && errno == EINTR) continue;
-            if (put <= 0) {
-                if (put == 0) errno = EIO;
-                return false;
-            }
-            bytes.remove_prefix(static_cast<std::size_t>(put));
-        }
-        return true;
-    }
-
-    // A device or a FIFO: opened without waiting for a reader, then written in the ordinary,
-    // waiting way.
-    static bool writeInPlace(const std::string& path, std::string_view bytes, std::string& reason) {
-        const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-        bool done = fd >= 0 && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0 &&
-                    writeAll(fd, bytes);
-        if (!done) reason = std::strerror(errno);
-        if (fd >= 0 && ::close(fd) != 0 && done) {
-            done = false;
-            reason = std::strerror(errno);
-        }
-        return done;
     }
 
     // A terminal here takes UTF-8 with "\n" line ends as they are.

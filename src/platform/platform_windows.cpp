@@ -240,6 +240,72 @@ std::wstring volumeRootOf(const std::wstring& directory) {
     return directory.substr(0, shareEnd + 1);
 }
 
+// The system's text for `error`, in English where the system has it, in UTF-8, without the
+// full stop and line end that the system's texts end with.
+std::string systemReason(DWORD error) {
+    wchar_t* message = nullptr;
+    const DWORD flags =
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS;
+    DWORD length =
+        FormatMessageW(flags, nullptr, error, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US),
+                       reinterpret_cast<wchar_t*>(&message), 0, nullptr);
+    if (length == 0) {
+        length = FormatMessageW(flags, nullptr, error, 0, reinterpret_cast<wchar_t*>(&message), 0,
+                                nullptr);
+    }
+    if (length == 0) return "system error " + std::to_string(error);
+    std::wstring text(message, length);
+    LocalFree(message);
+    while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L' ' ||
+                             text.back() == L'.')) {
+        text.pop_back();
+    }
+    return narrowText(text, CP_UTF8);
+}
+
+// A file written by a whole-file replace.
+class WindowsWritableFile final : public WritableFile {
+  public:
+    explicit WindowsWritableFile(HANDLE handle) : handle_(handle) {}
+    ~WindowsWritableFile() override {
+        if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+    }
+    WindowsWritableFile(const WindowsWritableFile&) = delete;
+    WindowsWritableFile& operator=(const WindowsWritableFile&) = delete;
+
+    bool write(std::string_view bytes, std::string& reason) override {
+        while (!bytes.empty()) {
+            const DWORD chunk =
+                bytes.size() > 0x10000000u ? 0x10000000u : static_cast<DWORD>(bytes.size());
+            DWORD put = 0;
+            if (!WriteFile(handle_, bytes.data(), chunk, &put, nullptr) || put == 0) {
+                reason = systemReason(GetLastError());
+                return false;
+            }
+            bytes.remove_prefix(put);
+        }
+        return true;
+    }
+
+    // A device or a pipe cannot be flushed to a disk, and nothing is wrong with the bytes.
+    bool flushToDisk(std::string& reason) override {
+        if (GetFileType(handle_) != FILE_TYPE_DISK || FlushFileBuffers(handle_)) return true;
+        reason = systemReason(GetLastError());
+        return false;
+    }
+
+    bool close(std::string& reason) override {
+        HANDLE handle = handle_;
+        handle_ = INVALID_HANDLE_VALUE;
+        if (CloseHandle(handle)) return true;
+        reason = systemReason(GetLastError());
+        return false;
+    }
+
+  private:
+    HANDLE handle_;
+};
+
 class WindowsPlatform final : public Platform {
   public:
     explicit WindowsPlatform(std::string stationRoot) : root_(std::move(stationRoot)) {}
@@ -358,50 +424,57 @@ class WindowsPlatform final : public Platform {
                GetFileType(err) == FILE_TYPE_CHAR && GetConsoleMode(err, &mode) != 0;
     }
 
-    bool replaceWholeFile(const std::string& path, std::string_view bytes,
-                          std::string& reason) override {
-        // A device (NUL, a COM port) or a pipe, or a link to one, cannot be replaced: it is
-        // written to as it is.
+    // A device (NUL, a COM port) or a pipe, or a link to one, cannot be replaced.
+    PathKind pathKind(const std::string& path) override {
         HANDLE existing = CreateFileA(path.c_str(), 0, shareWithOtherRuns, nullptr, OPEN_EXISTING,
                                       FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-        if (existing != INVALID_HANDLE_VALUE) {
-            const DWORD type = GetFileType(existing);
-            CloseHandle(existing);
-            if (type != FILE_TYPE_DISK) return writeInPlace(path, bytes, reason);
-        }
-        // The private file lies beside the target, so that the move stays on one volume.
-        const std::string folder = splitAtLastSeparator(path).folder;
-        std::string privatePath;
-        HANDLE file = INVALID_HANDLE_VALUE;
-        for (int attempt = 0; file == INVALID_HANDLE_VALUE && attempt < 100; ++attempt) {
-            privatePath = folder + "~numo-report-" + std::to_string(GetCurrentProcessId()) + "-" +
-                          std::to_string(attempt) + ".tmp";
-            file = CreateFileA(privatePath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                               FILE_ATTRIBUTE_NORMAL, nullptr);
-            const DWORD error = GetLastError();
-            if (file == INVALID_HANDLE_VALUE && error != ERROR_FILE_EXISTS &&
-                error != ERROR_ALREADY_EXISTS) {
-                break;
-            }
-        }
-        if (file == INVALID_HANDLE_VALUE) {
-            reason = systemErrorText();
-            return false;
-        }
-        bool done = writeAll(file, bytes);
-        if (!done) reason = systemErrorText();
-        if (!CloseHandle(file) && done) {
-            done = false;
-            reason = systemErrorText();
-        }
-        // Replacing: the move takes the name from whatever has it, a link included.
-        if (done && !MoveFileExA(privatePath.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) {
-            done = false;
-            reason = systemErrorText();
-        }
-        if (!done) DeleteFileA(privatePath.c_str());
-        return done;
+        if (existing == INVALID_HANDLE_VALUE) return PathKind::nothing;
+        const DWORD type = GetFileType(existing);
+        CloseHandle(existing);
+        return type == FILE_TYPE_DISK ? PathKind::replaceable : PathKind::device;
     }
+
+    std::string pathBeside(const std::string& path, const std::string& name) override {
+        return splitAtLastSeparator(path).folder + name;
+    }
+
+    std::int64_t processNumber() override { return GetCurrentProcessId(); }
+
+    CreateResult createNewFile(const std::string& path, const std::string& /*permissionsOf*/,
+                               std::unique_ptr<WritableFile>& file, std::string& reason) override {
+        HANDLE handle = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle == INVALID_HANDLE_VALUE) {
+            const DWORD error = GetLastError();
+            reason = systemReason(error);
+            return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS
+                       ? CreateResult::exists
+                       : CreateResult::failed;
+        }
+        file = std::make_unique<WindowsWritableFile>(handle);
+        return CreateResult::created;
+    }
+
+    std::unique_ptr<WritableFile> openToWriteInPlace(const std::string& path,
+                                                     std::string& reason) override {
+        HANDLE handle = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle == INVALID_HANDLE_VALUE) {
+            reason = systemReason(GetLastError());
+            return nullptr;
+        }
+        return std::make_unique<WindowsWritableFile>(handle);
+    }
+
+    // The move takes the name from whatever has it, a link included.
+    bool moveReplacing(const std::string& from, const std::string& to,
+                       std::string& reason) override {
+        if (MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
+        reason = systemReason(GetLastError());
+        return false;
+    }
+
+    void deleteFile(const std::string& path) override { DeleteFileA(path.c_str()); }
 
     bool isStationFile(const std::string& path, const std::string& stationPath) override {
         const std::string station = nativePath(stationPath);
@@ -448,29 +521,6 @@ class WindowsPlatform final : public Platform {
                a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
     }
 
-    static bool writeAll(HANDLE file, std::string_view bytes) {
-        while (!bytes.empty()) {
-            const DWORD chunk =
-                bytes.size() > 0x10000000u ? 0x10000000u : static_cast<DWORD>(bytes.size());
-            DWORD put = 0;
-            if (!WriteFile(file, bytes.data(), chunk, &put, nullptr) || put == 0) return false;
-            bytes.remove_prefix(put);
-        }
-        return true;
-    }
-
-    bool writeInPlace(const std::string& path, std::string_view bytes, std::string& reason) {
-        HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-        bool done = file != INVALID_HANDLE_VALUE && writeAll(file, bytes);
-        if (!done) reason = systemErrorText();
-        if (file != INVALID_HANDLE_VALUE && !CloseHandle(file) && done) {
-            done = false;
-            reason = systemErrorText();
-        }
-        return done;
-    }
-
     void writeStandardError(std::string_view text) override {
         HANDLE err = GetStdHandle(STD_ERROR_HANDLE);
         if (err == INVALID_HANDLE_VALUE || err == nullptr) return;
@@ -499,28 +549,7 @@ class WindowsPlatform final : public Platform {
         return directory.empty() ? root_ : narrowText(directory, CP_UTF8);
     }
 
-    std::string systemErrorText() override {
-        const DWORD error = GetLastError();
-        wchar_t* message = nullptr;
-        const DWORD flags = FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                            FORMAT_MESSAGE_IGNORE_INSERTS;
-        DWORD length =
-            FormatMessageW(flags, nullptr, error, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US),
-                           reinterpret_cast<wchar_t*>(&message), 0, nullptr);
-        if (length == 0) {
-            length = FormatMessageW(flags, nullptr, error, 0, reinterpret_cast<wchar_t*>(&message),
-                                    0, nullptr);
-        }
-        if (length == 0) return "system error " + std::to_string(error);
-        std::wstring text(message, length);
-        LocalFree(message);
-        // The system's texts end with a full stop and CR LF.
-        while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' ||
-                                 text.back() == L' ' || text.back() == L'.')) {
-            text.pop_back();
-        }
-        return narrowText(text, CP_UTF8);
-    }
+    std::string systemErrorText() override { return systemReason(GetLastError()); }
 
     bool directoryExists(const std::string& stationPath) override {
         const DWORD attributes = GetFileAttributesA(nativePath(stationPath).c_str());

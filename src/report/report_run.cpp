@@ -9,6 +9,7 @@
 #include "common/output.h"
 #include "common/run_failure.h"
 #include "common/terminal_text.h"
+#include "common/whole_file.h"
 #include "platform/forwarding_platform.h"
 #include "report/report_data.h"
 #include "report/report_date.h"
@@ -299,7 +300,7 @@ int makeReport(ReasonKeepingPlatform& platform, const std::vector<std::string>& 
         if (!options.outputPath) {
             writeToStandardOutput(platform, page);
         } else if (std::string reason;
-                   !platform.replaceWholeFile(*options.outputPath, page, reason)) {
+                   !replaceWholeFile(platform, *options.outputPath, page, reason)) {
             platform.writeStandardError(withReason(
                 "numo-report: " + filledText(texts.cannotWrite, {shownText(*options.outputPath)}),
                 reason));

@@ -92,6 +92,34 @@ class FaultyLogFile final : public LogFile {
     bool closed_ = false;
 };
 
+// A file of a whole-file replace whose primitives fail as the test platform says.
+class FaultyWritableFile final : public WritableFile {
+  public:
+    FaultyWritableFile(std::unique_ptr<WritableFile> inner, TestPlatform& platform)
+        : inner_(std::move(inner)), platform_(platform) {}
+
+    bool write(std::string_view bytes, std::string& reason) override {
+        return !failed(ReplaceStep::write, reason) && inner_->write(bytes, reason);
+    }
+    bool flushToDisk(std::string& reason) override {
+        return !failed(ReplaceStep::flush, reason) && inner_->flushToDisk(reason);
+    }
+    bool close(std::string& reason) override {
+        const bool closed = inner_->close(reason);
+        return !failed(ReplaceStep::close, reason) && closed;
+    }
+
+  private:
+    bool failed(ReplaceStep step, std::string& reason) {
+        if (!platform_.replaceFaultNow(step)) return false;
+        reason = platform_.replaceFaultReason;
+        return true;
+    }
+
+    std::unique_ptr<WritableFile> inner_;
+    TestPlatform& platform_;
+};
+
 // A folder no other test process makes at the same moment (CTest runs many at once): the
 // process's own random number joins the moment and a count. A folder that is there already is
 // passed over.
@@ -209,6 +237,56 @@ LogOpenResult TestPlatform::openLogForAppending(const std::string& stationPath, 
     const LogOpenResult result = files_->openLogForAppending(stationPath, how, inner);
     if (inner) file = std::make_unique<FaultyLogFile>(std::move(inner), *this, stationPath);
     return result;
+}
+
+std::optional<ReplaceFault> TestPlatform::replaceFaultNow(ReplaceStep step) {
+    const int call = ++replaceCalls[step];
+    for (const ReplaceFault& fault : replaceFaults) {
+        if (fault.step == step && (fault.call == 0 || fault.call == call)) return fault;
+    }
+    return std::nullopt;
+}
+
+PathKind TestPlatform::pathKind(const std::string& path) {
+    // A failed look is taken as nothing there: the replace then goes the private-file way.
+    if (replaceFaultNow(ReplaceStep::kind)) return PathKind::nothing;
+    return files_->pathKind(path);
+}
+
+CreateResult TestPlatform::createNewFile(const std::string& path, const std::string& permissionsOf,
+                                         std::unique_ptr<WritableFile>& file, std::string& reason) {
+    if (replaceFailure) {
+        reason = *replaceFailure;
+        return CreateResult::failed;
+    }
+    if (const std::optional<ReplaceFault> fault = replaceFaultNow(ReplaceStep::create)) {
+        reason = replaceFaultReason;
+        return fault->exists ? CreateResult::exists : CreateResult::failed;
+    }
+    std::unique_ptr<WritableFile> inner;
+    const CreateResult result = files_->createNewFile(path, permissionsOf, inner, reason);
+    if (inner) file = std::make_unique<FaultyWritableFile>(std::move(inner), *this);
+    return result;
+}
+
+std::unique_ptr<WritableFile> TestPlatform::openToWriteInPlace(const std::string& path,
+                                                               std::string& reason) {
+    if (replaceFailure || replaceFaultNow(ReplaceStep::openInPlace)) {
+        reason = replaceFailure.value_or(replaceFaultReason);
+        return nullptr;
+    }
+    std::unique_ptr<WritableFile> inner = files_->openToWriteInPlace(path, reason);
+    if (!inner) return nullptr;
+    return std::make_unique<FaultyWritableFile>(std::move(inner), *this);
+}
+
+bool TestPlatform::moveReplacing(const std::string& from, const std::string& to,
+                                 std::string& reason) {
+    if (replaceFaultNow(ReplaceStep::move)) {
+        reason = replaceFaultReason;
+        return false;
+    }
+    return files_->moveReplacing(from, to, reason);
 }
 
 void TestPlatform::otherRunAppends(const std::string& stationPath) {

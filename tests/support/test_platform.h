@@ -43,6 +43,15 @@ struct LogFault {
 inline constexpr char otherRunsHeader[] = "FILE LOG - other run\r\n\r\n";
 inline constexpr char otherRunsLine[] = "other line\r\n";
 
+// The primitives of a whole-file replace, for injected faults.
+enum class ReplaceStep { kind, create, openInPlace, write, flush, close, move };
+
+struct ReplaceFault {
+    ReplaceStep step;
+    int call = 0;         // the step's nth call (1 = first); 0 = every call
+    bool exists = false;  // create: the name is taken, rather than a failure
+};
+
 struct TestDrive {
     std::string currentDirectory;  // "C:\HOST"
     std::int64_t freeBytes = -1;
@@ -88,20 +97,30 @@ class TestPlatform final : public Platform {
         steadyNow += milliseconds;
     }
     OutputChannel& standardOutput() override { return output; }
-    // A file outside the station (a report's -o FILE), written by the native platform, unless
-    // replaceFailure gives a reason: the write then fails with it, and nothing changes.
-    bool replaceWholeFile(const std::string& path, std::string_view bytes,
-                          std::string& reason) override {
-        if (replaceFailure) {
-            reason = *replaceFailure;
-            return false;
-        }
-        return files_->replaceWholeFile(path, bytes, reason);
+    // A file outside the station (a report's -o FILE): the primitives of a whole-file replace
+    // are the native platform's, each failing as replaceFaults says (with replaceFaultReason).
+    PathKind pathKind(const std::string& path) override;
+    std::string pathBeside(const std::string& path, const std::string& name) override {
+        return files_->pathBeside(path, name);
     }
+    std::int64_t processNumber() override { return files_->processNumber(); }
+    CreateResult createNewFile(const std::string& path, const std::string& permissionsOf,
+                               std::unique_ptr<WritableFile>& file, std::string& reason) override;
+    std::unique_ptr<WritableFile> openToWriteInPlace(const std::string& path,
+                                                     std::string& reason) override;
+    bool moveReplacing(const std::string& from, const std::string& to,
+                       std::string& reason) override;
+    void deleteFile(const std::string& path) override { files_->deleteFile(path); }
     bool isStationFile(const std::string& path, const std::string& stationPath) override {
         return files_->isStationFile(path, stationPath);
     }
+    // A reason given here fails the replace's first step with it: nothing changes.
     std::optional<std::string> replaceFailure;
+    std::vector<ReplaceFault> replaceFaults;
+    std::string replaceFaultReason = "the test's reason";
+    std::map<ReplaceStep, int> replaceCalls;
+    // The fault for the call of `step` being made now, if any; counts the call.
+    std::optional<ReplaceFault> replaceFaultNow(ReplaceStep step);
 
     // Not a terminal: what goes to standard error is kept in standardError. Paths and reasons
     // are the native platform's, the station directory is the temporary one.
