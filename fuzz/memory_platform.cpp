@@ -9,10 +9,10 @@ class MemoryLogFile final : public LogFile {
     MemoryLogFile(MemoryPlatform& platform, std::string path)
         : platform_(platform), path_(std::move(path)) {}
 
-    LockResult tryLock() override { return LockResult::locked; }
+    LockResult tryLock(std::string& /*reason*/) override { return LockResult::locked; }
     void unlock() override {}
     std::int64_t size() override { return static_cast<std::int64_t>(bytes().size()); }
-    std::ptrdiff_t write(std::string_view data) override {
+    std::ptrdiff_t write(std::string_view data, std::string& /*reason*/) override {
         if (platform_.logFailure == MemoryPlatform::LogFault::writesCutShort) {
             data = data.substr(0, data.size() / 2);
         }
@@ -23,7 +23,7 @@ class MemoryLogFile final : public LogFile {
         bytes().resize(static_cast<std::size_t>(size));
         return true;
     }
-    bool close() override { return true; }
+    bool close(std::string& /*reason*/) override { return true; }
 
   private:
     std::string& bytes() { return platform_.files[path_]; }
@@ -71,9 +71,13 @@ std::string MemoryPlatform::currentDirectory(int drive) {
     return std::string(1, static_cast<char>('A' + drive - 1)) + ":\\";
 }
 
-std::unique_ptr<InputFile> MemoryPlatform::openForReading(const std::string& stationPath) {
+std::unique_ptr<InputFile> MemoryPlatform::openForReading(const std::string& stationPath,
+                                                          std::string& reason) {
     const auto found = files.find(stationPath);
-    if (found == files.end()) return nullptr;
+    if (found == files.end()) {
+        reason = "no such file";
+        return nullptr;
+    }
     const auto failing = readFailsAfter.find(stationPath);
     const std::size_t failAt =
         failing == readFailsAfter.end() ? testing::MemoryInputFile::noFailure : failing->second;
@@ -81,8 +85,12 @@ std::unique_ptr<InputFile> MemoryPlatform::openForReading(const std::string& sta
 }
 
 LogOpenResult MemoryPlatform::openLogForAppending(const std::string& stationPath, LogOpening how,
-                                                  std::unique_ptr<LogFile>& file) {
-    if (logFailure == LogFault::cannotOpen) return LogOpenResult::failed;
+                                                  std::unique_ptr<LogFile>& file,
+                                                  std::string& reason) {
+    if (logFailure == LogFault::cannotOpen) {
+        reason = "no room";
+        return LogOpenResult::failed;
+    }
     if (files.count(stationPath) == 0) {
         if (how == LogOpening::existingOnly) return LogOpenResult::missing;
         files[stationPath];

@@ -28,11 +28,14 @@ class MemoryPlatform final : public Platform {
         return drive == 0 || drive == 3 ? 987654321 : -1;
     }
     std::int64_t freeMemoryBytes() override { return 300000; }
-    std::unique_ptr<InputFile> openForReading(const std::string& stationPath) override;
+    std::unique_ptr<InputFile> openForReading(const std::string& stationPath,
+                                              std::string& reason) override;
     LogOpenResult openLogForAppending(const std::string& stationPath, LogOpening how,
-                                      std::unique_ptr<LogFile>& file) override;
-    bool canCreateFile(const std::string& /*stationPath*/) override {
-        return logFailure != LogFault::cannotOpen;
+                                      std::unique_ptr<LogFile>& file, std::string& reason) override;
+    bool canCreateFile(const std::string& /*stationPath*/, std::string& reason) override {
+        if (logFailure != LogFault::cannotOpen) return true;
+        reason = "no room";
+        return false;
     }
     std::string nameInAnotherCase(const std::string& /*stationPath*/) override {
         return std::string();
@@ -68,7 +71,6 @@ class MemoryPlatform final : public Platform {
     std::string terminalText(std::string_view text) override { return std::string(text); }
     std::string nativeFilePath(const std::string& stationPath) override { return stationPath; }
     std::string stationDirectoryText() override { return "C:\\HOST"; }
-    std::string systemErrorText() override { return "no such file"; }
     bool directoryExists(const std::string& stationPath) override;
     std::string standardError;
 

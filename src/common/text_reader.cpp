@@ -53,8 +53,9 @@ bool TextReader::refill() {
     }
     char* keptStart = readArea_ - kept;
     if (kept > 0 && keptStart != pos_) std::memmove(keptStart, pos_, kept);
-    const std::ptrdiff_t got = file_->read(readArea_, chunkSize_);
-    if (got < 0) throw RunFailure(ErrorNumber::readFailed, location_);
+    std::string reason;
+    const std::ptrdiff_t got = file_->read(readArea_, chunkSize_, reason);
+    if (got < 0) throw RunFailure(ErrorNumber::readFailed, location_, FailedStep::read, reason);
     pos_ = keptStart;
     end_ = readArea_;
     readEnd_ = readArea_ + got;

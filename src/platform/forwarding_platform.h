@@ -18,8 +18,8 @@ class ForwardingInputFile : public InputFile {
   public:
     explicit ForwardingInputFile(std::unique_ptr<InputFile> inner) : inner_(std::move(inner)) {}
 
-    std::ptrdiff_t read(char* buffer, std::size_t capacity) override {
-        return inner_->read(buffer, capacity);
+    std::ptrdiff_t read(char* buffer, std::size_t capacity, std::string& reason) override {
+        return inner_->read(buffer, capacity, reason);
     }
     bool refused() const override { return inner_->refused(); }
 
@@ -39,15 +39,17 @@ class ForwardingPlatform : public Platform {
     std::int64_t freeBytesFor(const std::string& stationPath) override {
         return inner_.freeBytesFor(stationPath);
     }
-    std::unique_ptr<InputFile> openForReading(const std::string& stationPath) override {
-        return inner_.openForReading(stationPath);
+    std::unique_ptr<InputFile> openForReading(const std::string& stationPath,
+                                              std::string& reason) override {
+        return inner_.openForReading(stationPath, reason);
     }
     LogOpenResult openLogForAppending(const std::string& stationPath, LogOpening how,
-                                      std::unique_ptr<LogFile>& file) override {
-        return inner_.openLogForAppending(stationPath, how, file);
+                                      std::unique_ptr<LogFile>& file,
+                                      std::string& reason) override {
+        return inner_.openLogForAppending(stationPath, how, file, reason);
     }
-    bool canCreateFile(const std::string& stationPath) override {
-        return inner_.canCreateFile(stationPath);
+    bool canCreateFile(const std::string& stationPath, std::string& reason) override {
+        return inner_.canCreateFile(stationPath, reason);
     }
     std::int64_t steadyMilliseconds() override { return inner_.steadyMilliseconds(); }
     void pauseMilliseconds(int milliseconds) override { inner_.pauseMilliseconds(milliseconds); }
@@ -59,7 +61,6 @@ class ForwardingPlatform : public Platform {
         return inner_.nativeFilePath(stationPath);
     }
     std::string stationDirectoryText() override { return inner_.stationDirectoryText(); }
-    std::string systemErrorText() override { return inner_.systemErrorText(); }
     bool directoryExists(const std::string& stationPath) override {
         return inner_.directoryExists(stationPath);
     }

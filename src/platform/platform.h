@@ -6,7 +6,9 @@
 // a whole run in-process with a fixed clock, fixed figures and a temporary station directory.
 //
 // Nothing here throws: failures come back as results, and the core turns them into its runtime
-// error report.
+// error report. Each call that can fail gives the system's reason through its `reason`
+// parameter (strerror, FormatMessage; in English where the system offers it, in UTF-8), taken
+// at the failing call, so that whoever shows the failure only formats what it caught.
 #pragma once
 
 #include <cstddef>
@@ -30,22 +32,31 @@ struct ClockReading {
 };
 
 // A station file opened for reading. read() fills up to `capacity` bytes and returns how many it
-// gave: 0 at the physical end of the file, -1 when the system reported an error.
+// gave: 0 at the physical end of the file, -1 with the reason when the system reported an error.
 class InputFile {
   public:
     virtual ~InputFile() = default;
-    virtual std::ptrdiff_t read(char* buffer, std::size_t capacity) = 0;
+    virtual std::ptrdiff_t read(char* buffer, std::size_t capacity, std::string& reason) = 0;
 
     // True when what the name leads to is no file with an end (a FIFO, a device, a socket): the
     // run refuses it as unreadable where it opens it, instead of waiting or reading forever.
     virtual bool refused() const { return false; }
 };
 
-// Standard output. write() either takes all the bytes or reports failure.
+// Standard output. put() either takes all the bytes or gives false with the system's reason. A
+// channel in memory, with no system under it, gives write() instead: put() is then write() with
+// no reason. A channel gives at least one of the two.
 class OutputChannel {
   public:
     virtual ~OutputChannel() = default;
-    virtual bool write(const char* data, std::size_t size) = 0;
+    virtual bool put(const char* data, std::size_t size, std::string& reason) {
+        reason.clear();
+        return write(data, size);
+    }
+    virtual bool write(const char* data, std::size_t size) {
+        std::string reason;
+        return put(data, size, reason);
+    }
 };
 
 enum class LockResult {
@@ -62,22 +73,25 @@ class LogFile {
   public:
     virtual ~LogFile() = default;
 
-    // Tries once to take the file for this run alone, never waiting. unlock() gives it back.
-    virtual LockResult tryLock() = 0;
+    // Tries once to take the file for this run alone, never waiting (the reason with failed).
+    // unlock() gives it back.
+    virtual LockResult tryLock(std::string& reason) = 0;
     virtual void unlock() = 0;
 
     // The size in bytes, -1 when it cannot be read.
     virtual std::int64_t size() = 0;
 
     // One write at the end of the file. Returns the bytes written: fewer than given when the
-    // write was cut short (full disk, file-size limit), -1 when nothing could be written.
-    virtual std::ptrdiff_t write(std::string_view bytes) = 0;
+    // write was cut short (full disk, file-size limit; a reason when the system gives one), -1
+    // with the reason when nothing could be written.
+    virtual std::ptrdiff_t write(std::string_view bytes, std::string& reason) = 0;
 
     // Cuts the file back to `size` bytes.
     virtual bool truncate(std::int64_t size) = 0;
 
-    // Closes the file; false when the system reports that the bytes may not have reached it.
-    virtual bool close() = 0;
+    // Closes the file; false with the reason when the system reports that the bytes may not
+    // have reached it.
+    virtual bool close(std::string& reason) = 0;
 };
 
 enum class LogOpening {
@@ -140,21 +154,24 @@ class Platform {
     virtual std::int64_t freeBytesFor(const std::string& /*stationPath*/) { return -1; }
 
     // Opens a station file by its "\" path, relative to the station directory, in binary mode,
-    // without ever waiting (a FIFO does not block). nullptr when it cannot be opened (missing, no
-    // permission); a file whose refused() is true when the name leads to no file with an end.
-    virtual std::unique_ptr<InputFile> openForReading(const std::string& stationPath) = 0;
+    // without ever waiting (a FIFO does not block). nullptr with the reason when it cannot be
+    // opened (missing, no permission); a file whose refused() is true when the name leads to no
+    // file with an end.
+    virtual std::unique_ptr<InputFile> openForReading(const std::string& stationPath,
+                                                      std::string& reason) = 0;
 
     // Opens the activity log (or another file by its "\" path) for appending, shared with other
     // runs, following symbolic links (a link whose target is missing gets the target created),
     // without ever waiting: a FIFO without a reader fails. A device such as /dev/null opens like
-    // a file.
+    // a file. The reason with failed.
     virtual LogOpenResult openLogForAppending(const std::string& stationPath, LogOpening how,
-                                              std::unique_ptr<LogFile>& file) = 0;
+                                              std::unique_ptr<LogFile>& file,
+                                              std::string& reason) = 0;
 
     // Whether a run could create the file at `stationPath` now (links followed to the name that
-    // would be created): the folder is there and this user may create a file in it. Creates
-    // nothing that a run could see.
-    virtual bool canCreateFile(const std::string& stationPath) = 0;
+    // would be created): the folder is there and this user may create a file in it; the reason
+    // when not. Creates nothing that a run could see.
+    virtual bool canCreateFile(const std::string& stationPath, std::string& reason) = 0;
 
     // A clock that never goes back, in milliseconds from any start, and a pause: for waits with
     // an end.
@@ -182,10 +199,6 @@ class Platform {
 
     // The station directory as an absolute native path, in UTF-8.
     virtual std::string stationDirectoryText() = 0;
-
-    // The system's reason for the failure it reported last (errno, GetLastError), in English
-    // where the system offers it, in UTF-8. Asked right after the failing call.
-    virtual std::string systemErrorText() = 0;
 
     // True when a station path names an existing folder.
     virtual bool directoryExists(const std::string& stationPath) = 0;

@@ -1,4 +1,5 @@
-// POSIX platform: one drive, C:, standing for the file system of the current directory.
+// POSIX platform: one drive, C:, standing for the file system of the current directory. The
+// C locale is never left, so the reasons (strerror) are the system's English ones.
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -40,11 +41,15 @@ class PosixInputFile final : public InputFile {
     PosixInputFile(const PosixInputFile&) = delete;
     PosixInputFile& operator=(const PosixInputFile&) = delete;
 
-    std::ptrdiff_t read(char* buffer, std::size_t capacity) override {
+    std::ptrdiff_t read(char* buffer, std::size_t capacity, std::string& reason) override {
         if (fd_ < 0) return -1;
         for (;;) {
             const ssize_t got = ::read(fd_, buffer, capacity);
-            if (got >= 0 || errno != EINTR) return got;
+            if (got >= 0) return got;
+            if (errno != EINTR) {
+                reason = std::strerror(errno);
+                return -1;
+            }
         }
     }
 
@@ -56,16 +61,16 @@ class PosixInputFile final : public InputFile {
 
 class PosixStandardOutput final : public OutputChannel {
   public:
-    bool write(const char* data, std::size_t size) override {
+    bool put(const char* data, std::size_t size, std::string& reason) override {
         while (size > 0) {
-            const ssize_t put = ::write(STDOUT_FILENO, data, size);
-            if (put < 0) {
-                if (errno == EINTR) continue;
+            const ssize_t written = ::write(STDOUT_FILENO, data, size);
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) {
+                reason = std::strerror(written == 0 ? EIO : errno);
                 return false;
             }
-            if (put == 0) return false;
-            data += put;
-            size -= static_cast<std::size_t>(put);
+            data += written;
+            size -= static_cast<std::size_t>(written);
         }
         return true;
     }
@@ -74,16 +79,19 @@ class PosixStandardOutput final : public OutputChannel {
 class PosixLogFile final : public LogFile {
   public:
     explicit PosixLogFile(int fd) : fd_(fd) {}
-    ~PosixLogFile() override { close(); }
+    ~PosixLogFile() override {
+        if (fd_ >= 0) ::close(fd_);
+    }
     PosixLogFile(const PosixLogFile&) = delete;
     PosixLogFile& operator=(const PosixLogFile&) = delete;
 
     // A POSIX record lock over the whole file: file systems shared over a network honour it
     // too, a killed run's lock goes with its process, and any other program's lock on any part
     // of the file is seen.
-    LockResult tryLock() override {
+    LockResult tryLock(std::string& reason) override {
         for (;;) {
             if (setLock(F_WRLCK) == 0) return LockResult::locked;
+            reason = std::strerror(errno);
             switch (errno) {
                 case EINTR:
                     continue;
@@ -114,10 +122,11 @@ class PosixLogFile final : public LogFile {
     }
 
     // One write() of the whole text: appends with O_APPEND land whole, never interleaved.
-    std::ptrdiff_t write(std::string_view bytes) override {
+    std::ptrdiff_t write(std::string_view bytes, std::string& reason) override {
         for (;;) {
             const ssize_t put = ::write(fd_, bytes.data(), bytes.size());
             if (put < 0 && errno == EINTR) continue;
+            if (put < 0) reason = std::strerror(errno);
             return put;
         }
     }
@@ -129,11 +138,13 @@ class PosixLogFile final : public LogFile {
         }
     }
 
-    bool close() override {
+    bool close(std::string& reason) override {
         if (fd_ < 0) return true;
         const int fd = fd_;
         fd_ = -1;
-        return ::close(fd) == 0;
+        if (::close(fd) == 0) return true;
+        reason = std::strerror(errno);
+        return false;
     }
 
   private:
@@ -265,12 +276,14 @@ class PosixPlatform final : public Platform {
         return static_cast<std::int64_t>(pages) * pageSize;
     }
 
-    std::unique_ptr<InputFile> openForReading(const std::string& stationPath) override {
+    std::unique_ptr<InputFile> openForReading(const std::string& stationPath,
+                                              std::string& reason) override {
         const std::string path = nativePath(stationPath);
         // Without O_NONBLOCK a FIFO would wait here for a writer.
         const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
         struct stat info {};
         if (fd < 0) {
+            reason = std::strerror(errno);
             // A socket cannot be opened at all, but it is there.
             if (::stat(path.c_str(), &info) != 0 || !isUnreadableKind(info.st_mode)) {
                 return nullptr;
@@ -285,13 +298,15 @@ class PosixPlatform final : public Platform {
     }
 
     LogOpenResult openLogForAppending(const std::string& stationPath, LogOpening how,
-                                      std::unique_ptr<LogFile>& file) override {
+                                      std::unique_ptr<LogFile>& file,
+                                      std::string& reason) override {
         // O_NONBLOCK: a FIFO without a reader fails at once instead of waiting for one. O_CREAT
         // without O_EXCL follows a link to a missing target and creates the target.
         int flags = O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
         if (how == LogOpening::createWhenMissing) flags |= O_CREAT;
         const int fd = ::open(nativePath(stationPath).c_str(), flags, 0666);
         if (fd < 0) {
+            reason = std::strerror(errno);
             return errno == ENOENT && how == LogOpening::existingOnly ? LogOpenResult::missing
                                                                       : LogOpenResult::failed;
         }
@@ -299,10 +314,12 @@ class PosixPlatform final : public Platform {
         return LogOpenResult::opened;
     }
 
-    bool canCreateFile(const std::string& stationPath) override {
+    bool canCreateFile(const std::string& stationPath, std::string& reason) override {
         const std::string folder = splitAtLastSlash(linkTarget(nativePath(stationPath))).folder;
         // As the user running it, which is what a run started by the host will be.
-        return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+        if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0) return true;
+        reason = std::strerror(errno);
+        return false;
     }
 
     std::int64_t steadyMilliseconds() override {
@@ -421,9 +438,6 @@ class PosixPlatform final : public Platform {
         const std::string directory = resolvedPath(rootDir());
         return directory.empty() ? rootDir() : directory;
     }
-
-    // The C locale is never left, so the texts are the system's English ones.
-    std::string systemErrorText() override { return std::strerror(errno); }
 
     bool directoryExists(const std::string& stationPath) override {
         struct stat info {};

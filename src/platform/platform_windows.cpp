@@ -15,6 +15,8 @@
 namespace numo {
 namespace {
 
+std::string systemReason(DWORD error);
+
 constexpr DWORD shareWithOtherRuns = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 class WindowsInputFile final : public InputFile {
@@ -28,13 +30,19 @@ class WindowsInputFile final : public InputFile {
     WindowsInputFile(const WindowsInputFile&) = delete;
     WindowsInputFile& operator=(const WindowsInputFile&) = delete;
 
-    std::ptrdiff_t read(char* buffer, std::size_t capacity) override {
+    std::ptrdiff_t read(char* buffer, std::size_t capacity, std::string& reason) override {
         // A directory opened in place of a file reads as a failure, as on POSIX.
-        if (handle_ == INVALID_HANDLE_VALUE) return -1;
+        if (handle_ == INVALID_HANDLE_VALUE) {
+            reason = systemReason(ERROR_ACCESS_DENIED);
+            return -1;
+        }
         const DWORD want = capacity > 0x40000000u ? 0x40000000u : static_cast<DWORD>(capacity);
         DWORD got = 0;
         if (!ReadFile(handle_, buffer, want, &got, nullptr)) {
-            return GetLastError() == ERROR_BROKEN_PIPE ? 0 : -1;
+            const DWORD error = GetLastError();
+            if (error == ERROR_BROKEN_PIPE) return 0;
+            reason = systemReason(error);
+            return -1;
         }
         return static_cast<std::ptrdiff_t>(got);
     }
@@ -48,9 +56,12 @@ class WindowsInputFile final : public InputFile {
 
 class WindowsStandardOutput final : public OutputChannel {
   public:
-    bool write(const char* data, std::size_t size) override {
+    bool put(const char* data, std::size_t size, std::string& reason) override {
         HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
-        if (out == INVALID_HANDLE_VALUE || out == nullptr) return false;
+        if (out == INVALID_HANDLE_VALUE || out == nullptr) {
+            reason = systemReason(ERROR_INVALID_HANDLE);
+            return false;
+        }
         // Consoles before Windows 8 pass every write through one shared buffer of 64 KiB and
         // fail a write that does not fit (ERROR_NOT_ENOUGH_MEMORY): a console gets pieces of
         // 16 KiB, a pipe or a file the whole answer in as few writes as possible.
@@ -58,10 +69,13 @@ class WindowsStandardOutput final : public OutputChannel {
         const std::size_t piece = GetConsoleMode(out, &mode) ? consolePiece : 0x10000000u;
         while (size > 0) {
             const DWORD chunk = static_cast<DWORD>(size > piece ? piece : size);
-            DWORD put = 0;
-            if (!WriteFile(out, data, chunk, &put, nullptr) || put == 0) return false;
-            data += put;
-            size -= put;
+            DWORD written = 0;
+            if (!WriteFile(out, data, chunk, &written, nullptr) || written == 0) {
+                reason = systemReason(GetLastError());
+                return false;
+            }
+            data += written;
+            size -= written;
         }
         return true;
     }
@@ -73,19 +87,23 @@ class WindowsStandardOutput final : public OutputChannel {
 class WindowsLogFile final : public LogFile {
   public:
     explicit WindowsLogFile(HANDLE handle) : handle_(handle) {}
-    ~WindowsLogFile() override { close(); }
+    ~WindowsLogFile() override {
+        if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+    }
     WindowsLogFile(const WindowsLogFile&) = delete;
     WindowsLogFile& operator=(const WindowsLogFile&) = delete;
 
     // One byte far beyond any data: Windows locks are mandatory, and this one blocks no reader.
     // LOCKFILE_FAIL_IMMEDIATELY: the caller decides how long to try.
-    LockResult tryLock() override {
+    LockResult tryLock(std::string& reason) override {
         OVERLAPPED place = lockPlace();
         if (LockFileEx(handle_, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
                        &place)) {
             return LockResult::locked;
         }
-        switch (GetLastError()) {
+        const DWORD error = GetLastError();
+        reason = systemReason(error);
+        switch (error) {
             case ERROR_LOCK_VIOLATION:
             case ERROR_IO_PENDING:
                 return LockResult::busy;
@@ -111,13 +129,16 @@ class WindowsLogFile final : public LogFile {
 
     // The handle can also cut the file back, so it is not append-only: each write goes to the
     // end as it is now, which the lock keeps still while the run writes.
-    std::ptrdiff_t write(std::string_view bytes) override {
+    std::ptrdiff_t write(std::string_view bytes, std::string& reason) override {
         LARGE_INTEGER none{};
-        if (!SetFilePointerEx(handle_, none, nullptr, FILE_END)) return -1;
         DWORD put = 0;
-        if (!WriteFile(handle_, bytes.data(), static_cast<DWORD>(bytes.size()), &put, nullptr) &&
-            put == 0) {
+        if (!SetFilePointerEx(handle_, none, nullptr, FILE_END)) {
+            reason = systemReason(GetLastError());
             return -1;
+        }
+        if (!WriteFile(handle_, bytes.data(), static_cast<DWORD>(bytes.size()), &put, nullptr)) {
+            reason = systemReason(GetLastError());
+            if (put == 0) return -1;
         }
         return static_cast<std::ptrdiff_t>(put);
     }
@@ -128,11 +149,13 @@ class WindowsLogFile final : public LogFile {
         return SetFilePointerEx(handle_, place, nullptr, FILE_BEGIN) && SetEndOfFile(handle_);
     }
 
-    bool close() override {
+    bool close(std::string& reason) override {
         if (handle_ == INVALID_HANDLE_VALUE) return true;
         HANDLE handle = handle_;
         handle_ = INVALID_HANDLE_VALUE;
-        return CloseHandle(handle) != 0;
+        if (CloseHandle(handle)) return true;
+        reason = systemReason(GetLastError());
+        return false;
     }
 
   private:
@@ -345,7 +368,8 @@ class WindowsPlatform final : public Platform {
         return static_cast<std::int64_t>(status.ullAvailPhys);
     }
 
-    std::unique_ptr<InputFile> openForReading(const std::string& stationPath) override {
+    std::unique_ptr<InputFile> openForReading(const std::string& stationPath,
+                                              std::string& reason) override {
         const std::string path = nativePath(stationPath);
         HANDLE file =
             CreateFileA(path.c_str(), GENERIC_READ, shareWithOtherRuns, nullptr, OPEN_EXISTING,
@@ -358,6 +382,7 @@ class WindowsPlatform final : public Platform {
             }
             return std::make_unique<WindowsInputFile>(file);
         }
+        reason = systemReason(GetLastError());
         const DWORD attributes = GetFileAttributesA(path.c_str());
         if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
             return std::make_unique<WindowsInputFile>(INVALID_HANDLE_VALUE);
@@ -367,7 +392,8 @@ class WindowsPlatform final : public Platform {
 
     // The system follows links itself when it opens a file, and creates a missing target.
     LogOpenResult openLogForAppending(const std::string& stationPath, LogOpening how,
-                                      std::unique_ptr<LogFile>& file) override {
+                                      std::unique_ptr<LogFile>& file,
+                                      std::string& reason) override {
         const DWORD disposition =
             how == LogOpening::createWhenMissing ? OPEN_ALWAYS : OPEN_EXISTING;
         HANDLE handle =
@@ -375,6 +401,7 @@ class WindowsPlatform final : public Platform {
                         shareWithOtherRuns, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle == INVALID_HANDLE_VALUE) {
             const DWORD error = GetLastError();
+            reason = systemReason(error);
             const bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
             return missing && how == LogOpening::existingOnly ? LogOpenResult::missing
                                                               : LogOpenResult::failed;
@@ -394,12 +421,16 @@ class WindowsPlatform final : public Platform {
 
     // Windows has no access check that answers for a folder as a file creation would, so a file
     // of a private name is made there and deleted as it closes: no run looks for such a name.
-    bool canCreateFile(const std::string& stationPath) override {
+    bool canCreateFile(const std::string& stationPath, std::string& reason) override {
         const std::string probe = splitAtLastSeparator(nativePath(stationPath)).folder + "NUMO" +
                                   std::to_string(GetCurrentProcessId()) + ".CHK";
         HANDLE handle = CreateFileA(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                     FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
-        if (handle == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_FILE_EXISTS;
+        if (handle == INVALID_HANDLE_VALUE) {
+            const DWORD error = GetLastError();
+            reason = systemReason(error);
+            return error == ERROR_FILE_EXISTS;
+        }
         CloseHandle(handle);
         return true;
     }
@@ -548,8 +579,6 @@ class WindowsPlatform final : public Platform {
         const std::wstring directory = directoryOf(0);
         return directory.empty() ? root_ : narrowText(directory, CP_UTF8);
     }
-
-    std::string systemErrorText() override { return systemReason(GetLastError()); }
 
     bool directoryExists(const std::string& stationPath) override {
         const DWORD attributes = GetFileAttributesA(nativePath(stationPath).c_str());

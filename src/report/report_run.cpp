@@ -10,7 +10,6 @@
 #include "common/run_failure.h"
 #include "common/terminal_text.h"
 #include "common/whole_file.h"
-#include "platform/forwarding_platform.h"
 #include "report/report_data.h"
 #include "report/report_date.h"
 #include "report/report_html.h"
@@ -33,59 +32,6 @@ std::string usageText(Platform& platform, const ReportTexts& texts) {
                        platform.nativeFilePath(numoItWinProfile.hostLogPath),
                        platform.nativeFilePath(numoItDosProfile.hostLogPath)});
 }
-
-// The platform as the report sees it: the system's reason for a failed read or write of standard
-// output is taken at the failing call, for the message at the end of the run.
-class ReasonKeepingPlatform final : public ForwardingPlatform {
-  public:
-    explicit ReasonKeepingPlatform(Platform& inner)
-        : ForwardingPlatform(inner), output_(inner.standardOutput(), *this) {}
-
-    std::unique_ptr<InputFile> openForReading(const std::string& stationPath) override {
-        std::unique_ptr<InputFile> file = inner_.openForReading(stationPath);
-        if (!file) return file;
-        if (file->refused()) reason_ = "not a regular file";
-        return std::make_unique<KeptFile>(std::move(file), *this);
-    }
-    OutputChannel& standardOutput() override { return output_; }
-
-    // The reason of the last failure seen, "" when the system gave none.
-    const std::string& reason() const { return reason_; }
-
-  private:
-    class KeptFile final : public ForwardingInputFile {
-      public:
-        KeptFile(std::unique_ptr<InputFile> inner, ReasonKeepingPlatform& platform)
-            : ForwardingInputFile(std::move(inner)), platform_(platform) {}
-        std::ptrdiff_t read(char* buffer, std::size_t capacity) override {
-            const std::ptrdiff_t got = ForwardingInputFile::read(buffer, capacity);
-            if (got < 0) platform_.keepReason();
-            return got;
-        }
-
-      private:
-        ReasonKeepingPlatform& platform_;
-    };
-    class KeptOutput final : public OutputChannel {
-      public:
-        KeptOutput(OutputChannel& inner, ReasonKeepingPlatform& platform)
-            : inner_(inner), platform_(platform) {}
-        bool write(const char* data, std::size_t size) override {
-            if (inner_.write(data, size)) return true;
-            platform_.keepReason();
-            return false;
-        }
-
-      private:
-        OutputChannel& inner_;
-        ReasonKeepingPlatform& platform_;
-    };
-
-    void keepReason() { reason_ = inner_.systemErrorText(); }
-
-    KeptOutput output_;
-    std::string reason_;
-};
 
 // "TEXT: REASON." or, without a reason, "TEXT.", as one line.
 std::string withReason(std::string text, const std::string& reason) {
@@ -233,7 +179,7 @@ ActivityLogFigures activityFiguresOf(Platform& platform, const std::string& path
 }
 
 // The run without its last guard: every failure it tests for ends here with its message.
-int makeReport(ReasonKeepingPlatform& platform, const std::vector<std::string>& arguments,
+int makeReport(Platform& platform, const std::vector<std::string>& arguments,
                const ReportUser& user) {
     const ReportTexts& texts = reportTexts(user.language);
     ReportOptions options;
@@ -316,7 +262,10 @@ int makeReport(ReasonKeepingPlatform& platform, const std::vector<std::string>& 
                 failure.number == ErrorNumber::writeFailed ? texts.cannotWrite : texts.cannotRead,
                 {platform.nativeFilePath(failure.location)});
         }
-        platform.writeStandardError(withReason("numo-report: " + what, platform.reason()));
+        // A FIFO or a device is refused without a system call failing: the reason is the report's.
+        const std::string reason =
+            failure.step == FailedStep::notRegular ? "not a regular file" : failure.reason;
+        platform.writeStandardError(withReason("numo-report: " + what, reason));
         return reportFileFailed;
     }
 }
@@ -330,8 +279,7 @@ ReportUser reportUserOf(Language language, bool standardOutputIsTerminal) {
 int runReport(Platform& platform, const std::vector<std::string>& arguments,
               const ReportUser& user) noexcept {
     try {
-        ReasonKeepingPlatform keeping(platform);
-        return makeReport(keeping, arguments, user);
+        return makeReport(platform, arguments, user);
     } catch (const std::bad_alloc&) {
         return reportUnexpectedFailure(platform, true, user.language);
     } catch (...) {

@@ -20,8 +20,9 @@ namespace {
 int writeForTerminal(const BuildProfile& profile, Platform& platform, const std::string& text,
                      int exitCode) {
     const std::string bytes = platform.terminalText(text);
-    if (!platform.standardOutput().write(bytes.data(), bytes.size())) {
-        const std::string reason = shownText(platform.systemErrorText());
+    std::string systemReason;
+    if (!platform.standardOutput().put(bytes.data(), bytes.size(), systemReason)) {
+        const std::string reason = shownText(systemReason);
         const std::string lead = std::string(profile.deliverableName) + ": ";
         std::string line = lead + sysopTexts(profile.language).cannotWriteOutput;
         if (!reason.empty()) line += ": " + reason;

@@ -25,7 +25,7 @@ int runNumoWithTerminalNote(const BuildProfile& profile, Platform& platform,
 std::string startedByHandNote(const BuildProfile& profile);
 
 // The note's line (with "\n") for a run on `platform` that ended with `exitCode`; empty when it
-// ended well. The run watched is runNumo on a watching platform around `platform`.
+// ended well. It formats what the run caught: the failure or the stop, with its reason.
 std::string runAndNote(const BuildProfile& profile, Platform& platform,
                        const std::vector<std::string>& parameters, int& exitCode);
 

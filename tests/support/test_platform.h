@@ -81,11 +81,21 @@ class TestPlatform final : public Platform {
     std::int64_t driveTotalBytes(int drive) override;
     std::int64_t freeMemoryBytes() override { return freeMemory; }
     std::int64_t freeBytesFor(const std::string&) override { return stationFreeBytes; }
-    std::unique_ptr<InputFile> openForReading(const std::string& stationPath) override;
+    std::unique_ptr<InputFile> openForReading(const std::string& stationPath,
+                                              std::string& reason) override;
+    // The same for a test that does not look at the reason.
+    std::unique_ptr<InputFile> openForReading(const std::string& stationPath) {
+        std::string reason;
+        return openForReading(stationPath, reason);
+    }
     LogOpenResult openLogForAppending(const std::string& stationPath, LogOpening how,
-                                      std::unique_ptr<LogFile>& file) override;
-    bool canCreateFile(const std::string& stationPath) override {
-        return !filesCannotBeCreated && files_->canCreateFile(stationPath);
+                                      std::unique_ptr<LogFile>& file, std::string& reason) override;
+    bool canCreateFile(const std::string& stationPath, std::string& reason) override {
+        if (filesCannotBeCreated) {
+            reason = injectedReason;
+            return false;
+        }
+        return given(files_->canCreateFile(stationPath, reason), reason);
     }
     std::string nameInAnotherCase(const std::string& stationPath) override {
         return files_->nameInAnotherCase(stationPath);
@@ -117,7 +127,6 @@ class TestPlatform final : public Platform {
     // A reason given here fails the replace's first step with it: nothing changes.
     std::optional<std::string> replaceFailure;
     std::vector<ReplaceFault> replaceFaults;
-    std::string replaceFaultReason = "the test's reason";
     std::map<ReplaceStep, int> replaceCalls;
     // The fault for the call of `step` being made now, if any; counts the call.
     std::optional<ReplaceFault> replaceFaultNow(ReplaceStep step);
@@ -132,7 +141,6 @@ class TestPlatform final : public Platform {
         return files_->nativeFilePath(stationPath);
     }
     std::string stationDirectoryText() override { return files_->stationDirectoryText(); }
-    std::string systemErrorText() override { return files_->systemErrorText(); }
     bool directoryExists(const std::string& stationPath) override {
         return files_->directoryExists(stationPath);
     }
@@ -148,7 +156,15 @@ class TestPlatform final : public Platform {
     CapturedOutput output;
     std::vector<std::string> openedFiles;  // every openForReading, in order
 
-    // Injected failures.
+    // Injected failures, each with injectedReason as the system's reason.
+    std::string injectedReason = "the test's reason";
+    // When set, the reason of every failure of the native platform too (a missing file).
+    std::optional<std::string> fixedReason;
+    // `ok` as it is; when false, the reason fixed if fixedReason says so.
+    bool given(bool ok, std::string& reason) const {
+        if (!ok && fixedReason) reason = *fixedReason;
+        return ok;
+    }
     std::map<std::string, std::size_t> readFailsAfter;  // path -> bytes read before an error
     // path -> the open (1 = first) from which the file is refused as a FIFO is: what a file
     // swapped for one between two opens gives.
