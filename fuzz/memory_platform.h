@@ -12,7 +12,7 @@
 
 namespace numo::fuzzing {
 
-class MemoryPlatform final : public Platform {
+class MemoryPlatform final : public ToolPlatform {
   public:
     enum class LogFault {
         cannotOpen,      // the log can be neither opened nor created
@@ -67,6 +67,10 @@ class MemoryPlatform final : public Platform {
     }
     // No terminal; the texts for one as they are; the station's folders are where its files are.
     bool standardErrorIsTerminal() override { return false; }
+    bool standardOutputIsTerminal() override { return false; }
+    UserLanguage userInterfaceLanguage() override { return UserLanguage::other; }
+    const char* environmentVariable(const char* /*name*/) override { return nullptr; }
+    std::int64_t freeBytesFor(const std::string& /*stationPath*/) override { return -1; }
     void writeStandardError(std::string_view text) override { standardError += text; }
     std::string terminalText(std::string_view text) override { return std::string(text); }
     std::string nativeFilePath(const std::string& stationPath) override { return stationPath; }

@@ -24,7 +24,7 @@ namespace {
 class NativePlatform : public ::testing::Test {
   protected:
     TestPlatform station;  // only for its temporary directory and file helpers
-    std::unique_ptr<Platform> native = makeNativePlatform(station.root());
+    std::unique_ptr<ToolPlatform> native = makeNativePlatform(station.root());
     std::string reason;  // the system's, where a call fails
 };
 

@@ -511,7 +511,7 @@ TEST_F(StationCheckTest, AShortCommandLineAtATerminalIsToldTheHostsLayout) {
 // the number a run would give the failure, never with terminate().
 class FailingTerminal final : public ForwardingPlatform {
   public:
-    FailingTerminal(Platform& inner, std::function<void()> thrower)
+    FailingTerminal(ToolPlatform& inner, std::function<void()> thrower)
         : ForwardingPlatform(inner), thrower_(std::move(thrower)) {}
     std::string terminalText(std::string_view text) override {
         thrower_();

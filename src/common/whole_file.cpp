@@ -21,7 +21,7 @@ std::string privateFileName(std::int64_t process, int attempt) {
     return ".numo-report-" + std::to_string(process) + "-" + std::to_string(attempt) + ".tmp";
 }
 
-bool replaceWholeFile(Platform& platform, const std::string& path, std::string_view bytes,
+bool replaceWholeFile(ToolPlatform& platform, const std::string& path, std::string_view bytes,
                       std::string& reason) {
     if (platform.pathKind(path) == PathKind::device) {
         const std::unique_ptr<WritableFile> file = platform.openToWriteInPlace(path, reason);

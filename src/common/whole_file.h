@@ -25,7 +25,7 @@ std::string privateFileName(std::int64_t process, int attempt);
 
 // Makes `bytes` the file at `path` (a native path as the user gave it). False with the system's
 // reason when a step fails; `path` is then as it was, and no private file is left.
-bool replaceWholeFile(Platform& platform, const std::string& path, std::string_view bytes,
+bool replaceWholeFile(ToolPlatform& platform, const std::string& path, std::string_view bytes,
                       std::string& reason);
 
 }  // namespace numo

@@ -1,6 +1,7 @@
-// A platform that passes every call on to another one. A wrapper that changes or watches a few
-// calls (the note at a terminal, a test that fails one call) derives from it and overrides only
-// those, so a call added to Platform reaches every wrapper through this one place.
+// A platform that passes every call on to another one. A wrapper that changes a few calls (a
+// test that fails one call, a view of the station as a terminal shows it) derives from it and
+// overrides only those, so a call added to the platform reaches every wrapper through this one
+// place.
 #pragma once
 
 #include <cstdint>
@@ -12,8 +13,8 @@
 
 namespace numo {
 
-// An input file that passes every call on to another one, for the wrappers that watch or count
-// what is read: each overrides read() and calls this one's.
+// An input file that passes every call on to another one, for a reader that counts what is read
+// (the station check's census of line ends): it overrides read() and calls this one's.
 class ForwardingInputFile : public InputFile {
   public:
     explicit ForwardingInputFile(std::unique_ptr<InputFile> inner) : inner_(std::move(inner)) {}
@@ -27,9 +28,9 @@ class ForwardingInputFile : public InputFile {
     std::unique_ptr<InputFile> inner_;
 };
 
-class ForwardingPlatform : public Platform {
+class ForwardingPlatform : public ToolPlatform {
   public:
-    explicit ForwardingPlatform(Platform& inner) : inner_(inner) {}
+    explicit ForwardingPlatform(ToolPlatform& inner) : inner_(inner) {}
 
     ClockReading readClock() override { return inner_.readClock(); }
     std::string currentDirectory(int drive) override { return inner_.currentDirectory(drive); }
@@ -55,6 +56,11 @@ class ForwardingPlatform : public Platform {
     void pauseMilliseconds(int milliseconds) override { inner_.pauseMilliseconds(milliseconds); }
     OutputChannel& standardOutput() override { return inner_.standardOutput(); }
     bool standardErrorIsTerminal() override { return inner_.standardErrorIsTerminal(); }
+    bool standardOutputIsTerminal() override { return inner_.standardOutputIsTerminal(); }
+    UserLanguage userInterfaceLanguage() override { return inner_.userInterfaceLanguage(); }
+    const char* environmentVariable(const char* name) override {
+        return inner_.environmentVariable(name);
+    }
     void writeStandardError(std::string_view text) override { inner_.writeStandardError(text); }
     std::string terminalText(std::string_view text) override { return inner_.terminalText(text); }
     std::string nativeFilePath(const std::string& stationPath) override {
@@ -90,7 +96,7 @@ class ForwardingPlatform : public Platform {
     }
 
   protected:
-    Platform& inner_;
+    ToolPlatform& inner_;
 };
 
 }  // namespace numo

@@ -1,9 +1,13 @@
 // The seam between NUMO and the operating system.
 //
-// Everything that knows POSIX or Windows lives behind this interface: the clock, the drives and
-// their current directories, free memory, the station's files, the activity log's primitives and
-// standard output. The core takes a Platform& and never calls the system itself, so a test can run
-// a whole run in-process with a fixed clock, fixed figures and a temporary station directory.
+// Everything that knows POSIX or Windows lives behind this interface, in two parts. Platform is
+// what a PG run uses: the clock, the drives and their current directories, free memory, the
+// station's files, the activity log's primitives and standard output; runNumo takes it alone.
+// ToolPlatform adds what only the SysOp's tools use: terminal text and standard error, the
+// primitives of a whole-file replace, station-file identity, a folder in another letter case,
+// free bytes for a path, and whom the tools speak to. The core never calls the system itself, so
+// a test can run a whole run in-process with a fixed clock, fixed figures and a temporary station
+// directory.
 //
 // Nothing here throws: failures come back as results, and the core turns them into its runtime
 // error report. Each call that can fail gives the system's reason through its `reason`
@@ -148,11 +152,6 @@ class Platform {
     // Memory still available for allocation, in bytes.
     virtual std::int64_t freeMemoryBytes() = 0;
 
-    // Free bytes (available to an unprivileged user) of the file system that holds the station
-    // file at `stationPath`, or its folder while the file is missing; -1 when the system cannot
-    // tell (the default, for a platform without a file system of its own).
-    virtual std::int64_t freeBytesFor(const std::string& /*stationPath*/) { return -1; }
-
     // Opens a station file by its "\" path, relative to the station directory, in binary mode,
     // without ever waiting (a FIFO does not block). nullptr with the reason when it cannot be
     // opened (missing, no permission); a file whose refused() is true when the name leads to no
@@ -168,23 +167,33 @@ class Platform {
                                               std::unique_ptr<LogFile>& file,
                                               std::string& reason) = 0;
 
-    // Whether a run could create the file at `stationPath` now (links followed to the name that
-    // would be created): the folder is there and this user may create a file in it; the reason
-    // when not. Creates nothing that a run could see.
-    virtual bool canCreateFile(const std::string& stationPath, std::string& reason) = 0;
-
     // A clock that never goes back, in milliseconds from any start, and a pause: for waits with
     // an end.
     virtual std::int64_t steadyMilliseconds() = 0;
     virtual void pauseMilliseconds(int milliseconds) = 0;
 
     virtual OutputChannel& standardOutput() = 0;
+};
 
-    // For the SysOp at a terminal (--help, --version, --check and the note on standard error);
-    // never part of a run's answer.
+enum class UserLanguage {
+    notKept,  // the system keeps none for the user: the locale's variables say it (POSIX)
+    italian,
+    other,
+};
 
-    // True when standard error is a terminal (a console on Windows).
+// What only the SysOp's tools use (--help, --version, --check, the note on standard error,
+// numo-report); a run never calls it, so runNumo takes the Platform part alone.
+class ToolPlatform : public Platform {
+  public:
+    // True when standard error, or standard output, is a terminal (a console on Windows).
     virtual bool standardErrorIsTerminal() = 0;
+    virtual bool standardOutputIsTerminal() = 0;
+
+    // The user's interface language where the system keeps one for the user (Windows), and a
+    // variable of the environment (nullptr when it is not set). Neither allocates, so a program
+    // can ask before anything else is made.
+    virtual UserLanguage userInterfaceLanguage() = 0;
+    virtual const char* environmentVariable(const char* name) = 0;
 
     // Writes text for a terminal (UTF-8, "\n" line ends) to standard error, as terminalText().
     virtual void writeStandardError(std::string_view text) = 0;
@@ -207,11 +216,8 @@ class Platform {
     // case ("pg" for "PG"), empty when there is none or names are not case-sensitive here.
     virtual std::string nameInAnotherCase(const std::string& stationPath) = 0;
 
-    // For the programs beside the PG (a report to a file); a run never calls them. `path` is a
-    // native path as the user gave it, relative to the current directory.
-
     // The primitives of a whole-file replace (common/whole_file.h holds the rule that spans
-    // them). Each that can fail gives the system's reason, taken at the failing call.
+    // them). `path` is a native path as the user gave it, relative to the current directory.
 
     // What `path` names: nothing, a file that a move replaces (a folder, or a link, itself, not
     // what it leads to), or a device or a FIFO, or a link to one, which is written to as it is.
@@ -224,8 +230,8 @@ class Platform {
     virtual std::int64_t processNumber() = 0;
 
     // Creates `path` for writing, never a file that exists (CreateResult::exists then, with the
-    // system's reason too). The new
-    // file takes the permissions of the file at `permissionsOf` when that is one.
+    // system's reason too). The new file takes the permissions of the file at `permissionsOf`
+    // when that is one.
     virtual CreateResult createNewFile(const std::string& path, const std::string& permissionsOf,
                                        std::unique_ptr<WritableFile>& file,
                                        std::string& reason) = 0;
@@ -248,16 +254,26 @@ class Platform {
     // either is spelt; or, while no station file has that name, `path` names the same name in
     // the same folder.
     virtual bool isStationFile(const std::string& path, const std::string& stationPath) = 0;
+
+    // Free bytes (available to an unprivileged user) of the file system that holds the station
+    // file at `stationPath`, or its folder while the file is missing; -1 when the system cannot
+    // tell.
+    virtual std::int64_t freeBytesFor(const std::string& stationPath) = 0;
+
+    // Whether a run could create the file at `stationPath` now (links followed to the name that
+    // would be created): the folder is there and this user may create a file in it; the reason
+    // when not. Creates nothing that a run could see.
+    virtual bool canCreateFile(const std::string& stationPath, std::string& reason) = 0;
 };
 
 // The platform of the machine the program runs on. `stationRoot` empty means the current
 // directory; tests pass a temporary directory instead. The process-wide settings (SIGPIPE and
 // SIGXFSZ ignored, binary standard output) are made by prepareProcess(), called once by main.
-std::unique_ptr<Platform> makeNativePlatform(const std::string& stationRoot = std::string());
+std::unique_ptr<ToolPlatform> makeNativePlatform(const std::string& stationRoot = std::string());
 void prepareProcess();
 
 // The platform of the current directory, made without allocating: a program's main has it even
 // when memory runs out before anything else is made.
-Platform& currentDirectoryPlatform();
+ToolPlatform& currentDirectoryPlatform();
 
 }  // namespace numo

@@ -204,7 +204,7 @@ class PosixWritableFile final : public WritableFile {
     int fd_;
 };
 
-class PosixPlatform final : public Platform {
+class PosixPlatform final : public ToolPlatform {
   public:
     explicit PosixPlatform(std::string stationRoot) : root_(std::move(stationRoot)) {}
 
@@ -337,6 +337,9 @@ class PosixPlatform final : public Platform {
     OutputChannel& standardOutput() override { return stdout_; }
 
     bool standardErrorIsTerminal() override { return ::isatty(STDERR_FILENO) == 1; }
+    bool standardOutputIsTerminal() override { return ::isatty(STDOUT_FILENO) == 1; }
+    UserLanguage userInterfaceLanguage() override { return UserLanguage::notKept; }
+    const char* environmentVariable(const char* name) override { return std::getenv(name); }
 
     void writeStandardError(std::string_view text) override {
         while (!text.empty()) {
@@ -554,11 +557,11 @@ std::int64_t memAvailableBytes(std::string_view meminfo) {
     return -1;
 }
 
-std::unique_ptr<Platform> makeNativePlatform(const std::string& stationRoot) {
+std::unique_ptr<ToolPlatform> makeNativePlatform(const std::string& stationRoot) {
     return std::make_unique<PosixPlatform>(stationRoot);
 }
 
-Platform& currentDirectoryPlatform() {
+ToolPlatform& currentDirectoryPlatform() {
     static PosixPlatform platform{std::string()};
     return platform;
 }

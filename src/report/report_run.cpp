@@ -26,7 +26,7 @@ namespace numo::report {
 namespace {
 
 // The help, the station's files named as the system names them.
-std::string usageText(Platform& platform, const ReportTexts& texts) {
+std::string usageText(ToolPlatform& platform, const ReportTexts& texts) {
     return filledText(texts.usage,
                       {platform.nativeFilePath(buildPathTable(numoItWinProfile).activityLogPath),
                        platform.nativeFilePath(numoItWinProfile.hostLogPath),
@@ -129,14 +129,14 @@ ReportOptions parseOptions(const ReportTexts& texts, const std::vector<std::stri
     return options;
 }
 
-void writeToStandardOutput(Platform& platform, std::string_view text) {
+void writeToStandardOutput(ToolPlatform& platform, std::string_view text) {
     Output out(platform.standardOutput());
     out.write(text);
     out.flush();
 }
 
 // Text for a terminal (--help, --version) as the system shows it: CR LF on Windows.
-void writeForTerminal(Platform& platform, std::string_view text) {
+void writeForTerminal(ToolPlatform& platform, std::string_view text) {
     writeToStandardOutput(platform, platform.terminalText(text));
 }
 
@@ -146,7 +146,7 @@ Day dayOf(const ClockReading& clock) {
 
 // The station file, of either host's layout, that `path` would replace, if any: a page is never
 // written over one.
-std::optional<std::string> stationFileAt(Platform& platform, const std::string& path) {
+std::optional<std::string> stationFileAt(ToolPlatform& platform, const std::string& path) {
     for (const BuildProfile* host : {&numoItWinProfile, &numoItDosProfile}) {
         const PathTable paths = buildPathTable(*host);
         for (const std::string* stationPath :
@@ -160,7 +160,8 @@ std::optional<std::string> stationFileAt(Platform& platform, const std::string& 
 
 // The station's call sign, NUMO.CFG line 1 as a run reads it; "" when the file is missing or
 // cannot be read: the page then goes without it.
-std::string stationCallOf(Platform& platform, const PathTable& paths, const BuildProfile& host) {
+std::string stationCallOf(ToolPlatform& platform, const PathTable& paths,
+                          const BuildProfile& host) {
     try {
         const std::unique_ptr<TextReader> config = openStationFile(platform, paths.configPath);
         if (!config) return {};
@@ -171,7 +172,7 @@ std::string stationCallOf(Platform& platform, const PathTable& paths, const Buil
 }
 
 // A station where NUMO has never run has no activity log yet: the page says so.
-ActivityLogFigures activityFiguresOf(Platform& platform, const std::string& path,
+ActivityLogFigures activityFiguresOf(ToolPlatform& platform, const std::string& path,
                                      const ReportPeriod& period, Day windowLastDay) {
     const std::unique_ptr<TextReader> activityLog = openStationFile(platform, path);
     if (!activityLog) return ActivityLogFigures();
@@ -179,7 +180,7 @@ ActivityLogFigures activityFiguresOf(Platform& platform, const std::string& path
 }
 
 // The run without its last guard: every failure it tests for ends here with its message.
-int makeReport(Platform& platform, const std::vector<std::string>& arguments,
+int makeReport(ToolPlatform& platform, const std::vector<std::string>& arguments,
                const ReportUser& user) {
     const ReportTexts& texts = reportTexts(user.language);
     ReportOptions options;
@@ -276,7 +277,7 @@ ReportUser reportUserOf(Language language, bool standardOutputIsTerminal) {
     return ReportUser{language, language, standardOutputIsTerminal};
 }
 
-int runReport(Platform& platform, const std::vector<std::string>& arguments,
+int runReport(ToolPlatform& platform, const std::vector<std::string>& arguments,
               const ReportUser& user) noexcept {
     try {
         return makeReport(platform, arguments, user);
@@ -287,11 +288,11 @@ int runReport(Platform& platform, const std::vector<std::string>& arguments,
     }
 }
 
-int runReport(Platform& platform, const std::vector<std::string>& arguments) noexcept {
+int runReport(ToolPlatform& platform, const std::vector<std::string>& arguments) noexcept {
     return runReport(platform, arguments, ReportUser());
 }
 
-int runReportProgram(Platform& platform, int argc, const char* const* argv,
+int runReportProgram(ToolPlatform& platform, int argc, const char* const* argv,
                      const ReportUser& user) noexcept {
     try {
         const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
@@ -303,7 +304,7 @@ int runReportProgram(Platform& platform, int argc, const char* const* argv,
     }
 }
 
-int reportUnexpectedFailure(Platform& platform, bool outOfMemory, Language language) noexcept {
+int reportUnexpectedFailure(ToolPlatform& platform, bool outOfMemory, Language language) noexcept {
     // Texts of fixed bytes: writing them needs no memory of their own.
     try {
         const ReportTexts& texts = reportTexts(language);

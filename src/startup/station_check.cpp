@@ -126,7 +126,7 @@ std::string folderOf(const std::string& path) {
 
 class Checker {
   public:
-    Checker(const BuildProfile& profile, Platform& platform)
+    Checker(const BuildProfile& profile, ToolPlatform& platform)
         : profile_(profile),
           platform_(platform),
           paths_(buildPathTable(profile)),
@@ -572,7 +572,7 @@ class Checker {
     }
 
     const BuildProfile& profile_;
-    Platform& platform_;
+    ToolPlatform& platform_;
     const PathTable paths_;
     const SysopTexts& texts_;
     std::string report_;
@@ -594,7 +594,7 @@ std::vector<StationFileText> stationFileTexts(const PathTable& paths, Language l
     };
 }
 
-StationCheck checkStation(const BuildProfile& profile, Platform& platform) {
+StationCheck checkStation(const BuildProfile& profile, ToolPlatform& platform) {
     return Checker(profile, platform).run();
 }
 

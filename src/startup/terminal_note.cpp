@@ -22,7 +22,7 @@ struct NotedFailure {
     bool inStation = true;  // said with the station directory after the file
 };
 
-std::optional<NotedFailure> notedFailure(const SysopTexts& texts, Platform& platform,
+std::optional<NotedFailure> notedFailure(const SysopTexts& texts, ToolPlatform& platform,
                                          const RunFailure& failure) {
     if (failure.location == standardOutputLocation) {
         return NotedFailure{texts.cannotWriteOutput, failure.reason, false};
@@ -58,7 +58,7 @@ std::optional<NotedFailure> notedFailure(const SysopTexts& texts, Platform& plat
 
 }  // namespace
 
-std::string runAndNote(const BuildProfile& profile, Platform& platform,
+std::string runAndNote(const BuildProfile& profile, ToolPlatform& platform,
                        const std::vector<std::string>& parameters, int& exitCode) {
     const SysopTexts& texts = sysopTexts(profile.language);
     const RunOutcome outcome = runNumoForOutcome(profile, platform, parameters);
@@ -98,7 +98,7 @@ std::string startedByHandNote(const BuildProfile& profile) {
         terminalColumns(lead));
 }
 
-int runNumoWithTerminalNote(const BuildProfile& profile, Platform& platform,
+int runNumoWithTerminalNote(const BuildProfile& profile, ToolPlatform& platform,
                             const std::vector<std::string>& parameters) {
     if (!platform.standardErrorIsTerminal()) return runNumo(profile, platform, parameters);
     int exitCode = -1;
@@ -112,6 +112,11 @@ int runNumoWithTerminalNote(const BuildProfile& profile, Platform& platform,
         if (exitCode < 0) exitCode = runNumo(profile, platform, parameters);
     }
     return exitCode;
+}
+
+int runNumoWithTerminalNote(const BuildProfile& profile, Platform& platform,
+                            const std::vector<std::string>& parameters) {
+    return runNumoWithTerminalNote(profile, dynamic_cast<ToolPlatform&>(platform), parameters);
 }
 
 }  // namespace numo

@@ -58,7 +58,7 @@ struct TestDrive {
     std::int64_t totalBytes = -1;
 };
 
-class TestPlatform final : public Platform {
+class TestPlatform final : public ToolPlatform {
   public:
     TestPlatform();
     ~TestPlatform() override;
@@ -134,6 +134,9 @@ class TestPlatform final : public Platform {
     // Not a terminal: what goes to standard error is kept in standardError. Paths and reasons
     // are the native platform's, the station directory is the temporary one.
     bool standardErrorIsTerminal() override { return false; }
+    bool standardOutputIsTerminal() override { return false; }
+    UserLanguage userInterfaceLanguage() override { return UserLanguage::other; }
+    const char* environmentVariable(const char*) override { return nullptr; }
     void writeStandardError(std::string_view text) override { standardError += text; }
     // Texts for a terminal as they are made ("\n", UTF-8), on every system.
     std::string terminalText(std::string_view text) override { return std::string(text); }
@@ -188,7 +191,7 @@ class TestPlatform final : public Platform {
 
   private:
     std::string root_;
-    std::unique_ptr<Platform> files_;  // the native platform, rooted at the station directory
+    std::unique_ptr<ToolPlatform> files_;  // the native platform, rooted at the station directory
 };
 
 // A station path ("PG\\NUMO.CFG") with "/" for each "\\", as a POSIX system names it.
