@@ -69,7 +69,7 @@ class MemoryPlatform final : public ToolPlatform {
     bool standardErrorIsTerminal() override { return false; }
     bool standardOutputIsTerminal() override { return false; }
     UserLanguage userInterfaceLanguage() override { return UserLanguage::other; }
-    const char* environmentVariable(const char* /*name*/) override { return nullptr; }
+    const char* localeVariable(const char* /*name*/) override { return nullptr; }
     std::int64_t freeBytesFor(const std::string& /*stationPath*/) override { return -1; }
     void writeStandardError(std::string_view text) override { standardError += text; }
     std::string terminalText(std::string_view text) override { return std::string(text); }

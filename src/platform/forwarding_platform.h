@@ -58,9 +58,7 @@ class ForwardingPlatform : public ToolPlatform {
     bool standardErrorIsTerminal() override { return inner_.standardErrorIsTerminal(); }
     bool standardOutputIsTerminal() override { return inner_.standardOutputIsTerminal(); }
     UserLanguage userInterfaceLanguage() override { return inner_.userInterfaceLanguage(); }
-    const char* environmentVariable(const char* name) override {
-        return inner_.environmentVariable(name);
-    }
+    const char* localeVariable(const char* name) override { return inner_.localeVariable(name); }
     void writeStandardError(std::string_view text) override { inner_.writeStandardError(text); }
     std::string terminalText(std::string_view text) override { return inner_.terminalText(text); }
     std::string nativeFilePath(const std::string& stationPath) override {

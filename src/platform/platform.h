@@ -189,11 +189,12 @@ class ToolPlatform : public Platform {
     virtual bool standardErrorIsTerminal() = 0;
     virtual bool standardOutputIsTerminal() = 0;
 
-    // The user's interface language where the system keeps one for the user (Windows), and a
-    // variable of the environment (nullptr when it is not set). Neither allocates, so a program
-    // can ask before anything else is made.
+    // The user's interface language where the system keeps one for the user (Windows); and
+    // where it does not, a locale variable of the environment (LC_ALL, LC_MESSAGES, LANG;
+    // nullptr when it is not set, and on a system that keeps the language itself). Neither
+    // allocates, so a program can ask before anything else is made.
     virtual UserLanguage userInterfaceLanguage() = 0;
-    virtual const char* environmentVariable(const char* name) = 0;
+    virtual const char* localeVariable(const char* name) = 0;
 
     // Writes text for a terminal (UTF-8, "\n" line ends) to standard error, as terminalText().
     virtual void writeStandardError(std::string_view text) = 0;

@@ -339,7 +339,7 @@ class PosixPlatform final : public ToolPlatform {
     bool standardErrorIsTerminal() override { return ::isatty(STDERR_FILENO) == 1; }
     bool standardOutputIsTerminal() override { return ::isatty(STDOUT_FILENO) == 1; }
     UserLanguage userInterfaceLanguage() override { return UserLanguage::notKept; }
-    const char* environmentVariable(const char* name) override { return std::getenv(name); }
+    const char* localeVariable(const char* name) override { return std::getenv(name); }
 
     void writeStandardError(std::string_view text) override {
         while (!text.empty()) {

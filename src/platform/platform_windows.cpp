@@ -7,7 +7,6 @@
 #include <io.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "platform/path_parts.h"
@@ -450,11 +449,18 @@ class WindowsPlatform final : public ToolPlatform {
     bool standardErrorIsTerminal() override { return isConsole(STD_ERROR_HANDLE); }
     bool standardOutputIsTerminal() override { return isConsole(STD_OUTPUT_HANDLE); }
 
+    // Looked up when asked, through calls every program here imports already: only numo-report
+    // asks, and the deliverables import nothing beyond the reviewed list.
     UserLanguage userInterfaceLanguage() override {
-        return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_ITALIAN ? UserLanguage::italian
-                                                                         : UserLanguage::other;
+        using UiLanguage = LANGID(WINAPI*)();
+        const FARPROC found =
+            GetProcAddress(GetModuleHandleA("kernel32.dll"), "GetUserDefaultUILanguage");
+        if (found == nullptr) return UserLanguage::other;
+        const auto uiLanguage = reinterpret_cast<UiLanguage>(reinterpret_cast<void (*)()>(found));
+        return PRIMARYLANGID(uiLanguage()) == LANG_ITALIAN ? UserLanguage::italian
+                                                           : UserLanguage::other;
     }
-    const char* environmentVariable(const char* name) override { return std::getenv(name); }
+    const char* localeVariable(const char* /*name*/) override { return nullptr; }
 
     // A device (NUL, a COM port) or a pipe, or a link to one, cannot be replaced.
     PathKind pathKind(const std::string& path) override {

@@ -18,7 +18,7 @@ numo::report::ReportUser userOfThisProcess(numo::ToolPlatform& platform) {
             break;
         case numo::UserLanguage::notKept:
             language = numo::report::userLanguageOf(
-                [&platform](const char* name) { return platform.environmentVariable(name); });
+                [&platform](const char* name) { return platform.localeVariable(name); });
             break;
     }
     return numo::report::reportUserOf(language, platform.standardOutputIsTerminal());

@@ -136,7 +136,7 @@ class TestPlatform final : public ToolPlatform {
     bool standardErrorIsTerminal() override { return false; }
     bool standardOutputIsTerminal() override { return false; }
     UserLanguage userInterfaceLanguage() override { return UserLanguage::other; }
-    const char* environmentVariable(const char*) override { return nullptr; }
+    const char* localeVariable(const char*) override { return nullptr; }
     void writeStandardError(std::string_view text) override { standardError += text; }
     // Texts for a terminal as they are made ("\n", UTF-8), on every system.
     std::string terminalText(std::string_view text) override { return std::string(text); }
