@@ -9,10 +9,10 @@ class MemoryLogFile final : public LogFile {
     MemoryLogFile(MemoryPlatform& platform, std::string path)
         : platform_(platform), path_(std::move(path)) {}
 
-    LockResult tryLock() override { return LockResult::locked; }
+    LockResult tryLock(std::string& /*reason*/) override { return LockResult::locked; }
     void unlock() override {}
     std::int64_t size() override { return static_cast<std::int64_t>(bytes().size()); }
-    std::ptrdiff_t write(std::string_view data) override {
+    std::ptrdiff_t write(std::string_view data, std::string& /*reason*/) override {
         if (platform_.logFailure == MemoryPlatform::LogFault::writesCutShort) {
             data = data.substr(0, data.size() / 2);
         }
@@ -23,7 +23,7 @@ class MemoryLogFile final : public LogFile {
         bytes().resize(static_cast<std::size_t>(size));
         return true;
     }
-    bool close() override { return true; }
+    bool close(std::string& /*reason*/) override { return true; }
 
   private:
     std::string& bytes() { return platform_.files[path_]; }
@@ -32,16 +32,52 @@ class MemoryLogFile final : public LogFile {
     std::string path_;
 };
 
+// A file of the map written whole.
+class MemoryWritableFile final : public WritableFile {
+  public:
+    explicit MemoryWritableFile(std::string& bytes) : bytes_(bytes) {}
+    bool write(std::string_view data, std::string& /*reason*/) override {
+        bytes_.append(data);
+        return true;
+    }
+    bool flushToDisk(std::string& /*reason*/) override { return true; }
+    bool close(std::string& /*reason*/) override { return true; }
+
+  private:
+    std::string& bytes_;
+};
+
 }  // namespace
+
+CreateResult MemoryPlatform::createNewFile(const std::string& path,
+                                           const std::string& /*permissionsOf*/,
+                                           std::unique_ptr<WritableFile>& file,
+                                           std::string& reason) {
+    if (files.count(path) != 0) {
+        reason = "file exists";
+        return CreateResult::exists;
+    }
+    file = std::make_unique<MemoryWritableFile>(files[path]);
+    return CreateResult::created;
+}
+
+std::unique_ptr<WritableFile> MemoryPlatform::openToWriteInPlace(const std::string& path,
+                                                                 std::string& /*reason*/) {
+    return std::make_unique<MemoryWritableFile>(files[path]);
+}
 
 std::string MemoryPlatform::currentDirectory(int drive) {
     if (drive == 0 || drive == 3) return "C:\\HOST";
     return std::string(1, static_cast<char>('A' + drive - 1)) + ":\\";
 }
 
-std::unique_ptr<InputFile> MemoryPlatform::openForReading(const std::string& stationPath) {
+std::unique_ptr<InputFile> MemoryPlatform::openForReading(const std::string& stationPath,
+                                                          std::string& reason) {
     const auto found = files.find(stationPath);
-    if (found == files.end()) return nullptr;
+    if (found == files.end()) {
+        reason = "no such file";
+        return nullptr;
+    }
     const auto failing = readFailsAfter.find(stationPath);
     const std::size_t failAt =
         failing == readFailsAfter.end() ? testing::MemoryInputFile::noFailure : failing->second;
@@ -49,8 +85,12 @@ std::unique_ptr<InputFile> MemoryPlatform::openForReading(const std::string& sta
 }
 
 LogOpenResult MemoryPlatform::openLogForAppending(const std::string& stationPath, LogOpening how,
-                                                  std::unique_ptr<LogFile>& file) {
-    if (logFailure == LogFault::cannotOpen) return LogOpenResult::failed;
+                                                  std::unique_ptr<LogFile>& file,
+                                                  std::string& reason) {
+    if (logFailure == LogFault::cannotOpen) {
+        reason = "no room";
+        return LogOpenResult::failed;
+    }
     if (files.count(stationPath) == 0) {
         if (how == LogOpening::existingOnly) return LogOpenResult::missing;
         files[stationPath];

@@ -12,7 +12,7 @@
 
 namespace numo::fuzzing {
 
-class MemoryPlatform final : public Platform {
+class MemoryPlatform final : public ToolPlatform {
   public:
     enum class LogFault {
         cannotOpen,      // the log can be neither opened nor created
@@ -28,11 +28,14 @@ class MemoryPlatform final : public Platform {
         return drive == 0 || drive == 3 ? 987654321 : -1;
     }
     std::int64_t freeMemoryBytes() override { return 300000; }
-    std::unique_ptr<InputFile> openForReading(const std::string& stationPath) override;
+    std::unique_ptr<InputFile> openForReading(const std::string& stationPath,
+                                              std::string& reason) override;
     LogOpenResult openLogForAppending(const std::string& stationPath, LogOpening how,
-                                      std::unique_ptr<LogFile>& file) override;
-    bool canCreateFile(const std::string& /*stationPath*/) override {
-        return logFailure != LogFault::cannotOpen;
+                                      std::unique_ptr<LogFile>& file, std::string& reason) override;
+    bool canCreateFile(const std::string& /*stationPath*/, std::string& reason) override {
+        if (logFailure != LogFault::cannotOpen) return true;
+        reason = "no room";
+        return false;
     }
     std::string nameInAnotherCase(const std::string& /*stationPath*/) override {
         return std::string();
@@ -41,21 +44,37 @@ class MemoryPlatform final : public Platform {
     void pauseMilliseconds(int /*milliseconds*/) override {}
     OutputChannel& standardOutput() override { return output; }
     // A file outside the station (a report's -o FILE) lands in the map under its own name.
-    bool replaceWholeFile(const std::string& path, std::string_view bytes,
-                          std::string& /*reason*/) override {
-        files[path] = std::string(bytes);
+    PathKind pathKind(const std::string& path) override {
+        return files.count(path) != 0 ? PathKind::replaceable : PathKind::nothing;
+    }
+    std::string pathBeside(const std::string& /*path*/, const std::string& name) override {
+        return name;
+    }
+    std::int64_t processNumber() override { return 1; }
+    CreateResult createNewFile(const std::string& path, const std::string& permissionsOf,
+                               std::unique_ptr<WritableFile>& file, std::string& reason) override;
+    std::unique_ptr<WritableFile> openToWriteInPlace(const std::string& path,
+                                                     std::string& reason) override;
+    bool moveReplacing(const std::string& from, const std::string& to,
+                       std::string& /*reason*/) override {
+        files[to] = files[from];
+        files.erase(from);
         return true;
     }
+    void deleteFile(const std::string& path) override { files.erase(path); }
     bool isStationFile(const std::string& path, const std::string& stationPath) override {
         return path == stationPath;
     }
     // No terminal; the texts for one as they are; the station's folders are where its files are.
     bool standardErrorIsTerminal() override { return false; }
+    bool standardOutputIsTerminal() override { return false; }
+    UserLanguage userInterfaceLanguage() override { return UserLanguage::other; }
+    const char* localeVariable(const char* /*name*/) override { return nullptr; }
+    std::int64_t freeBytesFor(const std::string& /*stationPath*/) override { return -1; }
     void writeStandardError(std::string_view text) override { standardError += text; }
     std::string terminalText(std::string_view text) override { return std::string(text); }
     std::string nativeFilePath(const std::string& stationPath) override { return stationPath; }
     std::string stationDirectoryText() override { return "C:\\HOST"; }
-    std::string systemErrorText() override { return "no such file"; }
     bool directoryExists(const std::string& stationPath) override;
     std::string standardError;
 

@@ -49,7 +49,7 @@ void check(bool holds) {
 // Standard error kept, for the checks.
 class ReportPlatform final : public numo::ForwardingPlatform {
   public:
-    explicit ReportPlatform(numo::Platform& inner) : ForwardingPlatform(inner) {}
+    explicit ReportPlatform(numo::ToolPlatform& inner) : ForwardingPlatform(inner) {}
     void writeStandardError(std::string_view text) override { messages += text; }
     std::string messages;
 };

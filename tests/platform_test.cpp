@@ -24,7 +24,8 @@ namespace {
 class NativePlatform : public ::testing::Test {
   protected:
     TestPlatform station;  // only for its temporary directory and file helpers
-    std::unique_ptr<Platform> native = makeNativePlatform(station.root());
+    std::unique_ptr<ToolPlatform> native = makeNativePlatform(station.root());
+    std::string reason;  // the system's, where a call fails
 };
 
 TEST_F(NativePlatform, ANumberThatNamesNoDriveGivesItsLetterAndMinusOne) {
@@ -52,56 +53,60 @@ TEST_F(NativePlatform, TheCurrentDriveIsTheDriveOfTheStation) {
 
 TEST_F(NativePlatform, StationFilesOpenByTheirBackslashPaths) {
     station.writeFile("PG\\NUMO.SRV", "REQDIR\r\n");
-    std::unique_ptr<InputFile> file = native->openForReading("PG\\NUMO.SRV");
+    std::unique_ptr<InputFile> file = native->openForReading("PG\\NUMO.SRV", reason);
     ASSERT_TRUE(file);
     char buffer[64];
-    EXPECT_EQ(file->read(buffer, sizeof buffer), 8);
+    EXPECT_EQ(file->read(buffer, sizeof buffer, reason), 8);
     EXPECT_EQ(std::string(buffer, 8), "REQDIR\r\n");
-    EXPECT_EQ(file->read(buffer, sizeof buffer), 0);
+    EXPECT_EQ(file->read(buffer, sizeof buffer, reason), 0);
 
-    EXPECT_FALSE(native->openForReading("PG\\MISSING.TXT"));
+    EXPECT_FALSE(native->openForReading("PG\\MISSING.TXT", reason));
+    // The system's own words, taken at the failing call.
+    EXPECT_NE(reason, "");
     // A folder in place of a file is there, but cannot be read.
     station.makeDirectory("PG\\INFO.TXT");
-    std::unique_ptr<InputFile> folder = native->openForReading("PG\\INFO.TXT");
+    std::unique_ptr<InputFile> folder = native->openForReading("PG\\INFO.TXT", reason);
     ASSERT_TRUE(folder);
-    EXPECT_EQ(folder->read(buffer, sizeof buffer), -1);
+    EXPECT_EQ(folder->read(buffer, sizeof buffer, reason), -1);
 }
 
 TEST_F(NativePlatform, TheLogIsCreatedWhenMissingAndOnlyThen) {
     std::unique_ptr<LogFile> file;
-    EXPECT_EQ(native->openLogForAppending("PG\\NUMO.LOG", LogOpening::existingOnly, file),
+    EXPECT_EQ(native->openLogForAppending("PG\\NUMO.LOG", LogOpening::existingOnly, file, reason),
               LogOpenResult::missing);
     EXPECT_FALSE(station.exists("PG\\NUMO.LOG"));
-    EXPECT_EQ(
-        native->openLogForAppending("NOFOLDER\\NUMO.LOG", LogOpening::createWhenMissing, file),
-        LogOpenResult::failed);
-    ASSERT_EQ(native->openLogForAppending("PG\\NUMO.LOG", LogOpening::createWhenMissing, file),
-              LogOpenResult::opened);
+    EXPECT_EQ(native->openLogForAppending("NOFOLDER\\NUMO.LOG", LogOpening::createWhenMissing, file,
+                                          reason),
+              LogOpenResult::failed);
+    ASSERT_EQ(
+        native->openLogForAppending("PG\\NUMO.LOG", LogOpening::createWhenMissing, file, reason),
+        LogOpenResult::opened);
     EXPECT_EQ(file->size(), 0);
-    EXPECT_TRUE(file->close());
+    EXPECT_TRUE(file->close(reason));
     EXPECT_EQ(station.readFile("PG\\NUMO.LOG"), "");
-    EXPECT_TRUE(native->canCreateFile("PG\\NEW.LOG"));
-    EXPECT_FALSE(native->canCreateFile("NOFOLDER\\NEW.LOG"));
+    EXPECT_TRUE(native->canCreateFile("PG\\NEW.LOG", reason));
+    EXPECT_FALSE(native->canCreateFile("NOFOLDER\\NEW.LOG", reason));
 }
 
 TEST_F(NativePlatform, AppendsGoToTheEndAndCanBeCutBack) {
     station.writeFile("PG\\NUMO.LOG", "kept\r\n");
     std::unique_ptr<LogFile> file;
-    ASSERT_EQ(native->openLogForAppending("PG\\NUMO.LOG", LogOpening::existingOnly, file),
+    ASSERT_EQ(native->openLogForAppending("PG\\NUMO.LOG", LogOpening::existingOnly, file, reason),
               LogOpenResult::opened);
-    ASSERT_EQ(file->tryLock(), LockResult::locked);
+    ASSERT_EQ(file->tryLock(reason), LockResult::locked);
     EXPECT_EQ(file->size(), 6);
-    EXPECT_EQ(file->write("torn"), 4);
+    EXPECT_EQ(file->write("torn", reason), 4);
     EXPECT_EQ(file->size(), 10);
     EXPECT_TRUE(file->truncate(6));
-    EXPECT_EQ(file->write("line\r\n"), 6);
+    EXPECT_EQ(file->write("line\r\n", reason), 6);
     file->unlock();
-    EXPECT_TRUE(file->close());
+    EXPECT_TRUE(file->close(reason));
     EXPECT_EQ(station.readFile("PG\\NUMO.LOG"), "kept\r\nline\r\n");
 
     station.makeDirectory("PG\\FOLDER.LOG");
-    EXPECT_EQ(native->openLogForAppending("PG\\FOLDER.LOG", LogOpening::createWhenMissing, file),
-              LogOpenResult::failed);
+    EXPECT_EQ(
+        native->openLogForAppending("PG\\FOLDER.LOG", LogOpening::createWhenMissing, file, reason),
+        LogOpenResult::failed);
 }
 
 // Two opens of the log stand for two runs: while one holds the lock the other is told at once.
@@ -109,18 +114,18 @@ TEST_F(NativePlatform, ALockHeldElsewhereIsReportedWithoutWaiting) {
     station.writeFile("PG\\NUMO.LOG", "");
     std::unique_ptr<LogFile> first;
     std::unique_ptr<LogFile> second;
-    ASSERT_EQ(native->openLogForAppending("PG\\NUMO.LOG", LogOpening::existingOnly, first),
+    ASSERT_EQ(native->openLogForAppending("PG\\NUMO.LOG", LogOpening::existingOnly, first, reason),
               LogOpenResult::opened);
-    ASSERT_EQ(native->openLogForAppending("PG\\NUMO.LOG", LogOpening::existingOnly, second),
+    ASSERT_EQ(native->openLogForAppending("PG\\NUMO.LOG", LogOpening::existingOnly, second, reason),
               LogOpenResult::opened);
-    ASSERT_EQ(first->tryLock(), LockResult::locked);
+    ASSERT_EQ(first->tryLock(reason), LockResult::locked);
 #ifdef _WIN32
     // Windows locks belong to the handle; POSIX record locks to the process, which is why the
     // process tests hold the lock from another program.
-    EXPECT_EQ(second->tryLock(), LockResult::busy);
+    EXPECT_EQ(second->tryLock(reason), LockResult::busy);
 #endif
     first->unlock();
-    EXPECT_EQ(second->tryLock(), LockResult::locked);
+    EXPECT_EQ(second->tryLock(reason), LockResult::locked);
     second->unlock();
     // A pause of 20 ms moves the steady clock on, whose steps may be coarse (10 to 16 ms on
     // Windows).
@@ -179,27 +184,28 @@ TEST_F(NativePlatform, TheLogFollowsSymbolicLinks) {
     fs::create_symlink("../ELSEWHERE/REAL.LOG", station.nativePath("PG\\NUMO.LOG"));
     // A link to a link, absolute this time.
     fs::create_symlink(station.nativePath("PG\\NUMO.LOG"), station.nativePath("PG\\SECOND.LOG"));
-    EXPECT_TRUE(native->canCreateFile("PG\\SECOND.LOG"));
+    EXPECT_TRUE(native->canCreateFile("PG\\SECOND.LOG", reason));
     std::unique_ptr<LogFile> file;
-    ASSERT_EQ(native->openLogForAppending("PG\\SECOND.LOG", LogOpening::createWhenMissing, file),
-              LogOpenResult::opened);
-    EXPECT_EQ(file->write("line\r\n"), 6);
-    EXPECT_TRUE(file->close());
+    ASSERT_EQ(
+        native->openLogForAppending("PG\\SECOND.LOG", LogOpening::createWhenMissing, file, reason),
+        LogOpenResult::opened);
+    EXPECT_EQ(file->write("line\r\n", reason), 6);
+    EXPECT_TRUE(file->close(reason));
     EXPECT_EQ(station.readFile("ELSEWHERE\\REAL.LOG"), "line\r\n");
     EXPECT_TRUE(fs::is_symlink(station.nativePath("PG\\NUMO.LOG")));
     // A link into a folder that is not there: no run can create its target.
     fs::create_symlink("../GONE/REAL.LOG", station.nativePath("PG\\LOST.LOG"));
-    EXPECT_FALSE(native->canCreateFile("PG\\LOST.LOG"));
+    EXPECT_FALSE(native->canCreateFile("PG\\LOST.LOG", reason));
 }
 
 TEST_F(NativePlatform, WhatHasNoEndIsRefusedAndNeverWaitedOn) {
     namespace fs = std::filesystem;
     ASSERT_EQ(::mkfifo(station.nativePath("PG\\INFO.TXT").c_str(), 0600), 0);
-    std::unique_ptr<InputFile> fifo = native->openForReading("PG\\INFO.TXT");
+    std::unique_ptr<InputFile> fifo = native->openForReading("PG\\INFO.TXT", reason);
     ASSERT_TRUE(fifo);
     EXPECT_TRUE(fifo->refused());
     fs::create_symlink("/dev/zero", station.nativePath("PG\\NUMO.SRV"));
-    std::unique_ptr<InputFile> device = native->openForReading("PG\\NUMO.SRV");
+    std::unique_ptr<InputFile> device = native->openForReading("PG\\NUMO.SRV", reason);
     ASSERT_TRUE(device);
     EXPECT_TRUE(device->refused());
     // A socket cannot even be opened, but it is there: refused, not missing.
@@ -211,28 +217,30 @@ TEST_F(NativePlatform, WhatHasNoEndIsRefusedAndNeverWaitedOn) {
     ASSERT_LT(socketPath.size(), sizeof address.sun_path);
     socketPath.copy(address.sun_path, socketPath.size());
     ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    std::unique_ptr<InputFile> socketFile = native->openForReading("REGISTER\\REGISTER.DBU");
+    std::unique_ptr<InputFile> socketFile =
+        native->openForReading("REGISTER\\REGISTER.DBU", reason);
     ::close(listener);
     ASSERT_TRUE(socketFile);
     EXPECT_TRUE(socketFile->refused());
     station.writeFile("PG\\NUMO.CFG", "x");
-    std::unique_ptr<InputFile> plain = native->openForReading("PG\\NUMO.CFG");
+    std::unique_ptr<InputFile> plain = native->openForReading("PG\\NUMO.CFG", reason);
     ASSERT_TRUE(plain);
     EXPECT_FALSE(plain->refused());
 
     // A FIFO without a reader as the log: no waiting, it cannot be opened.
     ASSERT_EQ(::mkfifo(station.nativePath("PG\\NUMO.LOG").c_str(), 0600), 0);
     std::unique_ptr<LogFile> log;
-    EXPECT_EQ(native->openLogForAppending("PG\\NUMO.LOG", LogOpening::createWhenMissing, log),
-              LogOpenResult::failed);
+    EXPECT_EQ(
+        native->openLogForAppending("PG\\NUMO.LOG", LogOpening::createWhenMissing, log, reason),
+        LogOpenResult::failed);
     // A device is written to like a file.
     fs::create_symlink("/dev/null", station.nativePath("PG\\NULL.LOG"));
-    ASSERT_EQ(native->openLogForAppending("PG\\NULL.LOG", LogOpening::existingOnly, log),
+    ASSERT_EQ(native->openLogForAppending("PG\\NULL.LOG", LogOpening::existingOnly, log, reason),
               LogOpenResult::opened);
-    EXPECT_EQ(log->tryLock(), LockResult::locked);
-    EXPECT_EQ(log->write("line\r\n"), 6);
+    EXPECT_EQ(log->tryLock(reason), LockResult::locked);
+    EXPECT_EQ(log->write("line\r\n", reason), 6);
     log->unlock();
-    EXPECT_TRUE(log->close());
+    EXPECT_TRUE(log->close(reason));
 }
 #endif
 

@@ -49,7 +49,6 @@ class CliPlatform final : public ForwardingPlatform {
     explicit CliPlatform(TestPlatform& inner) : ForwardingPlatform(inner) {}
 
     void writeStandardError(std::string_view text) override { messages += terminalText(text); }
-    std::string systemErrorText() override { return "the test's reason"; }
     std::string terminalText(std::string_view text) override {
         std::string lines;
         for (const char c : text) lines += c == '\n' ? "\r\n" : std::string(1, c);

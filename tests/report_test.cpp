@@ -86,15 +86,15 @@ class ReportPlatform final : public ForwardingPlatform {
     explicit ReportPlatform(TestPlatform& inner) : ForwardingPlatform(inner) {}
 
     void writeStandardError(std::string_view text) override { messages += text; }
-    std::string systemErrorText() override { return "the test's reason"; }
     std::string terminalText(std::string_view text) override {
         std::string lines;
         for (const char c : text) lines += c == '\n' ? "\r\n" : std::string(1, c);
         return lines;
     }
-    std::unique_ptr<InputFile> openForReading(const std::string& stationPath) override {
+    std::unique_ptr<InputFile> openForReading(const std::string& stationPath,
+                                              std::string& reason) override {
         if (throwAtOpen) throwAtOpen();
-        return ForwardingPlatform::openForReading(stationPath);
+        return ForwardingPlatform::openForReading(stationPath, reason);
     }
 
     std::string messages;

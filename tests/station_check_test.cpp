@@ -34,17 +34,17 @@ using testing::writeDefaultStation;
 class TerminalPlatform final : public PosixTerminalView {
   public:
     explicit TerminalPlatform(TestPlatform& files, std::string directory = "/srv/station",
-                              std::string reason = "Reason")
-        : PosixTerminalView(files, std::move(directory)), reason_(std::move(reason)) {}
+                              const std::string& reason = "Reason")
+        : PosixTerminalView(files, std::move(directory)) {
+        files.injectedReason = reason;
+        files.fixedReason = reason;
+        files.output.failReason = reason;
+    }
 
     bool standardErrorIsTerminal() override { return true; }
     void writeStandardError(std::string_view text) override { standardError += text; }
-    std::string systemErrorText() override { return reason_; }
 
     std::string standardError;
-
-  private:
-    std::string reason_;
 };
 
 class StationCheckTest : public ::testing::Test {
@@ -511,15 +511,16 @@ TEST_F(StationCheckTest, AShortCommandLineAtATerminalIsToldTheHostsLayout) {
 // the number a run would give the failure, never with terminate().
 class FailingTerminal final : public ForwardingPlatform {
   public:
-    FailingTerminal(Platform& inner, std::function<void()> thrower)
+    FailingTerminal(ToolPlatform& inner, std::function<void()> thrower)
         : ForwardingPlatform(inner), thrower_(std::move(thrower)) {}
     std::string terminalText(std::string_view text) override {
         thrower_();
         return inner_.terminalText(text);
     }
-    std::unique_ptr<InputFile> openForReading(const std::string& stationPath) override {
+    std::unique_ptr<InputFile> openForReading(const std::string& stationPath,
+                                              std::string& reason) override {
         thrower_();
-        return inner_.openForReading(stationPath);
+        return inner_.openForReading(stationPath, reason);
     }
 
   private:

@@ -213,56 +213,5 @@ TEST(TextReader, CtrlZDeepInALargeFileEndsItThere) {
     }
 }
 
-// A source that notes the room each read offered (the size of the reader's area at the time)
-// and how often it was told that the file will be read to its end.
-class RecordingInputFile final : public InputFile {
-  public:
-    RecordingInputFile(std::string bytes, std::vector<std::size_t>& offered, int& hints)
-        : inner_(std::move(bytes)), offered_(offered), hints_(hints) {}
-    std::ptrdiff_t read(char* buffer, std::size_t capacity) override {
-        offered_.push_back(capacity);
-        return inner_.read(buffer, capacity);
-    }
-    void willReadToTheEnd() override { ++hints_; }
-
-  private:
-    testing::MemoryInputFile inner_;
-    std::vector<std::size_t>& offered_;
-    int& hints_;
-};
-
-TEST(TextReader, ASmallFileStaysInTheSmallFirstArea) {
-    // NUMO.CFG: the whole file comes with the first read; the read that finds its end, after
-    // the last line, needs no larger area than the first.
-    std::vector<std::size_t> offered;
-    int hints = 0;
-    TextReader reader(
-        std::make_unique<RecordingInputFile>(
-            testing::crlfLines({"QQ9ZZZ", "3", "3", "UPLOAD", "N", "QQ9SYS", "N", "-"}), offered,
-            hints),
-        "PG\\NUMO.CFG");
-    std::vector<std::string> lines;
-    while (!reader.atEnd()) lines.emplace_back(reader.readLine(25));
-    EXPECT_EQ(lines.size(), 8u);
-    const std::vector<std::size_t> small = {TextReader::firstAreaSize, TextReader::firstAreaSize};
-    EXPECT_EQ(offered, small);
-    EXPECT_EQ(hints, 0) << "a small file needs no read-ahead";
-}
-
-TEST(TextReader, AFileThatFillsTheFirstAreaGetsTheFullOne) {
-    std::vector<std::size_t> offered;
-    int hints = 0;
-    // Larger than the first area, smaller than the full one: the second read finds the end, and
-    // the third confirms it.
-    const std::string bytes(TextReader::firstAreaSize * 2, 'x');
-    TextReader reader(std::make_unique<RecordingInputFile>(bytes, offered, hints), "X");
-    EXPECT_EQ(reader.readLine(79), std::string(79, 'x'));
-    EXPECT_TRUE(reader.atEnd());
-    const std::vector<std::size_t> growing = {
-        TextReader::firstAreaSize, TextReader::defaultChunkSize, TextReader::defaultChunkSize};
-    EXPECT_EQ(offered, growing);
-    EXPECT_EQ(hints, 1) << "the file that proved large is read ahead, once";
-}
-
 }  // namespace
 }  // namespace numo

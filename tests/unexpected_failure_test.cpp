@@ -42,14 +42,16 @@ class ThrowingPlatform final : public ForwardingPlatform {
         at(Call::freeMemory);
         return inner_.freeMemoryBytes();
     }
-    std::unique_ptr<InputFile> openForReading(const std::string& stationPath) override {
+    std::unique_ptr<InputFile> openForReading(const std::string& stationPath,
+                                              std::string& reason) override {
         at(Call::openFile);
-        return inner_.openForReading(stationPath);
+        return inner_.openForReading(stationPath, reason);
     }
     LogOpenResult openLogForAppending(const std::string& stationPath, LogOpening how,
-                                      std::unique_ptr<LogFile>& file) override {
+                                      std::unique_ptr<LogFile>& file,
+                                      std::string& reason) override {
         at(Call::appendLog);
-        return inner_.openLogForAppending(stationPath, how, file);
+        return inner_.openLogForAppending(stationPath, how, file, reason);
     }
 
   private:

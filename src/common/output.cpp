@@ -67,9 +67,11 @@ void Output::passConverted(const char* data, std::size_t size) {
 }
 
 void Output::passToChannel(const char* data, std::size_t size) {
-    if (!channel_.write(data, size)) {
+    std::string reason;
+    if (!channel_.put(data, size, reason)) {
         failed_ = true;
-        throw RunFailure(ErrorNumber::writeFailed, standardOutputLocation);
+        throw RunFailure(ErrorNumber::writeFailed, standardOutputLocation, FailedStep::write,
+                         reason);
     }
 }
 

@@ -70,7 +70,7 @@ class Output {
     }
 
     // Hands the buffered bytes to the channel. A failed write is a RunFailure (writeFailed, at
-    // standard output); after it nothing more is written.
+    // standard output, with the channel's reason); after it nothing more is written.
     void flush();
 
     bool failed() const { return failed_; }

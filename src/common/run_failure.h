@@ -1,6 +1,8 @@
 // The one failure that travels by exception: something the program does not test for (a read or
 // write error, an activity log that cannot be opened). runNumo catches it once, writes
-// "Runtime error NNN at LOCATION." and exits with NNN.
+// "Runtime error NNN at LOCATION." and exits with NNN. It carries its cause: what was being done
+// and the system's reason, taken where the call failed, so that the note for a SysOp at a
+// terminal, --check and numo-report only format what they caught.
 #pragma once
 
 #include <string>
@@ -22,11 +24,27 @@ inline constexpr const char* standardOutputLocation = "standard output";
 // Location of a failure that belongs to no file: memory, or anything unexpected.
 inline constexpr const char* programLocation = "NUMO";
 
+// What was being done when the failure came.
+enum class FailedStep {
+    unknown,           // nothing the system reported (a size that could not be read)
+    open,              // opening a file for reading
+    read,              // reading it
+    notRegular,        // a FIFO, a device or a socket, refused where it was opened
+    openForAppending,  // opening the activity log
+    lock,              // locking it
+    lockHeld,          // its lock held by another for the whole wait
+    write,             // writing the log or standard output
+};
+
 struct RunFailure {
     ErrorNumber number;
     std::string location;  // the file as NUMO names it ("PG\NUMO.LOG") or "standard output"
+    FailedStep step = FailedStep::unknown;
+    std::string reason;  // the system's, "" when it gave none
 
-    RunFailure(ErrorNumber n, std::string where) : number(n), location(std::move(where)) {}
+    RunFailure(ErrorNumber n, std::string where, FailedStep what = FailedStep::unknown,
+               std::string why = std::string())
+        : number(n), location(std::move(where)), step(what), reason(std::move(why)) {}
 };
 
 }  // namespace numo

@@ -41,36 +41,24 @@ bool TextReader::refill() {
     if (listNextPiece()) return true;
     if (noMoreData_) return false;
     const std::size_t kept = static_cast<std::size_t>(end_ - pos_);
-    if (block_ == nullptr || (areaSize_ < chunkSize_ && lastReadFilled_)) {
-        // A first read into a small area costs no mapping of a large one for the many small
-        // files; only a file that filled it gets the full area from then on. A read that gave
-        // less found the end, and the read that confirms it needs no more room.
-        const std::size_t size =
-            block_ == nullptr ? std::min(chunkSize_, TextReader::firstAreaSize) : chunkSize_;
+    if (block_ == nullptr) {
         // One block: the margin page, the read area and the list of the line ends behind it.
-        const std::size_t listOffset = pageSize + (size + 63) / 64 * 64;
-        char* fresh = static_cast<char*>(::operator new (
-            listOffset + pieceSize * sizeof(std::uint16_t), std::align_val_t{pageSize}));
-        char* freshArea = fresh + pageSize;
-        if (kept > 0) std::memcpy(freshArea - kept, pos_, kept);
-        if (block_ != nullptr) ::operator delete (block_, std::align_val_t{pageSize});
-        block_ = fresh;
-        readArea_ = freshArea;
-        areaSize_ = size;
-        pos_ = freshArea - kept;
-        lineEnds_ = reinterpret_cast<std::uint16_t*>(fresh + listOffset);
-        // A file that fills the small area is worth a hint to the system that it is read to
-        // its end.
-        if (size == chunkSize_) file_->willReadToTheEnd();
+        const std::size_t listOffset = pageSize + (chunkSize_ + 63) / 64 * 64;
+        block_ = static_cast<char*>(::operator new (listOffset + pieceSize * sizeof(std::uint16_t),
+                                                    std::align_val_t{pageSize}));
+        readArea_ = block_ + pageSize;
+        pos_ = readArea_;
+        end_ = readArea_;
+        lineEnds_ = reinterpret_cast<std::uint16_t*>(block_ + listOffset);
     }
     char* keptStart = readArea_ - kept;
     if (kept > 0 && keptStart != pos_) std::memmove(keptStart, pos_, kept);
-    const std::ptrdiff_t got = file_->read(readArea_, areaSize_);
-    if (got < 0) throw RunFailure(ErrorNumber::readFailed, location_);
+    std::string reason;
+    const std::ptrdiff_t got = file_->read(readArea_, chunkSize_, reason);
+    if (got < 0) throw RunFailure(ErrorNumber::readFailed, location_, FailedStep::read, reason);
     pos_ = keptStart;
     end_ = readArea_;
     readEnd_ = readArea_ + got;
-    lastReadFilled_ = static_cast<std::size_t>(got) == areaSize_;
     if (got == 0) noMoreData_ = true;
     // The first Ctrl-Z is the end of the file: nothing after it is ever looked at.
     const void* z =

@@ -29,9 +29,6 @@ namespace numo {
 class TextReader {
   public:
     static constexpr std::size_t maxLimit = 255;
-    // A file's first read takes at most this much: the many small files need no larger area.
-    // Only a file that fills it is read in pieces of the full chunk size from then on.
-    static constexpr std::size_t firstAreaSize = std::size_t{16} * 1024;
     static constexpr std::size_t defaultChunkSize = std::size_t{256} * 1024;
 
     // `location` is the file as NUMO names it ("PG\NUMO.CFG"), for the runtime error report.
@@ -101,7 +98,6 @@ class TextReader {
     std::unique_ptr<InputFile> file_;
     std::string location_;
     std::size_t chunkSize_;
-    std::size_t areaSize_ = 0;  // size of the current read area, up to chunkSize_
     char* block_ = nullptr;     // margin page, read area, list of line ends
     char* readArea_ = nullptr;  // page-aligned start of each read
     const char* pos_ = nullptr;
@@ -116,10 +112,9 @@ class TextReader {
     std::uint16_t* lineEnds_ = nullptr;  // in block_, behind the read area
     std::size_t endCount_ = 0;
     std::size_t nextEnd_ = 0;
-    bool noMoreData_ = false;      // physical end reached or a Ctrl-Z seen
-    bool lastReadFilled_ = false;  // the last read filled the read area: the file goes on
-    bool ctrlZEndsFile_ = true;    // false once readToPhysicalEnd() was called
-    char held_[maxLimit] = {};     // a line's text kept across a refill
+    bool noMoreData_ = false;    // physical end reached or a Ctrl-Z seen
+    bool ctrlZEndsFile_ = true;  // false once readToPhysicalEnd() was called
+    char held_[maxLimit] = {};   // a line's text kept across a refill
 };
 
 }  // namespace numo

@@ -1,4 +1,5 @@
-// POSIX platform: one drive, C:, standing for the file system of the current directory.
+// POSIX platform: one drive, C:, standing for the file system of the current directory. The
+// C locale is never left, so the reasons (strerror) are the system's English ones.
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -40,21 +41,19 @@ class PosixInputFile final : public InputFile {
     PosixInputFile(const PosixInputFile&) = delete;
     PosixInputFile& operator=(const PosixInputFile&) = delete;
 
-    std::ptrdiff_t read(char* buffer, std::size_t capacity) override {
+    std::ptrdiff_t read(char* buffer, std::size_t capacity, std::string& reason) override {
         if (fd_ < 0) return -1;
         for (;;) {
             const ssize_t got = ::read(fd_, buffer, capacity);
-            if (got >= 0 || errno != EINTR) return got;
+            if (got >= 0) return got;
+            if (errno != EINTR) {
+                reason = std::strerror(errno);
+                return -1;
+            }
         }
     }
 
     bool refused() const override { return fd_ < 0; }
-
-    // A hint only: what it returns changes nothing. Asked only of files that proved large, as
-    // it is a system call of its own.
-    void willReadToTheEnd() override {
-        if (fd_ >= 0) (void)::posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
-    }
 
   private:
     int fd_;  // -1: refused
@@ -62,16 +61,16 @@ class PosixInputFile final : public InputFile {
 
 class PosixStandardOutput final : public OutputChannel {
   public:
-    bool write(const char* data, std::size_t size) override {
+    bool put(const char* data, std::size_t size, std::string& reason) override {
         while (size > 0) {
-            const ssize_t put = ::write(STDOUT_FILENO, data, size);
-            if (put < 0) {
-                if (errno == EINTR) continue;
+            const ssize_t written = ::write(STDOUT_FILENO, data, size);
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) {
+                reason = std::strerror(written == 0 ? EIO : errno);
                 return false;
             }
-            if (put == 0) return false;
-            data += put;
-            size -= static_cast<std::size_t>(put);
+            data += written;
+            size -= static_cast<std::size_t>(written);
         }
         return true;
     }
@@ -80,16 +79,19 @@ class PosixStandardOutput final : public OutputChannel {
 class PosixLogFile final : public LogFile {
   public:
     explicit PosixLogFile(int fd) : fd_(fd) {}
-    ~PosixLogFile() override { close(); }
+    ~PosixLogFile() override {
+        if (fd_ >= 0) ::close(fd_);
+    }
     PosixLogFile(const PosixLogFile&) = delete;
     PosixLogFile& operator=(const PosixLogFile&) = delete;
 
     // A POSIX record lock over the whole file: file systems shared over a network honour it
     // too, a killed run's lock goes with its process, and any other program's lock on any part
     // of the file is seen.
-    LockResult tryLock() override {
+    LockResult tryLock(std::string& reason) override {
         for (;;) {
             if (setLock(F_WRLCK) == 0) return LockResult::locked;
+            reason = std::strerror(errno);
             switch (errno) {
                 case EINTR:
                     continue;
@@ -120,10 +122,11 @@ class PosixLogFile final : public LogFile {
     }
 
     // One write() of the whole text: appends with O_APPEND land whole, never interleaved.
-    std::ptrdiff_t write(std::string_view bytes) override {
+    std::ptrdiff_t write(std::string_view bytes, std::string& reason) override {
         for (;;) {
             const ssize_t put = ::write(fd_, bytes.data(), bytes.size());
             if (put < 0 && errno == EINTR) continue;
+            if (put < 0) reason = std::strerror(errno);
             return put;
         }
     }
@@ -135,11 +138,13 @@ class PosixLogFile final : public LogFile {
         }
     }
 
-    bool close() override {
+    bool close(std::string& reason) override {
         if (fd_ < 0) return true;
         const int fd = fd_;
         fd_ = -1;
-        return ::close(fd) == 0;
+        if (::close(fd) == 0) return true;
+        reason = std::strerror(errno);
+        return false;
     }
 
   private:
@@ -154,7 +159,52 @@ class PosixLogFile final : public LogFile {
     int fd_;
 };
 
-class PosixPlatform final : public Platform {
+// A file written by a whole-file replace.
+class PosixWritableFile final : public WritableFile {
+  public:
+    explicit PosixWritableFile(int fd) : fd_(fd) {}
+    ~PosixWritableFile() override {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    PosixWritableFile(const PosixWritableFile&) = delete;
+    PosixWritableFile& operator=(const PosixWritableFile&) = delete;
+
+    bool write(std::string_view bytes, std::string& reason) override {
+        while (!bytes.empty()) {
+            const ssize_t put = ::write(fd_, bytes.data(), bytes.size());
+            if (put < 0 && errno == EINTR) continue;
+            if (put <= 0) {
+                reason = std::strerror(put == 0 ? EIO : errno);
+                return false;
+            }
+            bytes.remove_prefix(static_cast<std::size_t>(put));
+        }
+        return true;
+    }
+
+    // A full disk or a lost server shows here at the latest. A device or a file system that
+    // cannot sync says so, and nothing is wrong with the bytes.
+    bool flushToDisk(std::string& reason) override {
+        if (::fsync(fd_) == 0 || errno == EINVAL || errno == ENOTSUP || errno == EOPNOTSUPP) {
+            return true;
+        }
+        reason = std::strerror(errno);
+        return false;
+    }
+
+    bool close(std::string& reason) override {
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) == 0) return true;
+        reason = std::strerror(errno);
+        return false;
+    }
+
+  private:
+    int fd_;
+};
+
+class PosixPlatform final : public ToolPlatform {
   public:
     explicit PosixPlatform(std::string stationRoot) : root_(std::move(stationRoot)) {}
 
@@ -226,12 +276,14 @@ class PosixPlatform final : public Platform {
         return static_cast<std::int64_t>(pages) * pageSize;
     }
 
-    std::unique_ptr<InputFile> openForReading(const std::string& stationPath) override {
+    std::unique_ptr<InputFile> openForReading(const std::string& stationPath,
+                                              std::string& reason) override {
         const std::string path = nativePath(stationPath);
         // Without O_NONBLOCK a FIFO would wait here for a writer.
         const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
         struct stat info {};
         if (fd < 0) {
+            reason = std::strerror(errno);
             // A socket cannot be opened at all, but it is there.
             if (::stat(path.c_str(), &info) != 0 || !isUnreadableKind(info.st_mode)) {
                 return nullptr;
@@ -246,13 +298,15 @@ class PosixPlatform final : public Platform {
     }
 
     LogOpenResult openLogForAppending(const std::string& stationPath, LogOpening how,
-                                      std::unique_ptr<LogFile>& file) override {
+                                      std::unique_ptr<LogFile>& file,
+                                      std::string& reason) override {
         // O_NONBLOCK: a FIFO without a reader fails at once instead of waiting for one. O_CREAT
         // without O_EXCL follows a link to a missing target and creates the target.
         int flags = O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
         if (how == LogOpening::createWhenMissing) flags |= O_CREAT;
         const int fd = ::open(nativePath(stationPath).c_str(), flags, 0666);
         if (fd < 0) {
+            reason = std::strerror(errno);
             return errno == ENOENT && how == LogOpening::existingOnly ? LogOpenResult::missing
                                                                       : LogOpenResult::failed;
         }
@@ -260,10 +314,12 @@ class PosixPlatform final : public Platform {
         return LogOpenResult::opened;
     }
 
-    bool canCreateFile(const std::string& stationPath) override {
+    bool canCreateFile(const std::string& stationPath, std::string& reason) override {
         const std::string folder = splitAtLastSlash(linkTarget(nativePath(stationPath))).folder;
         // As the user running it, which is what a run started by the host will be.
-        return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+        if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0) return true;
+        reason = std::strerror(errno);
+        return false;
     }
 
     std::int64_t steadyMilliseconds() override {
@@ -281,6 +337,9 @@ class PosixPlatform final : public Platform {
     OutputChannel& standardOutput() override { return stdout_; }
 
     bool standardErrorIsTerminal() override { return ::isatty(STDERR_FILENO) == 1; }
+    bool standardOutputIsTerminal() override { return ::isatty(STDOUT_FILENO) == 1; }
+    UserLanguage userInterfaceLanguage() override { return UserLanguage::notKept; }
+    const char* localeVariable(const char* name) override { return std::getenv(name); }
 
     void writeStandardError(std::string_view text) override {
         while (!text.empty()) {
@@ -291,52 +350,63 @@ class PosixPlatform final : public Platform {
         }
     }
 
-    bool replaceWholeFile(const std::string& path, std::string_view bytes,
-                          std::string& reason) override {
+    PathKind pathKind(const std::string& path) override {
         // A device or a FIFO, or a link to one (/dev/stdout), cannot be cut short or replaced.
         const auto special = [](const struct stat& info) {
             return !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode) && !S_ISLNK(info.st_mode);
         };
-        struct stat target {};
+        struct stat entry {};
         struct stat ledTo {};
-        const bool exists = ::lstat(path.c_str(), &target) == 0;
-        if (exists && (special(target) || (S_ISLNK(target.st_mode) &&
-                                           ::stat(path.c_str(), &ledTo) == 0 && special(ledTo)))) {
-            return writeInPlace(path, bytes, reason);
+        if (::lstat(path.c_str(), &entry) != 0) return PathKind::nothing;
+        if (special(entry) ||
+            (S_ISLNK(entry.st_mode) && ::stat(path.c_str(), &ledTo) == 0 && special(ledTo))) {
+            return PathKind::device;
         }
-        // The private file lies beside the target, so that the move stays in one file system.
-        const std::string folder = splitAtLastSlash(path).folder;
-        std::string privatePath;
-        int fd = -1;
-        for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-            privatePath = folder + ".numo-report-" + std::to_string(::getpid()) + "-" +
-                          std::to_string(attempt) + ".tmp";
-            fd = ::open(privatePath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
-                        0666);
-            if (fd < 0 && errno != EEXIST) break;
-        }
+        return PathKind::replaceable;
+    }
+
+    std::string pathBeside(const std::string& path, const std::string& name) override {
+        return splitAtLastSlash(path).folder + name;
+    }
+
+    std::int64_t processNumber() override { return ::getpid(); }
+
+    CreateResult createNewFile(const std::string& path, const std::string& permissionsOf,
+                               std::unique_ptr<WritableFile>& file, std::string& reason) override {
+        const int fd =
+            ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
         if (fd < 0) {
             reason = std::strerror(errno);
-            return false;
+            return errno == EEXIST ? CreateResult::exists : CreateResult::failed;
         }
-        // A page that replaces a file keeps that file's permissions.
-        if (exists && S_ISREG(target.st_mode)) (void)::fchmod(fd, target.st_mode & 07777);
-        // fsync: a full disk or a lost server shows here at the latest, before the move. A file
-        // system that cannot sync says so, and nothing is wrong with the bytes.
-        bool done = writeAll(fd, bytes) && (::fsync(fd) == 0 || errno == EINVAL ||
-                                            errno == ENOTSUP || errno == EOPNOTSUPP);
-        if (!done) reason = std::strerror(errno);
-        if (::close(fd) != 0 && done) {
-            done = false;
-            reason = std::strerror(errno);
+        struct stat model {};
+        if (::lstat(permissionsOf.c_str(), &model) == 0 && S_ISREG(model.st_mode)) {
+            (void)::fchmod(fd, model.st_mode & 07777);
         }
-        if (done && ::rename(privatePath.c_str(), path.c_str()) != 0) {
-            done = false;
-            reason = std::strerror(errno);
-        }
-        if (!done) ::unlink(privatePath.c_str());
-        return done;
+        file = std::make_unique<PosixWritableFile>(fd);
+        return CreateResult::created;
     }
+
+    // Opened without waiting for a FIFO's reader, then written in the ordinary, waiting way.
+    std::unique_ptr<WritableFile> openToWriteInPlace(const std::string& path,
+                                                     std::string& reason) override {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (fd < 0 || ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+            reason = std::strerror(errno);
+            if (fd >= 0) ::close(fd);
+            return nullptr;
+        }
+        return std::make_unique<PosixWritableFile>(fd);
+    }
+
+    bool moveReplacing(const std::string& from, const std::string& to,
+                       std::string& reason) override {
+        if (::rename(from.c_str(), to.c_str()) == 0) return true;
+        reason = std::strerror(errno);
+        return false;
+    }
+
+    void deleteFile(const std::string& path) override { (void)::unlink(path.c_str()); }
 
     bool isStationFile(const std::string& path, const std::string& stationPath) override {
         const std::string station = nativePath(stationPath);
@@ -360,34 +430,6 @@ class PosixPlatform final : public Platform {
         return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
     }
 
-    // Every byte, however many writes it takes; false with errno when one fails.
-    static bool writeAll(int fd, std::string_view bytes) {
-        while (!bytes.empty()) {
-            const ssize_t put = ::write(fd, bytes.data(), bytes.size());
-            if (put < 0 && errno == EINTR) continue;
-            if (put <= 0) {
-                if (put == 0) errno = EIO;
-                return false;
-            }
-            bytes.remove_prefix(static_cast<std::size_t>(put));
-        }
-        return true;
-    }
-
-    // A device or a FIFO: opened without waiting for a reader, then written in the ordinary,
-    // waiting way.
-    static bool writeInPlace(const std::string& path, std::string_view bytes, std::string& reason) {
-        const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-        bool done = fd >= 0 && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0 &&
-                    writeAll(fd, bytes);
-        if (!done) reason = std::strerror(errno);
-        if (fd >= 0 && ::close(fd) != 0 && done) {
-            done = false;
-            reason = std::strerror(errno);
-        }
-        return done;
-    }
-
     // A terminal here takes UTF-8 with "\n" line ends as they are.
     std::string terminalText(std::string_view text) override { return std::string(text); }
 
@@ -399,9 +441,6 @@ class PosixPlatform final : public Platform {
         const std::string directory = resolvedPath(rootDir());
         return directory.empty() ? rootDir() : directory;
     }
-
-    // The C locale is never left, so the texts are the system's English ones.
-    std::string systemErrorText() override { return std::strerror(errno); }
 
     bool directoryExists(const std::string& stationPath) override {
         struct stat info {};
@@ -518,11 +557,11 @@ std::int64_t memAvailableBytes(std::string_view meminfo) {
     return -1;
 }
 
-std::unique_ptr<Platform> makeNativePlatform(const std::string& stationRoot) {
+std::unique_ptr<ToolPlatform> makeNativePlatform(const std::string& stationRoot) {
     return std::make_unique<PosixPlatform>(stationRoot);
 }
 
-Platform& currentDirectoryPlatform() {
+ToolPlatform& currentDirectoryPlatform() {
     static PosixPlatform platform{std::string()};
     return platform;
 }

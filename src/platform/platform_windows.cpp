@@ -15,6 +15,8 @@
 namespace numo {
 namespace {
 
+std::string systemReason(DWORD error);
+
 constexpr DWORD shareWithOtherRuns = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 class WindowsInputFile final : public InputFile {
@@ -28,13 +30,19 @@ class WindowsInputFile final : public InputFile {
     WindowsInputFile(const WindowsInputFile&) = delete;
     WindowsInputFile& operator=(const WindowsInputFile&) = delete;
 
-    std::ptrdiff_t read(char* buffer, std::size_t capacity) override {
+    std::ptrdiff_t read(char* buffer, std::size_t capacity, std::string& reason) override {
         // A directory opened in place of a file reads as a failure, as on POSIX.
-        if (handle_ == INVALID_HANDLE_VALUE) return -1;
+        if (handle_ == INVALID_HANDLE_VALUE) {
+            reason = systemReason(ERROR_ACCESS_DENIED);
+            return -1;
+        }
         const DWORD want = capacity > 0x40000000u ? 0x40000000u : static_cast<DWORD>(capacity);
         DWORD got = 0;
         if (!ReadFile(handle_, buffer, want, &got, nullptr)) {
-            return GetLastError() == ERROR_BROKEN_PIPE ? 0 : -1;
+            const DWORD error = GetLastError();
+            if (error == ERROR_BROKEN_PIPE) return 0;
+            reason = systemReason(error);
+            return -1;
         }
         return static_cast<std::ptrdiff_t>(got);
     }
@@ -48,9 +56,12 @@ class WindowsInputFile final : public InputFile {
 
 class WindowsStandardOutput final : public OutputChannel {
   public:
-    bool write(const char* data, std::size_t size) override {
+    bool put(const char* data, std::size_t size, std::string& reason) override {
         HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
-        if (out == INVALID_HANDLE_VALUE || out == nullptr) return false;
+        if (out == INVALID_HANDLE_VALUE || out == nullptr) {
+            reason = systemReason(ERROR_INVALID_HANDLE);
+            return false;
+        }
         // Consoles before Windows 8 pass every write through one shared buffer of 64 KiB and
         // fail a write that does not fit (ERROR_NOT_ENOUGH_MEMORY): a console gets pieces of
         // 16 KiB, a pipe or a file the whole answer in as few writes as possible.
@@ -58,10 +69,13 @@ class WindowsStandardOutput final : public OutputChannel {
         const std::size_t piece = GetConsoleMode(out, &mode) ? consolePiece : 0x10000000u;
         while (size > 0) {
             const DWORD chunk = static_cast<DWORD>(size > piece ? piece : size);
-            DWORD put = 0;
-            if (!WriteFile(out, data, chunk, &put, nullptr) || put == 0) return false;
-            data += put;
-            size -= put;
+            DWORD written = 0;
+            if (!WriteFile(out, data, chunk, &written, nullptr) || written == 0) {
+                reason = systemReason(GetLastError());
+                return false;
+            }
+            data += written;
+            size -= written;
         }
         return true;
     }
@@ -73,19 +87,23 @@ class WindowsStandardOutput final : public OutputChannel {
 class WindowsLogFile final : public LogFile {
   public:
     explicit WindowsLogFile(HANDLE handle) : handle_(handle) {}
-    ~WindowsLogFile() override { close(); }
+    ~WindowsLogFile() override {
+        if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+    }
     WindowsLogFile(const WindowsLogFile&) = delete;
     WindowsLogFile& operator=(const WindowsLogFile&) = delete;
 
     // One byte far beyond any data: Windows locks are mandatory, and this one blocks no reader.
     // LOCKFILE_FAIL_IMMEDIATELY: the caller decides how long to try.
-    LockResult tryLock() override {
+    LockResult tryLock(std::string& reason) override {
         OVERLAPPED place = lockPlace();
         if (LockFileEx(handle_, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
                        &place)) {
             return LockResult::locked;
         }
-        switch (GetLastError()) {
+        const DWORD error = GetLastError();
+        reason = systemReason(error);
+        switch (error) {
             case ERROR_LOCK_VIOLATION:
             case ERROR_IO_PENDING:
                 return LockResult::busy;
@@ -111,13 +129,16 @@ class WindowsLogFile final : public LogFile {
 
     // The handle can also cut the file back, so it is not append-only: each write goes to the
     // end as it is now, which the lock keeps still while the run writes.
-    std::ptrdiff_t write(std::string_view bytes) override {
+    std::ptrdiff_t write(std::string_view bytes, std::string& reason) override {
         LARGE_INTEGER none{};
-        if (!SetFilePointerEx(handle_, none, nullptr, FILE_END)) return -1;
         DWORD put = 0;
-        if (!WriteFile(handle_, bytes.data(), static_cast<DWORD>(bytes.size()), &put, nullptr) &&
-            put == 0) {
+        if (!SetFilePointerEx(handle_, none, nullptr, FILE_END)) {
+            reason = systemReason(GetLastError());
             return -1;
+        }
+        if (!WriteFile(handle_, bytes.data(), static_cast<DWORD>(bytes.size()), &put, nullptr)) {
+            reason = systemReason(GetLastError());
+            if (put == 0) return -1;
         }
         return static_cast<std::ptrdiff_t>(put);
     }
@@ -128,11 +149,13 @@ class WindowsLogFile final : public LogFile {
         return SetFilePointerEx(handle_, place, nullptr, FILE_BEGIN) && SetEndOfFile(handle_);
     }
 
-    bool close() override {
+    bool close(std::string& reason) override {
         if (handle_ == INVALID_HANDLE_VALUE) return true;
         HANDLE handle = handle_;
         handle_ = INVALID_HANDLE_VALUE;
-        return CloseHandle(handle) != 0;
+        if (CloseHandle(handle)) return true;
+        reason = systemReason(GetLastError());
+        return false;
     }
 
   private:
@@ -240,7 +263,71 @@ std::wstring volumeRootOf(const std::wstring& directory) {
     return directory.substr(0, shareEnd + 1);
 }
 
-class WindowsPlatform final : public Platform {
+// The system's text for `error`, in English where the system has it, in UTF-8, without the
+// full stop and line end that the system's texts end with.
+std::string systemReason(DWORD error) {
+    wchar_t* message = nullptr;
+    const DWORD flags =
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS;
+    DWORD length =
+        FormatMessageW(flags, nullptr, error, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US),
+                       reinterpret_cast<wchar_t*>(&message), 0, nullptr);
+    if (length == 0) {
+        length = FormatMessageW(flags, nullptr, error, 0, reinterpret_cast<wchar_t*>(&message), 0,
+                                nullptr);
+    }
+    if (length == 0) return "system error " + std::to_string(error);
+    std::wstring text(message, length);
+    LocalFree(message);
+    while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L' ' ||
+                             text.back() == L'.')) {
+        text.pop_back();
+    }
+    return narrowText(text, CP_UTF8);
+}
+
+// A file written by a whole-file replace.
+class WindowsWritableFile final : public WritableFile {
+  public:
+    explicit WindowsWritableFile(HANDLE handle) : handle_(handle) {}
+    ~WindowsWritableFile() override {
+        if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+    }
+    WindowsWritableFile(const WindowsWritableFile&) = delete;
+    WindowsWritableFile& operator=(const WindowsWritableFile&) = delete;
+
+    bool write(std::string_view bytes, std::string& reason) override {
+        while (!bytes.empty()) {
+            const DWORD chunk =
+                bytes.size() > 0x10000000u ? 0x10000000u : static_cast<DWORD>(bytes.size());
+            DWORD put = 0;
+            if (!WriteFile(handle_, bytes.data(), chunk, &put, nullptr) || put == 0) {
+                reason = systemReason(GetLastError());
+                return false;
+            }
+            bytes.remove_prefix(put);
+        }
+        return true;
+    }
+
+    // FlushFileBuffers (every Windows has it) comes with its entry in the reviewed import list
+    // (scripts/pe-imports-xp.txt); until then the bytes reach the disk as the system writes
+    // them back, and a write error shows at the close.
+    bool flushToDisk(std::string& /*reason*/) override { return true; }
+
+    bool close(std::string& reason) override {
+        HANDLE handle = handle_;
+        handle_ = INVALID_HANDLE_VALUE;
+        if (CloseHandle(handle)) return true;
+        reason = systemReason(GetLastError());
+        return false;
+    }
+
+  private:
+    HANDLE handle_;
+};
+
+class WindowsPlatform final : public ToolPlatform {
   public:
     explicit WindowsPlatform(std::string stationRoot) : root_(std::move(stationRoot)) {}
 
@@ -279,7 +366,8 @@ class WindowsPlatform final : public Platform {
         return static_cast<std::int64_t>(status.ullAvailPhys);
     }
 
-    std::unique_ptr<InputFile> openForReading(const std::string& stationPath) override {
+    std::unique_ptr<InputFile> openForReading(const std::string& stationPath,
+                                              std::string& reason) override {
         const std::string path = nativePath(stationPath);
         HANDLE file =
             CreateFileA(path.c_str(), GENERIC_READ, shareWithOtherRuns, nullptr, OPEN_EXISTING,
@@ -292,6 +380,7 @@ class WindowsPlatform final : public Platform {
             }
             return std::make_unique<WindowsInputFile>(file);
         }
+        reason = systemReason(GetLastError());
         const DWORD attributes = GetFileAttributesA(path.c_str());
         if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
             return std::make_unique<WindowsInputFile>(INVALID_HANDLE_VALUE);
@@ -301,7 +390,8 @@ class WindowsPlatform final : public Platform {
 
     // The system follows links itself when it opens a file, and creates a missing target.
     LogOpenResult openLogForAppending(const std::string& stationPath, LogOpening how,
-                                      std::unique_ptr<LogFile>& file) override {
+                                      std::unique_ptr<LogFile>& file,
+                                      std::string& reason) override {
         const DWORD disposition =
             how == LogOpening::createWhenMissing ? OPEN_ALWAYS : OPEN_EXISTING;
         HANDLE handle =
@@ -309,6 +399,7 @@ class WindowsPlatform final : public Platform {
                         shareWithOtherRuns, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle == INVALID_HANDLE_VALUE) {
             const DWORD error = GetLastError();
+            reason = systemReason(error);
             const bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
             return missing && how == LogOpening::existingOnly ? LogOpenResult::missing
                                                               : LogOpenResult::failed;
@@ -328,12 +419,16 @@ class WindowsPlatform final : public Platform {
 
     // Windows has no access check that answers for a folder as a file creation would, so a file
     // of a private name is made there and deleted as it closes: no run looks for such a name.
-    bool canCreateFile(const std::string& stationPath) override {
+    bool canCreateFile(const std::string& stationPath, std::string& reason) override {
         const std::string probe = splitAtLastSeparator(nativePath(stationPath)).folder + "NUMO" +
                                   std::to_string(GetCurrentProcessId()) + ".CHK";
         HANDLE handle = CreateFileA(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                     FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
-        if (handle == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_FILE_EXISTS;
+        if (handle == INVALID_HANDLE_VALUE) {
+            const DWORD error = GetLastError();
+            reason = systemReason(error);
+            return error == ERROR_FILE_EXISTS;
+        }
         CloseHandle(handle);
         return true;
     }
@@ -351,57 +446,73 @@ class WindowsPlatform final : public Platform {
 
     OutputChannel& standardOutput() override { return stdout_; }
 
-    bool standardErrorIsTerminal() override {
-        HANDLE err = GetStdHandle(STD_ERROR_HANDLE);
-        DWORD mode = 0;
-        return err != INVALID_HANDLE_VALUE && err != nullptr &&
-               GetFileType(err) == FILE_TYPE_CHAR && GetConsoleMode(err, &mode) != 0;
-    }
+    bool standardErrorIsTerminal() override { return isConsole(STD_ERROR_HANDLE); }
+    bool standardOutputIsTerminal() override { return isConsole(STD_OUTPUT_HANDLE); }
 
-    bool replaceWholeFile(const std::string& path, std::string_view bytes,
-                          std::string& reason) override {
-        // A device (NUL, a COM port) or a pipe, or a link to one, cannot be replaced: it is
-        // written to as it is.
+    // Looked up when asked, through calls every program here imports already: only numo-report
+    // asks, and the deliverables import nothing beyond the reviewed list.
+    UserLanguage userInterfaceLanguage() override {
+        using UiLanguage = LANGID(WINAPI*)();
+        const FARPROC found =
+            GetProcAddress(GetModuleHandleA("kernel32.dll"), "GetUserDefaultUILanguage");
+        if (found == nullptr) return UserLanguage::other;
+        const auto uiLanguage = reinterpret_cast<UiLanguage>(reinterpret_cast<void (*)()>(found));
+        return PRIMARYLANGID(uiLanguage()) == LANG_ITALIAN ? UserLanguage::italian
+                                                           : UserLanguage::other;
+    }
+    const char* localeVariable(const char* /*name*/) override { return nullptr; }
+
+    // A device (NUL, a COM port) or a pipe, or a link to one, cannot be replaced.
+    PathKind pathKind(const std::string& path) override {
         HANDLE existing = CreateFileA(path.c_str(), 0, shareWithOtherRuns, nullptr, OPEN_EXISTING,
                                       FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-        if (existing != INVALID_HANDLE_VALUE) {
-            const DWORD type = GetFileType(existing);
-            CloseHandle(existing);
-            if (type != FILE_TYPE_DISK) return writeInPlace(path, bytes, reason);
-        }
-        // The private file lies beside the target, so that the move stays on one volume.
-        const std::string folder = splitAtLastSeparator(path).folder;
-        std::string privatePath;
-        HANDLE file = INVALID_HANDLE_VALUE;
-        for (int attempt = 0; file == INVALID_HANDLE_VALUE && attempt < 100; ++attempt) {
-            privatePath = folder + "~numo-report-" + std::to_string(GetCurrentProcessId()) + "-" +
-                          std::to_string(attempt) + ".tmp";
-            file = CreateFileA(privatePath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                               FILE_ATTRIBUTE_NORMAL, nullptr);
-            const DWORD error = GetLastError();
-            if (file == INVALID_HANDLE_VALUE && error != ERROR_FILE_EXISTS &&
-                error != ERROR_ALREADY_EXISTS) {
-                break;
-            }
-        }
-        if (file == INVALID_HANDLE_VALUE) {
-            reason = systemErrorText();
-            return false;
-        }
-        bool done = writeAll(file, bytes);
-        if (!done) reason = systemErrorText();
-        if (!CloseHandle(file) && done) {
-            done = false;
-            reason = systemErrorText();
-        }
-        // Replacing: the move takes the name from whatever has it, a link included.
-        if (done && !MoveFileExA(privatePath.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) {
-            done = false;
-            reason = systemErrorText();
-        }
-        if (!done) DeleteFileA(privatePath.c_str());
-        return done;
+        if (existing == INVALID_HANDLE_VALUE) return PathKind::nothing;
+        const DWORD type = GetFileType(existing);
+        CloseHandle(existing);
+        return type == FILE_TYPE_DISK ? PathKind::replaceable : PathKind::device;
     }
+
+    std::string pathBeside(const std::string& path, const std::string& name) override {
+        return splitAtLastSeparator(path).folder + name;
+    }
+
+    std::int64_t processNumber() override { return GetCurrentProcessId(); }
+
+    CreateResult createNewFile(const std::string& path, const std::string& /*permissionsOf*/,
+                               std::unique_ptr<WritableFile>& file, std::string& reason) override {
+        HANDLE handle = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle == INVALID_HANDLE_VALUE) {
+            const DWORD error = GetLastError();
+            reason = systemReason(error);
+            return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS
+                       ? CreateResult::exists
+                       : CreateResult::failed;
+        }
+        file = std::make_unique<WindowsWritableFile>(handle);
+        return CreateResult::created;
+    }
+
+    std::unique_ptr<WritableFile> openToWriteInPlace(const std::string& path,
+                                                     std::string& reason) override {
+        HANDLE handle = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle == INVALID_HANDLE_VALUE) {
+            reason = systemReason(GetLastError());
+            return nullptr;
+        }
+        return std::make_unique<WindowsWritableFile>(handle);
+    }
+
+    // The move takes the name from whatever has it, a link included.
+    bool moveReplacing(const std::string& from, const std::string& to,
+                       std::string& reason) override {
+        if (MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
+        reason = systemReason(GetLastError());
+        return false;
+    }
+
+    void deleteFile(const std::string& path) override { DeleteFileA(path.c_str()); }
 
     bool isStationFile(const std::string& path, const std::string& stationPath) override {
         const std::string station = nativePath(stationPath);
@@ -448,29 +559,6 @@ class WindowsPlatform final : public Platform {
                a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
     }
 
-    static bool writeAll(HANDLE file, std::string_view bytes) {
-        while (!bytes.empty()) {
-            const DWORD chunk =
-                bytes.size() > 0x10000000u ? 0x10000000u : static_cast<DWORD>(bytes.size());
-            DWORD put = 0;
-            if (!WriteFile(file, bytes.data(), chunk, &put, nullptr) || put == 0) return false;
-            bytes.remove_prefix(put);
-        }
-        return true;
-    }
-
-    bool writeInPlace(const std::string& path, std::string_view bytes, std::string& reason) {
-        HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-        bool done = file != INVALID_HANDLE_VALUE && writeAll(file, bytes);
-        if (!done) reason = systemErrorText();
-        if (file != INVALID_HANDLE_VALUE && !CloseHandle(file) && done) {
-            done = false;
-            reason = systemErrorText();
-        }
-        return done;
-    }
-
     void writeStandardError(std::string_view text) override {
         HANDLE err = GetStdHandle(STD_ERROR_HANDLE);
         if (err == INVALID_HANDLE_VALUE || err == nullptr) return;
@@ -499,29 +587,6 @@ class WindowsPlatform final : public Platform {
         return directory.empty() ? root_ : narrowText(directory, CP_UTF8);
     }
 
-    std::string systemErrorText() override {
-        const DWORD error = GetLastError();
-        wchar_t* message = nullptr;
-        const DWORD flags = FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                            FORMAT_MESSAGE_IGNORE_INSERTS;
-        DWORD length =
-            FormatMessageW(flags, nullptr, error, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US),
-                           reinterpret_cast<wchar_t*>(&message), 0, nullptr);
-        if (length == 0) {
-            length = FormatMessageW(flags, nullptr, error, 0, reinterpret_cast<wchar_t*>(&message),
-                                    0, nullptr);
-        }
-        if (length == 0) return "system error " + std::to_string(error);
-        std::wstring text(message, length);
-        LocalFree(message);
-        // The system's texts end with a full stop and CR LF.
-        while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' ||
-                                 text.back() == L' ' || text.back() == L'.')) {
-            text.pop_back();
-        }
-        return narrowText(text, CP_UTF8);
-    }
-
     bool directoryExists(const std::string& stationPath) override {
         const DWORD attributes = GetFileAttributesA(nativePath(stationPath).c_str());
         return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
@@ -533,6 +598,13 @@ class WindowsPlatform final : public Platform {
     }
 
   private:
+    static bool isConsole(DWORD which) {
+        HANDLE handle = GetStdHandle(which);
+        DWORD mode = 0;
+        return handle != INVALID_HANDLE_VALUE && handle != nullptr &&
+               GetFileType(handle) == FILE_TYPE_CHAR && GetConsoleMode(handle, &mode) != 0;
+    }
+
     static char driveLetter(int drive) { return static_cast<char>('A' + drive - 1); }
 
     static bool driveExists(int drive) {
@@ -578,11 +650,11 @@ class WindowsPlatform final : public Platform {
 
 }  // namespace
 
-std::unique_ptr<Platform> makeNativePlatform(const std::string& stationRoot) {
+std::unique_ptr<ToolPlatform> makeNativePlatform(const std::string& stationRoot) {
     return std::make_unique<WindowsPlatform>(stationRoot);
 }
 
-Platform& currentDirectoryPlatform() {
+ToolPlatform& currentDirectoryPlatform() {
     static WindowsPlatform platform{std::string()};
     return platform;
 }

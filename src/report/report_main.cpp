@@ -1,42 +1,34 @@
 // numo-report: the station's usage report, run in the station directory.
-#include <cstdlib>
-
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <unistd.h>
-#endif
-
 #include "platform/platform.h"
 #include "report/report_run.h"
 #include "report/report_texts.h"
 
 namespace {
 
-// The user's language and whether standard output is a terminal, which the platform does not
-// tell: asked of the system here, at the entry point, before anything is allocated. The
-// language: Windows' own for the user's interface; on POSIX the locale's variables. A platform
-// that answered both would take this away from here.
-numo::report::ReportUser userOfThisProcess() {
-#ifdef _WIN32
-    const bool italian = PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_ITALIAN;
-    HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
-    DWORD mode = 0;
-    const bool terminal = out != INVALID_HANDLE_VALUE && out != nullptr &&
-                          GetFileType(out) == FILE_TYPE_CHAR && GetConsoleMode(out, &mode) != 0;
-    return numo::report::reportUserOf(italian ? numo::Language::italian : numo::Language::english,
-                                      terminal);
-#else
-    const numo::Language language = numo::report::userLanguageOf(
-        [](const char* name) -> const char* { return std::getenv(name); });
-    return numo::report::reportUserOf(language, isatty(STDOUT_FILENO) == 1);
-#endif
+// The user's language and whether standard output is a terminal, asked of the platform at the
+// entry point, before anything is allocated: the user's interface language where the system
+// keeps one (Windows), else the locale's variables.
+numo::report::ReportUser userOfThisProcess(numo::ToolPlatform& platform) {
+    numo::Language language = numo::Language::english;
+    switch (platform.userInterfaceLanguage()) {
+        case numo::UserLanguage::italian:
+            language = numo::Language::italian;
+            break;
+        case numo::UserLanguage::other:
+            break;
+        case numo::UserLanguage::notKept:
+            language = numo::report::userLanguageOf(
+                [&platform](const char* name) { return platform.localeVariable(name); });
+            break;
+    }
+    return numo::report::reportUserOf(language, platform.standardOutputIsTerminal());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     numo::prepareProcess();
-    const numo::report::ReportUser user = userOfThisProcess();
-    return numo::report::runReportProgram(numo::currentDirectoryPlatform(), argc, argv, user);
+    numo::ToolPlatform& platform = numo::currentDirectoryPlatform();
+    const numo::report::ReportUser user = userOfThisProcess(platform);
+    return numo::report::runReportProgram(platform, argc, argv, user);
 }

@@ -9,7 +9,7 @@
 #include "common/output.h"
 #include "common/run_failure.h"
 #include "common/terminal_text.h"
-#include "platform/forwarding_platform.h"
+#include "common/whole_file.h"
 #include "report/report_data.h"
 #include "report/report_date.h"
 #include "report/report_html.h"
@@ -26,65 +26,12 @@ namespace numo::report {
 namespace {
 
 // The help, the station's files named as the system names them.
-std::string usageText(Platform& platform, const ReportTexts& texts) {
+std::string usageText(ToolPlatform& platform, const ReportTexts& texts) {
     return filledText(texts.usage,
                       {platform.nativeFilePath(buildPathTable(numoItWinProfile).activityLogPath),
                        platform.nativeFilePath(numoItWinProfile.hostLogPath),
                        platform.nativeFilePath(numoItDosProfile.hostLogPath)});
 }
-
-// The platform as the report sees it: the system's reason for a failed read or write of standard
-// output is taken at the failing call, for the message at the end of the run.
-class ReasonKeepingPlatform final : public ForwardingPlatform {
-  public:
-    explicit ReasonKeepingPlatform(Platform& inner)
-        : ForwardingPlatform(inner), output_(inner.standardOutput(), *this) {}
-
-    std::unique_ptr<InputFile> openForReading(const std::string& stationPath) override {
-        std::unique_ptr<InputFile> file = inner_.openForReading(stationPath);
-        if (!file) return file;
-        if (file->refused()) reason_ = "not a regular file";
-        return std::make_unique<KeptFile>(std::move(file), *this);
-    }
-    OutputChannel& standardOutput() override { return output_; }
-
-    // The reason of the last failure seen, "" when the system gave none.
-    const std::string& reason() const { return reason_; }
-
-  private:
-    class KeptFile final : public ForwardingInputFile {
-      public:
-        KeptFile(std::unique_ptr<InputFile> inner, ReasonKeepingPlatform& platform)
-            : ForwardingInputFile(std::move(inner)), platform_(platform) {}
-        std::ptrdiff_t read(char* buffer, std::size_t capacity) override {
-            const std::ptrdiff_t got = ForwardingInputFile::read(buffer, capacity);
-            if (got < 0) platform_.keepReason();
-            return got;
-        }
-
-      private:
-        ReasonKeepingPlatform& platform_;
-    };
-    class KeptOutput final : public OutputChannel {
-      public:
-        KeptOutput(OutputChannel& inner, ReasonKeepingPlatform& platform)
-            : inner_(inner), platform_(platform) {}
-        bool write(const char* data, std::size_t size) override {
-            if (inner_.write(data, size)) return true;
-            platform_.keepReason();
-            return false;
-        }
-
-      private:
-        OutputChannel& inner_;
-        ReasonKeepingPlatform& platform_;
-    };
-
-    void keepReason() { reason_ = inner_.systemErrorText(); }
-
-    KeptOutput output_;
-    std::string reason_;
-};
 
 // "TEXT: REASON." or, without a reason, "TEXT.", as one line.
 std::string withReason(std::string text, const std::string& reason) {
@@ -182,14 +129,14 @@ ReportOptions parseOptions(const ReportTexts& texts, const std::vector<std::stri
     return options;
 }
 
-void writeToStandardOutput(Platform& platform, std::string_view text) {
+void writeToStandardOutput(ToolPlatform& platform, std::string_view text) {
     Output out(platform.standardOutput());
     out.write(text);
     out.flush();
 }
 
 // Text for a terminal (--help, --version) as the system shows it: CR LF on Windows.
-void writeForTerminal(Platform& platform, std::string_view text) {
+void writeForTerminal(ToolPlatform& platform, std::string_view text) {
     writeToStandardOutput(platform, platform.terminalText(text));
 }
 
@@ -199,7 +146,7 @@ Day dayOf(const ClockReading& clock) {
 
 // The station file, of either host's layout, that `path` would replace, if any: a page is never
 // written over one.
-std::optional<std::string> stationFileAt(Platform& platform, const std::string& path) {
+std::optional<std::string> stationFileAt(ToolPlatform& platform, const std::string& path) {
     for (const BuildProfile* host : {&numoItWinProfile, &numoItDosProfile}) {
         const PathTable paths = buildPathTable(*host);
         for (const std::string* stationPath :
@@ -213,7 +160,8 @@ std::optional<std::string> stationFileAt(Platform& platform, const std::string& 
 
 // The station's call sign, NUMO.CFG line 1 as a run reads it; "" when the file is missing or
 // cannot be read: the page then goes without it.
-std::string stationCallOf(Platform& platform, const PathTable& paths, const BuildProfile& host) {
+std::string stationCallOf(ToolPlatform& platform, const PathTable& paths,
+                          const BuildProfile& host) {
     try {
         const std::unique_ptr<TextReader> config = openStationFile(platform, paths.configPath);
         if (!config) return {};
@@ -224,7 +172,7 @@ std::string stationCallOf(Platform& platform, const PathTable& paths, const Buil
 }
 
 // A station where NUMO has never run has no activity log yet: the page says so.
-ActivityLogFigures activityFiguresOf(Platform& platform, const std::string& path,
+ActivityLogFigures activityFiguresOf(ToolPlatform& platform, const std::string& path,
                                      const ReportPeriod& period, Day windowLastDay) {
     const std::unique_ptr<TextReader> activityLog = openStationFile(platform, path);
     if (!activityLog) return ActivityLogFigures();
@@ -232,7 +180,7 @@ ActivityLogFigures activityFiguresOf(Platform& platform, const std::string& path
 }
 
 // The run without its last guard: every failure it tests for ends here with its message.
-int makeReport(ReasonKeepingPlatform& platform, const std::vector<std::string>& arguments,
+int makeReport(ToolPlatform& platform, const std::vector<std::string>& arguments,
                const ReportUser& user) {
     const ReportTexts& texts = reportTexts(user.language);
     ReportOptions options;
@@ -299,7 +247,7 @@ int makeReport(ReasonKeepingPlatform& platform, const std::vector<std::string>& 
         if (!options.outputPath) {
             writeToStandardOutput(platform, page);
         } else if (std::string reason;
-                   !platform.replaceWholeFile(*options.outputPath, page, reason)) {
+                   !replaceWholeFile(platform, *options.outputPath, page, reason)) {
             platform.writeStandardError(withReason(
                 "numo-report: " + filledText(texts.cannotWrite, {shownText(*options.outputPath)}),
                 reason));
@@ -315,7 +263,10 @@ int makeReport(ReasonKeepingPlatform& platform, const std::vector<std::string>& 
                 failure.number == ErrorNumber::writeFailed ? texts.cannotWrite : texts.cannotRead,
                 {platform.nativeFilePath(failure.location)});
         }
-        platform.writeStandardError(withReason("numo-report: " + what, platform.reason()));
+        // A FIFO or a device is refused without a system call failing: the reason is the report's.
+        const std::string reason =
+            failure.step == FailedStep::notRegular ? "not a regular file" : failure.reason;
+        platform.writeStandardError(withReason("numo-report: " + what, reason));
         return reportFileFailed;
     }
 }
@@ -326,11 +277,10 @@ ReportUser reportUserOf(Language language, bool standardOutputIsTerminal) {
     return ReportUser{language, language, standardOutputIsTerminal};
 }
 
-int runReport(Platform& platform, const std::vector<std::string>& arguments,
+int runReport(ToolPlatform& platform, const std::vector<std::string>& arguments,
               const ReportUser& user) noexcept {
     try {
-        ReasonKeepingPlatform keeping(platform);
-        return makeReport(keeping, arguments, user);
+        return makeReport(platform, arguments, user);
     } catch (const std::bad_alloc&) {
         return reportUnexpectedFailure(platform, true, user.language);
     } catch (...) {
@@ -338,11 +288,11 @@ int runReport(Platform& platform, const std::vector<std::string>& arguments,
     }
 }
 
-int runReport(Platform& platform, const std::vector<std::string>& arguments) noexcept {
+int runReport(ToolPlatform& platform, const std::vector<std::string>& arguments) noexcept {
     return runReport(platform, arguments, ReportUser());
 }
 
-int runReportProgram(Platform& platform, int argc, const char* const* argv,
+int runReportProgram(ToolPlatform& platform, int argc, const char* const* argv,
                      const ReportUser& user) noexcept {
     try {
         const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
@@ -354,7 +304,7 @@ int runReportProgram(Platform& platform, int argc, const char* const* argv,
     }
 }
 
-int reportUnexpectedFailure(Platform& platform, bool outOfMemory, Language language) noexcept {
+int reportUnexpectedFailure(ToolPlatform& platform, bool outOfMemory, Language language) noexcept {
     // Texts of fixed bytes: writing them needs no memory of their own.
     try {
         const ReportTexts& texts = reportTexts(language);

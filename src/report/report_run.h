@@ -33,19 +33,19 @@ ReportUser reportUserOf(Language language, bool standardOutputIsTerminal);
 // to standard output, a page for -o FILE to that file through the platform; every message for
 // the SysOp (bad usage, a missing file, a failure) is one or more whole lines on standard error.
 // Every failure ends here, memory included: it returns, never throws.
-int runReport(Platform& platform, const std::vector<std::string>& arguments,
+int runReport(ToolPlatform& platform, const std::vector<std::string>& arguments,
               const ReportUser& user) noexcept;
-int runReport(Platform& platform, const std::vector<std::string>& arguments) noexcept;
+int runReport(ToolPlatform& platform, const std::vector<std::string>& arguments) noexcept;
 
 // The program as main runs it, on a platform made without allocating: the command line copied
 // (the first allocation, so that memory that runs out there ends as it does later), then the run.
 // argc 0 is a run without arguments.
-int runReportProgram(Platform& platform, int argc, const char* const* argv,
+int runReportProgram(ToolPlatform& platform, int argc, const char* const* argv,
                      const ReportUser& user) noexcept;
 
 // The end of a run that failed where the program does not test for it: the message line on
 // standard error (one that needs no memory when memory ran out) and reportFailed.
-int reportUnexpectedFailure(Platform& platform, bool outOfMemory,
+int reportUnexpectedFailure(ToolPlatform& platform, bool outOfMemory,
                             Language language = Language::english) noexcept;
 
 }  // namespace numo::report

@@ -1,6 +1,7 @@
 #include "startup/run_numo.h"
 
 #include <new>
+#include <optional>
 #include <string_view>
 
 #include "common/output.h"
@@ -33,13 +34,16 @@ void reportFailure(ErrorNumber number, std::string_view location, Output& out) {
 
 // Steps of a run up to the answer; returns when the run ends, by a stop or by the answer.
 void runSteps(const BuildProfile& profile, Platform& platform,
-              const std::vector<std::string>& parameters, Output& out) {
+              const std::vector<std::string>& parameters, Output& out,
+              std::optional<FileStop>& stop) {
     RunContext context = buildRunContext(profile, platform.readClock(), parameters);
     printBanner(context, out);
 
     const PathTable paths = buildPathTable(profile);
-    std::unique_ptr<TextReader> configFile = openStationFile(platform, paths.configPath);
+    std::string reason;
+    std::unique_ptr<TextReader> configFile = openStationFile(platform, paths.configPath, reason);
     if (!configFile) {
+        stop = FileStop{paths.configPath, reason};
         printNotFound(paths.configPath, profile.language, out);
         return;
     }
@@ -48,7 +52,11 @@ void runSteps(const BuildProfile& profile, Platform& platform,
     if (!passesGate(context, config, paths, platform, out)) return;
 
     StationFiles files;
-    if (!openStationFiles(paths, profile.language, platform, out, files)) return;
+    FileStop missing;
+    if (!openStationFiles(paths, profile.language, platform, out, files, missing)) {
+        stop = std::move(missing);
+        return;
+    }
     writeActivityLine(context, paths, platform);
     dispatchCommand(context, config, files, platform, out);
 }
@@ -56,28 +64,45 @@ void runSteps(const BuildProfile& profile, Platform& platform,
 }  // namespace
 
 int runNumo(const BuildProfile& profile, Platform& platform,
-            const std::vector<std::string>& parameters, std::size_t outputCapacity) try {
+            const std::vector<std::string>& parameters, std::size_t outputCapacity) {
+    return runNumoForOutcome(profile, platform, parameters, outputCapacity).exitCode;
+}
+
+RunOutcome runNumoForOutcome(const BuildProfile& profile, Platform& platform,
+                             const std::vector<std::string>& parameters,
+                             std::size_t outputCapacity) try {
+    RunOutcome outcome;
     Output out(platform.standardOutput(), outputCapacity);
     // Every failure ends in a report and its number, never in terminate(): a run that runs out
     // of memory (203) or meets anything else unexpected (217) ends like a failed read.
     ErrorNumber number = ErrorNumber::unexpected;
     try {
-        runSteps(profile, platform, parameters, out);
+        runSteps(profile, platform, parameters, out, outcome.stop);
         out.flush();
-        return 0;
+        return outcome;
     } catch (const RunFailure& failure) {
         reportFailure(failure.number, failure.location, out);
-        return static_cast<int>(failure.number);
+        outcome.exitCode = static_cast<int>(failure.number);
+        try {
+            outcome.failure = failure;
+        } catch (...) {
+            // No memory to keep the cause: the exit code remains.
+        }
+        return outcome;
     } catch (const std::bad_alloc&) {
         number = ErrorNumber::outOfMemory;
     } catch (...) {
         // Anything else: the number stays 217.
     }
     reportFailure(number, programLocation, out);
-    return static_cast<int>(number);
+    outcome.stop.reset();
+    outcome.exitCode = static_cast<int>(number);
+    return outcome;
 } catch (...) {
     // Only the output buffer's allocation can fail out here: nothing was buffered yet.
-    return endOutOfMemory(platform);
+    RunOutcome outcome;
+    outcome.exitCode = endOutOfMemory(platform);
+    return outcome;
 }
 
 int endOutOfMemory(Platform& platform) {

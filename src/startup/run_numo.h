@@ -2,12 +2,15 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "build/build_profile.h"
 #include "common/output.h"
+#include "common/run_failure.h"
 #include "platform/platform.h"
+#include "startup/station_files.h"
 
 namespace numo {
 
@@ -18,6 +21,20 @@ namespace numo {
 int runNumo(const BuildProfile& profile, Platform& platform,
             const std::vector<std::string>& parameters,
             std::size_t outputCapacity = Output::defaultCapacity);
+
+// How a run ended, for whoever tells a person (the note at a terminal): the exit code, and the
+// failure that gave it or the station file whose opening stopped the run, each with the system's
+// reason as it was taken at the failing call.
+struct RunOutcome {
+    int exitCode = 0;
+    std::optional<RunFailure> failure;
+    std::optional<FileStop> stop;
+};
+
+// runNumo, telling its caller what ended the run.
+RunOutcome runNumoForOutcome(const BuildProfile& profile, Platform& platform,
+                             const std::vector<std::string>& parameters,
+                             std::size_t outputCapacity = Output::defaultCapacity);
 
 // The end of a run that ran out of memory before anything was buffered (the command line could
 // not even be copied): "Runtime error 203 at NUMO." alone, written without allocating. Returns

@@ -72,8 +72,8 @@ class LineEndCounting final : public ForwardingInputFile {
   public:
     LineEndCounting(std::unique_ptr<InputFile> inner, LineEndCensus& census)
         : ForwardingInputFile(std::move(inner)), census_(census) {}
-    std::ptrdiff_t read(char* buffer, std::size_t capacity) override {
-        const std::ptrdiff_t got = ForwardingInputFile::read(buffer, capacity);
+    std::ptrdiff_t read(char* buffer, std::size_t capacity, std::string& reason) override {
+        const std::ptrdiff_t got = ForwardingInputFile::read(buffer, capacity, reason);
         for (std::ptrdiff_t i = 0; i < got && !ended_; ++i) {
             const char c = buffer[i];
             if (c == ctrlZ) {
@@ -126,7 +126,7 @@ std::string folderOf(const std::string& path) {
 
 class Checker {
   public:
-    Checker(const BuildProfile& profile, Platform& platform)
+    Checker(const BuildProfile& profile, ToolPlatform& platform)
         : profile_(profile),
           platform_(platform),
           paths_(buildPathTable(profile)),
@@ -197,9 +197,10 @@ class Checker {
     // (columns 23-32, the same at any read limit past them).
     LineScan scanLines(const std::string& path, HostLogSummary* dates, LineEndCensus& census) {
         LineScan scan;
-        std::unique_ptr<InputFile> file = platform_.openForReading(path);
+        std::string reason;
+        std::unique_ptr<InputFile> file = platform_.openForReading(path, reason);
         if (!file) {
-            reportUnopened(path, shownText(platform_.systemErrorText()));
+            reportUnopened(path, shownText(reason));
             return scan;
         }
         scan.opened = true;
@@ -331,10 +332,11 @@ class Checker {
             return;
         }
         std::unique_ptr<LogFile> file;
-        switch (platform_.openLogForAppending(path, LogOpening::existingOnly, file)) {
+        std::string reason;
+        switch (platform_.openLogForAppending(path, LogOpening::existingOnly, file, reason)) {
             case LogOpenResult::opened:
                 listed(texts_.stateFound, path, what);
-                switch (file->tryLock()) {
+                switch (file->tryLock(reason)) {
                     case LockResult::busy:
                         warn(filledText(texts_.logLocked,
                                         {native(path), decimalText(lockWaitMilliseconds / 1000)}));
@@ -345,29 +347,26 @@ class Checker {
                     default:
                         break;
                 }
-                file->close();
+                file->close(reason);
                 checkRoomForTheLog();
                 return;
             case LogOpenResult::missing:
-                if (platform_.canCreateFile(path)) {
+                reason.clear();
+                if (platform_.canCreateFile(path, reason)) {
                     listed(texts_.stateNew, path, texts_.whatNewActivityLog);
                     checkRoomForTheLog();
                     return;
                 }
-                {
-                    const std::string reason = shownText(platform_.systemErrorText());
-                    listed(texts_.stateMissing, path, what);
-                    // A missing folder is a finding of the station files already.
-                    if (!platform_.directoryExists(folderOf(path))) return;
-                    fail(filledText(texts_.logNotCreated, {native(path), reason}));
-                }
+                listed(texts_.stateMissing, path, what);
+                // A missing folder is a finding of the station files already.
+                if (!platform_.directoryExists(folderOf(path))) return;
+                fail(filledText(texts_.logNotCreated, {native(path), shownText(reason)}));
                 return;
             case LogOpenResult::failed:
                 break;
         }
-        const std::string reason = shownText(platform_.systemErrorText());
         listed(texts_.stateFound, path, what);
-        fail(filledText(texts_.logNotOpened, {native(path), reason}));
+        fail(filledText(texts_.logNotOpened, {native(path), shownText(reason)}));
     }
 
     // A write that does not fit is 101 for the run that makes it: a header and a line must fit
@@ -573,7 +572,7 @@ class Checker {
     }
 
     const BuildProfile& profile_;
-    Platform& platform_;
+    ToolPlatform& platform_;
     const PathTable paths_;
     const SysopTexts& texts_;
     std::string report_;
@@ -595,7 +594,7 @@ std::vector<StationFileText> stationFileTexts(const PathTable& paths, Language l
     };
 }
 
-StationCheck checkStation(const BuildProfile& profile, Platform& platform) {
+StationCheck checkStation(const BuildProfile& profile, ToolPlatform& platform) {
     return Checker(profile, platform).run();
 }
 

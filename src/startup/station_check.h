@@ -26,6 +26,6 @@ struct StationCheck {
     int exitCode = 0;    // 0 all well, 1 warnings, 2 errors (a file missing or unreadable)
 };
 
-StationCheck checkStation(const BuildProfile& profile, Platform& platform);
+StationCheck checkStation(const BuildProfile& profile, ToolPlatform& platform);
 
 }  // namespace numo

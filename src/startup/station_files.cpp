@@ -11,11 +11,17 @@ constexpr const char* notFoundTexts[2] = {" non trovato.", " not found."};
 
 }  // namespace
 
-std::unique_ptr<TextReader> openStationFile(Platform& platform, const std::string& path) {
-    std::unique_ptr<InputFile> file = platform.openForReading(path);
+std::unique_ptr<TextReader> openStationFile(Platform& platform, const std::string& path,
+                                            std::string& reason) {
+    std::unique_ptr<InputFile> file = platform.openForReading(path, reason);
     if (!file) return nullptr;
-    if (file->refused()) throw RunFailure(ErrorNumber::readFailed, path);
+    if (file->refused()) throw RunFailure(ErrorNumber::readFailed, path, FailedStep::notRegular);
     return std::make_unique<TextReader>(std::move(file), path);
+}
+
+std::unique_ptr<TextReader> openStationFile(Platform& platform, const std::string& path) {
+    std::string reason;
+    return openStationFile(platform, path, reason);
 }
 
 void printNotFound(std::string_view shownName, Language language, Output& out) {
@@ -23,7 +29,7 @@ void printNotFound(std::string_view shownName, Language language, Output& out) {
 }
 
 bool openStationFiles(const PathTable& paths, Language language, Platform& platform, Output& out,
-                      StationFiles& files) {
+                      StationFiles& files, FileStop& stop) {
     // The host files are named by their DOS names in every build, the PG files with PG\.
     const struct {
         const std::string& path;
@@ -37,8 +43,10 @@ bool openStationFiles(const PathTable& paths, Language language, Platform& platf
         {paths.serverListPath, paths.pgDir + "NUMO.SRV", files.serverList},
     };
     for (const auto& check : checks) {
-        check.slot = openStationFile(platform, check.path);
+        std::string reason;
+        check.slot = openStationFile(platform, check.path, reason);
         if (!check.slot) {
+            stop = FileStop{check.path, reason};
             printNotFound(check.shownName, language, out);
             return false;
         }

@@ -20,18 +20,28 @@ struct StationFiles {
     std::unique_ptr<TextReader> serverList;
 };
 
-// Opens a station file with the shared reader, or gives nullptr when it cannot be opened. A
-// name that leads to no file with an end (a FIFO, a device, a socket) is a RunFailure
-// (readFailed) right here, before the run waits on it or reads it forever.
+// Opens a station file with the shared reader, or gives nullptr with the system's reason when
+// it cannot be opened. A name that leads to no file with an end (a FIFO, a device, a socket) is
+// a RunFailure (readFailed, FailedStep::notRegular) right here, before the run waits on it or
+// reads it forever.
+std::unique_ptr<TextReader> openStationFile(Platform& platform, const std::string& path,
+                                            std::string& reason);
+// The same where the reason is not shown.
 std::unique_ptr<TextReader> openStationFile(Platform& platform, const std::string& path);
+
+// A run's stop on a station file it could not open: the file and the system's reason.
+struct FileStop {
+    std::string path;  // "\" form
+    std::string reason;
+};
 
 // A missing file's message: its name as shown and "non trovato." (English "not found.").
 void printNotFound(std::string_view shownName, Language language, Output& out);
 
-// Opens the five data files in their fixed order. When one is missing, prints its message and
-// gives false: the run ends there, and nothing has been logged.
+// Opens the five data files in their fixed order. When one is missing, prints its message, tells
+// `stop` which file and why, and gives false: the run ends there, and nothing has been logged.
 bool openStationFiles(const PathTable& paths, Language language, Platform& platform, Output& out,
-                      StationFiles& files);
+                      StationFiles& files, FileStop& stop);
 
 // The run's line of PG\NUMO.LOG, with its CR LF, and the header a new log begins with. Control
 // bytes of the caller's words (0x00 to 0x1F, 0x7F) are written as "?".

@@ -17,11 +17,12 @@ namespace {
 
 // A text that cannot reach its reader (a full disk, a closed pipe) is said so on standard error,
 // with the number a run gives a failed write.
-int writeForTerminal(const BuildProfile& profile, Platform& platform, const std::string& text,
+int writeForTerminal(const BuildProfile& profile, ToolPlatform& platform, const std::string& text,
                      int exitCode) {
     const std::string bytes = platform.terminalText(text);
-    if (!platform.standardOutput().write(bytes.data(), bytes.size())) {
-        const std::string reason = shownText(platform.systemErrorText());
+    std::string systemReason;
+    if (!platform.standardOutput().put(bytes.data(), bytes.size(), systemReason)) {
+        const std::string reason = shownText(systemReason);
         const std::string lead = std::string(profile.deliverableName) + ": ";
         std::string line = lead + sysopTexts(profile.language).cannotWriteOutput;
         if (!reason.empty()) line += ": " + reason;
@@ -33,7 +34,7 @@ int writeForTerminal(const BuildProfile& profile, Platform& platform, const std:
 
 }  // namespace
 
-std::string helpText(const BuildProfile& profile, Platform& platform) {
+std::string helpText(const BuildProfile& profile, ToolPlatform& platform) {
     const SysopTexts& texts = sysopTexts(profile.language);
     const std::string name = profile.deliverableName;
     const PathTable paths = buildPathTable(profile);
@@ -67,7 +68,7 @@ constexpr NamedOption sysopOptions[] = {{"--version", SysopOption::version},
                                         {"-h", SysopOption::help},
                                         {"--check", SysopOption::check}};
 
-int runOption(const BuildProfile& profile, Platform& platform, SysopOption option) {
+int runOption(const BuildProfile& profile, ToolPlatform& platform, SysopOption option) {
     switch (option) {
         case SysopOption::version:
             return writeForTerminal(
@@ -83,7 +84,7 @@ int runOption(const BuildProfile& profile, Platform& platform, SysopOption optio
 }
 
 // One line on standard error, made without allocating.
-void writeFailure(const BuildProfile& profile, Platform& platform, std::string_view what) {
+void writeFailure(const BuildProfile& profile, ToolPlatform& platform, std::string_view what) {
     try {
         platform.writeStandardError(profile.deliverableName);
         platform.writeStandardError(": ");
@@ -96,7 +97,7 @@ void writeFailure(const BuildProfile& profile, Platform& platform, std::string_v
 
 // A station file that failed after the check had looked at it (swapped for a FIFO between two
 // opens): which one, and where.
-void writeUnreadFile(const BuildProfile& profile, Platform& platform,
+void writeUnreadFile(const BuildProfile& profile, ToolPlatform& platform,
                      const std::string& stationPath) {
     const SysopTexts& texts = sysopTexts(profile.language);
     if (stationPath.empty() || stationPath == standardOutputLocation ||
@@ -118,7 +119,7 @@ void writeUnreadFile(const BuildProfile& profile, Platform& platform,
 
 }  // namespace
 
-std::optional<int> runSysopOption(const BuildProfile& profile, Platform& platform,
+std::optional<int> runSysopOption(const BuildProfile& profile, ToolPlatform& platform,
                                   const std::vector<std::string>& parameters) {
     if (parameters.size() != 1) return std::nullopt;
     const auto named = std::find_if(std::begin(sysopOptions), std::end(sysopOptions),
@@ -138,6 +139,11 @@ std::optional<int> runSysopOption(const BuildProfile& profile, Platform& platfor
         writeFailure(profile, platform, sysopTexts(profile.language).optionUnexpected);
         return static_cast<int>(ErrorNumber::unexpected);
     }
+}
+
+std::optional<int> runSysopOption(const BuildProfile& profile, Platform& platform,
+                                  const std::vector<std::string>& parameters) {
+    return runSysopOption(profile, dynamic_cast<ToolPlatform&>(platform), parameters);
 }
 
 }  // namespace numo

@@ -16,10 +16,13 @@
 namespace numo {
 
 // The text of --help for a deliverable, UTF-8 with "\n" line ends.
-std::string helpText(const BuildProfile& profile, Platform& platform);
+std::string helpText(const BuildProfile& profile, ToolPlatform& platform);
 
 // Runs the option when `parameters` is exactly one of them and gives its exit code; nothing
 // (the run goes on as a PG) for any other command line.
+std::optional<int> runSysopOption(const BuildProfile& profile, ToolPlatform& platform,
+                                  const std::vector<std::string>& parameters);
+// The same for a main that holds the machine's platform as a Platform&, which is a ToolPlatform.
 std::optional<int> runSysopOption(const BuildProfile& profile, Platform& platform,
                                   const std::vector<std::string>& parameters);
 

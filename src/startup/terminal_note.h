@@ -18,6 +18,9 @@ namespace numo {
 
 // runNumo, with the note on standard error when that is a terminal; there a command line of
 // fewer than three parameters (never a host's) also gets startedByHandNote.
+int runNumoWithTerminalNote(const BuildProfile& profile, ToolPlatform& platform,
+                            const std::vector<std::string>& parameters);
+// The same for a main that holds the machine's platform as a Platform&, which is a ToolPlatform.
 int runNumoWithTerminalNote(const BuildProfile& profile, Platform& platform,
                             const std::vector<std::string>& parameters);
 
@@ -25,8 +28,8 @@ int runNumoWithTerminalNote(const BuildProfile& profile, Platform& platform,
 std::string startedByHandNote(const BuildProfile& profile);
 
 // The note's line (with "\n") for a run on `platform` that ended with `exitCode`; empty when it
-// ended well. The run watched is runNumo on a watching platform around `platform`.
-std::string runAndNote(const BuildProfile& profile, Platform& platform,
+// ended well. It formats what the run caught: the failure or the stop, with its reason.
+std::string runAndNote(const BuildProfile& profile, ToolPlatform& platform,
                        const std::vector<std::string>& parameters, int& exitCode);
 
 }  // namespace numo

@@ -22,14 +22,19 @@ class MemoryInputFile final : public InputFile {
                              std::size_t failAt = noFailure)
         : bytes_(std::move(bytes)), piece_(piece), failAt_(failAt) {}
 
-    std::ptrdiff_t read(char* buffer, std::size_t capacity) override {
-        if (offset_ >= failAt_) return -1;
+    std::ptrdiff_t read(char* buffer, std::size_t capacity, std::string& reason) override {
+        if (offset_ >= failAt_) {
+            reason = failReason;
+            return -1;
+        }
         const std::size_t n =
             std::min({capacity, piece_, bytes_.size() - offset_, failAt_ - offset_});
         bytes_.copy(buffer, n, offset_);
         offset_ += n;
         return static_cast<std::ptrdiff_t>(n);
     }
+
+    std::string failReason = "the test's reason";  // what a failed read gives
 
   private:
     std::string bytes_;
@@ -40,11 +45,12 @@ class MemoryInputFile final : public InputFile {
 
 class CapturedOutput final : public OutputChannel {
   public:
-    bool write(const char* data, std::size_t size) override {
+    bool put(const char* data, std::size_t size, std::string& reason) override {
         if (failAfter) {
             const std::size_t room = *failAfter > bytes.size() ? *failAfter - bytes.size() : 0;
             if (size > room) {
                 bytes.append(data, room);
+                reason = failReason;
                 return false;
             }
         }
@@ -53,7 +59,8 @@ class CapturedOutput final : public OutputChannel {
     }
 
     std::string bytes;
-    std::optional<std::size_t> failAfter;  // bytes accepted before every write fails
+    std::optional<std::size_t> failAfter;          // bytes accepted before every write fails
+    std::string failReason = "the test's reason";  // what a failed write gives
 };
 
 }  // namespace numo::testing

@@ -17,27 +17,33 @@ namespace {
 // An input file that reports a read error once `allowed` bytes have been handed out.
 class FailingInputFile final : public InputFile {
   public:
-    FailingInputFile(std::unique_ptr<InputFile> inner, std::size_t allowed)
-        : inner_(std::move(inner)), allowed_(allowed) {}
+    FailingInputFile(std::unique_ptr<InputFile> inner, std::size_t allowed, std::string reason)
+        : inner_(std::move(inner)), allowed_(allowed), reason_(std::move(reason)) {}
 
-    std::ptrdiff_t read(char* buffer, std::size_t capacity) override {
-        if (allowed_ == 0) return -1;
+    std::ptrdiff_t read(char* buffer, std::size_t capacity, std::string& reason) override {
+        if (allowed_ == 0) return failed(reason);
         const std::size_t want = capacity < allowed_ ? capacity : allowed_;
-        const std::ptrdiff_t got = inner_->read(buffer, want);
+        const std::ptrdiff_t got = inner_->read(buffer, want, reason);
         if (got > 0) allowed_ -= static_cast<std::size_t>(got);
-        if (got == 0) return -1;  // the error comes before the end is seen
+        if (got == 0) return failed(reason);  // the error comes before the end is seen
         return got;
     }
 
   private:
+    std::ptrdiff_t failed(std::string& reason) const {
+        reason = reason_;
+        return -1;
+    }
+
     std::unique_ptr<InputFile> inner_;
     std::size_t allowed_;
+    std::string reason_;
 };
 
 // What a FIFO, a device or a socket opens as: refused, never read.
 class RefusedInputFile final : public InputFile {
   public:
-    std::ptrdiff_t read(char*, std::size_t) override { return -1; }
+    std::ptrdiff_t read(char*, std::size_t, std::string&) override { return -1; }
     bool refused() const override { return true; }
 };
 
@@ -47,7 +53,7 @@ class FaultyLogFile final : public LogFile {
     FaultyLogFile(std::unique_ptr<LogFile> inner, TestPlatform& platform, std::string path)
         : inner_(std::move(inner)), platform_(platform), path_(std::move(path)) {}
 
-    LockResult tryLock() override {
+    LockResult tryLock(std::string& reason) override {
         if (const std::optional<LogFaultKind> fault = platform_.logFaultNow(LogStep::lock)) {
             switch (*fault) {
                 case LogFaultKind::busy:
@@ -58,31 +64,37 @@ class FaultyLogFile final : public LogFile {
                     platform_.otherRunAppends(path_);
                     break;
                 default:
+                    reason = platform_.injectedReason;
                     return LockResult::failed;
             }
         }
-        return inner_->tryLock();
+        return inner_->tryLock(reason);
     }
     void unlock() override { inner_->unlock(); }
     std::int64_t size() override {
         if (platform_.logFaultNow(LogStep::size)) return -1;
         return inner_->size();
     }
-    std::ptrdiff_t write(std::string_view bytes) override {
+    std::ptrdiff_t write(std::string_view bytes, std::string& reason) override {
         const std::optional<LogFaultKind> fault = platform_.logFaultNow(LogStep::write);
-        if (!fault) return inner_->write(bytes);
-        if (*fault != LogFaultKind::cutShort) return -1;
-        return inner_->write(bytes.substr(0, bytes.size() / 2));
+        if (!fault) return inner_->write(bytes, reason);
+        if (*fault != LogFaultKind::cutShort) {
+            reason = platform_.injectedReason;
+            return -1;
+        }
+        return inner_->write(bytes.substr(0, bytes.size() / 2), reason);
     }
     bool truncate(std::int64_t size) override {
         if (platform_.logFaultNow(LogStep::truncate)) return false;
         return inner_->truncate(size);
     }
-    bool close() override {
+    bool close(std::string& reason) override {
         if (closed_) return true;
         closed_ = true;
-        const bool closed = inner_->close();
-        return !platform_.logFaultNow(LogStep::close) && closed;
+        const bool closed = inner_->close(reason);
+        if (!platform_.logFaultNow(LogStep::close)) return closed;
+        reason = platform_.injectedReason;
+        return false;
     }
 
   private:
@@ -90,6 +102,34 @@ class FaultyLogFile final : public LogFile {
     TestPlatform& platform_;
     std::string path_;
     bool closed_ = false;
+};
+
+// A file of a whole-file replace whose primitives fail as the test platform says.
+class FaultyWritableFile final : public WritableFile {
+  public:
+    FaultyWritableFile(std::unique_ptr<WritableFile> inner, TestPlatform& platform)
+        : inner_(std::move(inner)), platform_(platform) {}
+
+    bool write(std::string_view bytes, std::string& reason) override {
+        return !failed(ReplaceStep::write, reason) && inner_->write(bytes, reason);
+    }
+    bool flushToDisk(std::string& reason) override {
+        return !failed(ReplaceStep::flush, reason) && inner_->flushToDisk(reason);
+    }
+    bool close(std::string& reason) override {
+        const bool closed = inner_->close(reason);
+        return !failed(ReplaceStep::close, reason) && closed;
+    }
+
+  private:
+    bool failed(ReplaceStep step, std::string& reason) {
+        if (!platform_.replaceFaultNow(step)) return false;
+        reason = platform_.injectedReason;
+        return true;
+    }
+
+    std::unique_ptr<WritableFile> inner_;
+    TestPlatform& platform_;
 };
 
 // A folder no other test process makes at the same moment (CTest runs many at once): the
@@ -179,9 +219,11 @@ std::int64_t TestPlatform::driveTotalBytes(int drive) {
     return found == drives.end() ? -1 : found->second.totalBytes;
 }
 
-std::unique_ptr<InputFile> TestPlatform::openForReading(const std::string& stationPath) {
+std::unique_ptr<InputFile> TestPlatform::openForReading(const std::string& stationPath,
+                                                        std::string& reason) {
     openedFiles.push_back(stationPath);
-    std::unique_ptr<InputFile> file = files_->openForReading(stationPath);
+    std::unique_ptr<InputFile> file = files_->openForReading(stationPath, reason);
+    given(file != nullptr, reason);
     const auto refusing = refusedFromOpen.find(stationPath);
     if (file && refusing != refusedFromOpen.end() &&
         std::count(openedFiles.begin(), openedFiles.end(), stationPath) >= refusing->second) {
@@ -189,7 +231,7 @@ std::unique_ptr<InputFile> TestPlatform::openForReading(const std::string& stati
     }
     const auto failing = readFailsAfter.find(stationPath);
     if (file && failing != readFailsAfter.end()) {
-        return std::make_unique<FailingInputFile>(std::move(file), failing->second);
+        return std::make_unique<FailingInputFile>(std::move(file), failing->second, injectedReason);
     }
     return file;
 }
@@ -203,12 +245,67 @@ std::optional<LogFaultKind> TestPlatform::logFaultNow(LogStep step) {
 }
 
 LogOpenResult TestPlatform::openLogForAppending(const std::string& stationPath, LogOpening how,
-                                                std::unique_ptr<LogFile>& file) {
-    if (logFaultNow(LogStep::open)) return LogOpenResult::failed;
+                                                std::unique_ptr<LogFile>& file,
+                                                std::string& reason) {
+    if (logFaultNow(LogStep::open)) {
+        reason = injectedReason;
+        return LogOpenResult::failed;
+    }
     std::unique_ptr<LogFile> inner;
-    const LogOpenResult result = files_->openLogForAppending(stationPath, how, inner);
+    const LogOpenResult result = files_->openLogForAppending(stationPath, how, inner, reason);
+    given(result != LogOpenResult::failed, reason);
     if (inner) file = std::make_unique<FaultyLogFile>(std::move(inner), *this, stationPath);
     return result;
+}
+
+std::optional<ReplaceFault> TestPlatform::replaceFaultNow(ReplaceStep step) {
+    const int call = ++replaceCalls[step];
+    for (const ReplaceFault& fault : replaceFaults) {
+        if (fault.step == step && (fault.call == 0 || fault.call == call)) return fault;
+    }
+    return std::nullopt;
+}
+
+PathKind TestPlatform::pathKind(const std::string& path) {
+    // A failed look is taken as nothing there: the replace then goes the private-file way.
+    if (replaceFaultNow(ReplaceStep::kind)) return PathKind::nothing;
+    return files_->pathKind(path);
+}
+
+CreateResult TestPlatform::createNewFile(const std::string& path, const std::string& permissionsOf,
+                                         std::unique_ptr<WritableFile>& file, std::string& reason) {
+    if (replaceFailure) {
+        reason = *replaceFailure;
+        return CreateResult::failed;
+    }
+    if (const std::optional<ReplaceFault> fault = replaceFaultNow(ReplaceStep::create)) {
+        reason = injectedReason;
+        return fault->exists ? CreateResult::exists : CreateResult::failed;
+    }
+    std::unique_ptr<WritableFile> inner;
+    const CreateResult result = files_->createNewFile(path, permissionsOf, inner, reason);
+    if (inner) file = std::make_unique<FaultyWritableFile>(std::move(inner), *this);
+    return result;
+}
+
+std::unique_ptr<WritableFile> TestPlatform::openToWriteInPlace(const std::string& path,
+                                                               std::string& reason) {
+    if (replaceFailure || replaceFaultNow(ReplaceStep::openInPlace)) {
+        reason = replaceFailure.value_or(injectedReason);
+        return nullptr;
+    }
+    std::unique_ptr<WritableFile> inner = files_->openToWriteInPlace(path, reason);
+    if (!inner) return nullptr;
+    return std::make_unique<FaultyWritableFile>(std::move(inner), *this);
+}
+
+bool TestPlatform::moveReplacing(const std::string& from, const std::string& to,
+                                 std::string& reason) {
+    if (replaceFaultNow(ReplaceStep::move)) {
+        reason = injectedReason;
+        return false;
+    }
+    return files_->moveReplacing(from, to, reason);
 }
 
 void TestPlatform::otherRunAppends(const std::string& stationPath) {

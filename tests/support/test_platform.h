@@ -43,13 +43,22 @@ struct LogFault {
 inline constexpr char otherRunsHeader[] = "FILE LOG - other run\r\n\r\n";
 inline constexpr char otherRunsLine[] = "other line\r\n";
 
+// The primitives of a whole-file replace, for injected faults.
+enum class ReplaceStep { kind, create, openInPlace, write, flush, close, move };
+
+struct ReplaceFault {
+    ReplaceStep step;
+    int call = 0;         // the step's nth call (1 = first); 0 = every call
+    bool exists = false;  // create: the name is taken, rather than a failure
+};
+
 struct TestDrive {
     std::string currentDirectory;  // "C:\HOST"
     std::int64_t freeBytes = -1;
     std::int64_t totalBytes = -1;
 };
 
-class TestPlatform final : public Platform {
+class TestPlatform final : public ToolPlatform {
   public:
     TestPlatform();
     ~TestPlatform() override;
@@ -72,11 +81,21 @@ class TestPlatform final : public Platform {
     std::int64_t driveTotalBytes(int drive) override;
     std::int64_t freeMemoryBytes() override { return freeMemory; }
     std::int64_t freeBytesFor(const std::string&) override { return stationFreeBytes; }
-    std::unique_ptr<InputFile> openForReading(const std::string& stationPath) override;
+    std::unique_ptr<InputFile> openForReading(const std::string& stationPath,
+                                              std::string& reason) override;
+    // The same for a test that does not look at the reason.
+    std::unique_ptr<InputFile> openForReading(const std::string& stationPath) {
+        std::string reason;
+        return openForReading(stationPath, reason);
+    }
     LogOpenResult openLogForAppending(const std::string& stationPath, LogOpening how,
-                                      std::unique_ptr<LogFile>& file) override;
-    bool canCreateFile(const std::string& stationPath) override {
-        return !filesCannotBeCreated && files_->canCreateFile(stationPath);
+                                      std::unique_ptr<LogFile>& file, std::string& reason) override;
+    bool canCreateFile(const std::string& stationPath, std::string& reason) override {
+        if (filesCannotBeCreated) {
+            reason = injectedReason;
+            return false;
+        }
+        return given(files_->canCreateFile(stationPath, reason), reason);
     }
     std::string nameInAnotherCase(const std::string& stationPath) override {
         return files_->nameInAnotherCase(stationPath);
@@ -88,24 +107,36 @@ class TestPlatform final : public Platform {
         steadyNow += milliseconds;
     }
     OutputChannel& standardOutput() override { return output; }
-    // A file outside the station (a report's -o FILE), written by the native platform, unless
-    // replaceFailure gives a reason: the write then fails with it, and nothing changes.
-    bool replaceWholeFile(const std::string& path, std::string_view bytes,
-                          std::string& reason) override {
-        if (replaceFailure) {
-            reason = *replaceFailure;
-            return false;
-        }
-        return files_->replaceWholeFile(path, bytes, reason);
+    // A file outside the station (a report's -o FILE): the primitives of a whole-file replace
+    // are the native platform's, each failing as replaceFaults says (with replaceFaultReason).
+    PathKind pathKind(const std::string& path) override;
+    std::string pathBeside(const std::string& path, const std::string& name) override {
+        return files_->pathBeside(path, name);
     }
+    std::int64_t processNumber() override { return files_->processNumber(); }
+    CreateResult createNewFile(const std::string& path, const std::string& permissionsOf,
+                               std::unique_ptr<WritableFile>& file, std::string& reason) override;
+    std::unique_ptr<WritableFile> openToWriteInPlace(const std::string& path,
+                                                     std::string& reason) override;
+    bool moveReplacing(const std::string& from, const std::string& to,
+                       std::string& reason) override;
+    void deleteFile(const std::string& path) override { files_->deleteFile(path); }
     bool isStationFile(const std::string& path, const std::string& stationPath) override {
         return files_->isStationFile(path, stationPath);
     }
+    // A reason given here fails the replace's first step with it: nothing changes.
     std::optional<std::string> replaceFailure;
+    std::vector<ReplaceFault> replaceFaults;
+    std::map<ReplaceStep, int> replaceCalls;
+    // The fault for the call of `step` being made now, if any; counts the call.
+    std::optional<ReplaceFault> replaceFaultNow(ReplaceStep step);
 
     // Not a terminal: what goes to standard error is kept in standardError. Paths and reasons
     // are the native platform's, the station directory is the temporary one.
     bool standardErrorIsTerminal() override { return false; }
+    bool standardOutputIsTerminal() override { return false; }
+    UserLanguage userInterfaceLanguage() override { return UserLanguage::other; }
+    const char* localeVariable(const char*) override { return nullptr; }
     void writeStandardError(std::string_view text) override { standardError += text; }
     // Texts for a terminal as they are made ("\n", UTF-8), on every system.
     std::string terminalText(std::string_view text) override { return std::string(text); }
@@ -113,7 +144,6 @@ class TestPlatform final : public Platform {
         return files_->nativeFilePath(stationPath);
     }
     std::string stationDirectoryText() override { return files_->stationDirectoryText(); }
-    std::string systemErrorText() override { return files_->systemErrorText(); }
     bool directoryExists(const std::string& stationPath) override {
         return files_->directoryExists(stationPath);
     }
@@ -129,7 +159,15 @@ class TestPlatform final : public Platform {
     CapturedOutput output;
     std::vector<std::string> openedFiles;  // every openForReading, in order
 
-    // Injected failures.
+    // Injected failures, each with injectedReason as the system's reason.
+    std::string injectedReason = "the test's reason";
+    // When set, the reason of every failure of the native platform too (a missing file).
+    std::optional<std::string> fixedReason;
+    // `ok` as it is; when false, the reason fixed if fixedReason says so.
+    bool given(bool ok, std::string& reason) const {
+        if (!ok && fixedReason) reason = *fixedReason;
+        return ok;
+    }
     std::map<std::string, std::size_t> readFailsAfter;  // path -> bytes read before an error
     // path -> the open (1 = first) from which the file is refused as a FIFO is: what a file
     // swapped for one between two opens gives.
@@ -153,7 +191,7 @@ class TestPlatform final : public Platform {
 
   private:
     std::string root_;
-    std::unique_ptr<Platform> files_;  // the native platform, rooted at the station directory
+    std::unique_ptr<ToolPlatform> files_;  // the native platform, rooted at the station directory
 };
 
 // A station path ("PG\\NUMO.CFG") with "/" for each "\\", as a POSIX system names it.
