@@ -581,6 +581,13 @@ const NoteCase noteCases[] = {
              "numo-en-win: cannot open PG/NUMO.CFG in /srv/station: Reason\n", 0},
     NoteCase{"MissingHostList", [](TestPlatform& p) { p.removeFile("SYSTEM\\TSTHWIN.PGS"); },
              "numo-en-win: cannot open SYSTEM/TSTHWIN.PGS in /srv/station: Reason\n", 0},
+    NoteCase{"MissingRegisterBehindTheGate",
+             [](TestPlatform& p) {
+                 p.writeFile("PG\\NUMO.CFG", testing::crlfLines({"QQ9ZZZ", "3", "3", "UPLOAD", "Y",
+                                                                 "QQ9SYS", "N", "-"}));
+                 p.removeFile("REGISTER\\REGISTER.DBU");
+             },
+             "numo-en-win: cannot open REGISTER/REGISTER.DBU in /srv/station: Reason\n", 0},
     NoteCase{"UnreadableConfig", [](TestPlatform& p) { p.readFailsAfter["PG\\NUMO.CFG"] = 3; },
              "numo-en-win: cannot read PG/NUMO.CFG in /srv/station: Reason\n", 100},
     NoteCase{"LogNotOpened", [](TestPlatform& p) { p.logFaults = {{testing::LogStep::open}}; },

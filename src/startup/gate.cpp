@@ -32,11 +32,14 @@ constexpr std::size_t longKeyLength = 6;
 }  // namespace
 
 bool passesGate(const RunContext& context, const Config& config, const PathTable& paths,
-                Platform& platform, Output& out) {
+                Platform& platform, Output& out, std::optional<FileStop>& stop) {
     if (!config.gateEnabled) return true;
     // The gate's own reading; the commands get the register afresh from the file checks.
-    std::unique_ptr<TextReader> registerFile = openStationFile(platform, paths.registerPath);
+    std::string reason;
+    std::unique_ptr<TextReader> registerFile =
+        openStationFile(platform, paths.registerPath, reason);
     if (!registerFile) {
+        stop = FileStop{paths.registerPath, reason};
         printNotFound("REGISTER.DBU", context.language, out);
         return false;
     }

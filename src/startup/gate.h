@@ -2,9 +2,12 @@
 // register is turned away before any data file is opened or anything is logged.
 #pragma once
 
+#include <optional>
+
 #include "common/output.h"
 #include "common/run_records.h"
 #include "platform/platform.h"
+#include "startup/station_files.h"
 
 namespace numo {
 
@@ -13,8 +16,8 @@ namespace numo {
 // passes when it equals either key of some record, so a caller of five or six characters passes
 // on any call-sign line that begins with it, a shorter one only on an equal line, a longer one
 // never. An empty register lets only an empty caller through. Otherwise prints the refusal (or
-// the missing register's message) and gives false.
+// the missing register's message, telling `stop` the file and why) and gives false.
 bool passesGate(const RunContext& context, const Config& config, const PathTable& paths,
-                Platform& platform, Output& out);
+                Platform& platform, Output& out, std::optional<FileStop>& stop);
 
 }  // namespace numo

@@ -49,7 +49,7 @@ void runSteps(const BuildProfile& profile, Platform& platform,
     }
     const Config config = readConfig(*configFile, platform, profile);
     out.setCharacterSet(config.outputCharacters);
-    if (!passesGate(context, config, paths, platform, out)) return;
+    if (!passesGate(context, config, paths, platform, out, stop)) return;
 
     StationFiles files;
     FileStop missing;
