@@ -37,7 +37,7 @@ using StartStep = void (*)();
 
 int main(int argc, char** argv) {
     numo::prepareProcess();
-    numo::Platform& platform = numo::currentDirectoryPlatform();
+    numo::ToolPlatform& platform = numo::currentDirectoryPlatform();
     // Without any heap every allocation fails and nothing could be thrown: the run ends as one
     // whose first allocation failed, with the report alone.
     if (!firstAllocation) takeFirstAllocation();
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     // radio user too long for the memory left ends the run with 203 like any later allocation.
     std::vector<std::string> parameters;
     try {
-        if (argc > 1) parameters.assign(argv + 1, argv + argc);
+        parameters = numo::commandLineParameters(argc, argv);
     } catch (...) {
         return numo::endOutOfMemory(platform);
     }

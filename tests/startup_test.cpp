@@ -2,7 +2,11 @@
 // activity log and the runtime error report.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "common/run_failure.h"
+#include "startup/run_numo.h"
 #include "startup/sysop_options.h"
 #include "startup/terminal_note.h"
 #include "support/end_to_end.h"
@@ -161,6 +165,17 @@ const std::vector<EndToEndCase> generalCases = {
 NUMO_END_TO_END_SUITE(GeneralCommands, generalCases);
 
 // Each deliverable opens only its own host's files.
+// What main passes on of its arguments: parameter 1 on, and nothing at all for a start without
+// even the program's name (argc 0, which Linux since 5.18 no longer lets a process make).
+TEST(CommandLine, FromParameterOneOnAndNoneWithoutEvenTheProgramsName) {
+    const char* none[] = {nullptr};
+    EXPECT_EQ(commandLineParameters(0, none), std::vector<std::string>{});
+    const char* nameOnly[] = {"numo-it-win", nullptr};
+    EXPECT_EQ(commandLineParameters(1, nameOnly), std::vector<std::string>{});
+    const char* host[] = {"numo-it-win", "QQ1XYZ-2", "x", "TIME", nullptr};
+    EXPECT_EQ(commandLineParameters(4, host), (std::vector<std::string>{"QQ1XYZ-2", "x", "TIME"}));
+}
+
 TEST(HostPaths, DosBuildReadsTheDosHostFiles) {
     TestPlatform platform;
     writeDefaultStation(platform);

@@ -310,10 +310,12 @@ class WindowsWritableFile final : public WritableFile {
         return true;
     }
 
-    // FlushFileBuffers (every Windows has it) comes with its entry in the reviewed import list
-    // (scripts/pe-imports-xp.txt); until then the bytes reach the disk as the system writes
-    // them back, and a write error shows at the close.
-    bool flushToDisk(std::string& /*reason*/) override { return true; }
+    // A device or a pipe has no disk to flush to.
+    bool flushToDisk(std::string& reason) override {
+        if (GetFileType(handle_) != FILE_TYPE_DISK || FlushFileBuffers(handle_)) return true;
+        reason = systemReason(GetLastError());
+        return false;
+    }
 
     bool close(std::string& reason) override {
         HANDLE handle = handle_;

@@ -105,6 +105,11 @@ RunOutcome runNumoForOutcome(const BuildProfile& profile, Platform& platform,
     return outcome;
 }
 
+std::vector<std::string> commandLineParameters(int argc, const char* const* argv) {
+    if (argc <= 1) return {};
+    return std::vector<std::string>(argv + 1, argv + argc);
+}
+
 int endOutOfMemory(Platform& platform) {
     static constexpr char report[] = "Runtime error 203 at NUMO.\r\n";
     try {

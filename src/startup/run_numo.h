@@ -36,6 +36,10 @@ RunOutcome runNumoForOutcome(const BuildProfile& profile, Platform& platform,
                              const std::vector<std::string>& parameters,
                              std::size_t outputCapacity = Output::defaultCapacity);
 
+// The command line from parameter 1 on, from what the system passed to main: none at all when
+// argc is 0 (a start without even the program's name) or 1.
+std::vector<std::string> commandLineParameters(int argc, const char* const* argv);
+
 // The end of a run that ran out of memory before anything was buffered (the command line could
 // not even be copied): "Runtime error 203 at NUMO." alone, written without allocating. Returns
 // 203.

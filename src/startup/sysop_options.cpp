@@ -141,9 +141,4 @@ std::optional<int> runSysopOption(const BuildProfile& profile, ToolPlatform& pla
     }
 }
 
-std::optional<int> runSysopOption(const BuildProfile& profile, Platform& platform,
-                                  const std::vector<std::string>& parameters) {
-    return runSysopOption(profile, dynamic_cast<ToolPlatform&>(platform), parameters);
-}
-
 }  // namespace numo

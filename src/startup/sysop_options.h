@@ -22,8 +22,5 @@ std::string helpText(const BuildProfile& profile, ToolPlatform& platform);
 // (the run goes on as a PG) for any other command line.
 std::optional<int> runSysopOption(const BuildProfile& profile, ToolPlatform& platform,
                                   const std::vector<std::string>& parameters);
-// The same for a main that holds the machine's platform as a Platform&, which is a ToolPlatform.
-std::optional<int> runSysopOption(const BuildProfile& profile, Platform& platform,
-                                  const std::vector<std::string>& parameters);
 
 }  // namespace numo

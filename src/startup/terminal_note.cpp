@@ -114,9 +114,4 @@ int runNumoWithTerminalNote(const BuildProfile& profile, ToolPlatform& platform,
     return exitCode;
 }
 
-int runNumoWithTerminalNote(const BuildProfile& profile, Platform& platform,
-                            const std::vector<std::string>& parameters) {
-    return runNumoWithTerminalNote(profile, dynamic_cast<ToolPlatform&>(platform), parameters);
-}
-
 }  // namespace numo

@@ -20,9 +20,6 @@ namespace numo {
 // fewer than three parameters (never a host's) also gets startedByHandNote.
 int runNumoWithTerminalNote(const BuildProfile& profile, ToolPlatform& platform,
                             const std::vector<std::string>& parameters);
-// The same for a main that holds the machine's platform as a Platform&, which is a ToolPlatform.
-int runNumoWithTerminalNote(const BuildProfile& profile, Platform& platform,
-                            const std::vector<std::string>& parameters);
 
 // The line (with "\n") that tells a SysOp who started the program by hand how a host starts it.
 std::string startedByHandNote(const BuildProfile& profile);
