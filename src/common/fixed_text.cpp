@@ -1,20 +1,13 @@
 #include "common/fixed_text.h"
 
+#include <charconv>
+
 namespace numo {
 
 std::string decimalText(std::int64_t value) {
     char digits[24];
-    char* end = digits + sizeof digits;
-    char* p = end;
-    // Work on the unsigned magnitude so that the most negative value has no overflow.
-    std::uint64_t magnitude =
-        value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    do {
-        *--p = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    if (value < 0) *--p = '-';
-    return std::string(p, end);
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
+    return std::string(digits, end.ptr);
 }
 
 std::string rightAligned(std::string_view text, std::size_t width) {

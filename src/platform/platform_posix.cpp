@@ -8,6 +8,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -232,9 +233,7 @@ class PosixPlatform final : public ToolPlatform {
         // The path's bytes as they are (UTF-8 on any current system): the core makes them CP437.
         std::string text = "C:";
         text += path;
-        for (char& c : text) {
-            if (c == '/') c = '\\';
-        }
+        std::replace(text.begin(), text.end(), '/', '\\');
         return text;
     }
 
@@ -517,9 +516,7 @@ class PosixPlatform final : public ToolPlatform {
 
     // A station path ("PG\\NUMO.CFG") with "/" for each "\\".
     static std::string withSlashes(std::string path) {
-        for (char& c : path) {
-            if (c == '\\') c = '/';
-        }
+        std::replace(path.begin(), path.end(), '\\', '/');
         return path;
     }
 

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/ascii_case.h"
 #include "platform/path_parts.h"
 #include "platform/platform.h"
 
@@ -528,16 +529,10 @@ class WindowsPlatform final : public ToolPlatform {
         }
         // No station file has the name: the page must not take it. Names in any letter case;
         // a folder opens by its "." entry.
-        const auto upper = [](std::string name) {
-            for (char& c : name) {
-                if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-            }
-            return name;
-        };
         const auto [givenFolder, givenName] = splitAtLastSeparator(path);
         const auto [stationFolder, stationName] = splitAtLastSeparator(station);
         BY_HANDLE_FILE_INFORMATION folder{};
-        return upper(givenName) == upper(stationName) &&
+        return asciiUpperCase(givenName) == asciiUpperCase(stationName) &&
                identityOf(givenFolder + ".", true, given) &&
                identityOf(stationFolder + ".", true, folder) && sameFile(given, folder);
     }

@@ -3,6 +3,7 @@
 #include "common/call_sign.h"
 #include "common/cp437.h"
 #include "common/fixed_text.h"
+#include "platform/ascii_case.h"
 
 namespace numo {
 namespace {
@@ -34,11 +35,7 @@ std::string parameter(const std::vector<std::string>& parameters, std::size_t nu
 }  // namespace
 
 std::string upperCase(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return upper;
+    return asciiUpperCase(text);
 }
 
 std::string cutSsid(std::string_view call) {
