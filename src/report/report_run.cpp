@@ -180,6 +180,78 @@ ActivityLogFigures activityFiguresOf(ToolPlatform& platform, const std::string& 
 }
 
 // The run without its last guard: every failure it tests for ends here with its message.
+// Why the page may not go where it is to go: onto a terminal, or over a station file. The exit
+// code then, with the message written; nothing when it may.
+std::optional<int> refusedTarget(ToolPlatform& platform, const ReportOptions& options,
+                                 const ReportUser& user, const ReportTexts& texts) {
+    // A page poured onto a terminal is of no use to anyone there.
+    if (!options.outputPath && user.standardOutputIsTerminal) {
+        platform.writeStandardError(std::string("numo-report: ") + texts.standardOutputIsTerminal +
+                                    "\n");
+        return reportBadUsage;
+    }
+    if (!options.outputPath) return std::nullopt;
+    const std::optional<std::string> station = stationFileAt(platform, *options.outputPath);
+    if (!station) return std::nullopt;
+    platform.writeStandardError("numo-report: " +
+                                filledText(texts.stationFile, {shownText(*options.outputPath),
+                                                               platform.nativeFilePath(*station)}) +
+                                "\n");
+    return reportFileFailed;
+}
+
+// The host's log, or nothing with the message that names it and the other host's log.
+std::unique_ptr<TextReader> openHostLog(ToolPlatform& platform, const ReportOptions& options,
+                                        const PathTable& paths, const ReportTexts& texts) {
+    std::unique_ptr<TextReader> hostLog = openStationFile(platform, paths.hostLogPath);
+    if (hostLog) return hostLog;
+    const bool windowsHost = options.host == &numoItWinProfile;
+    const std::string otherLog =
+        platform.nativeFilePath((windowsHost ? numoItDosProfile : numoItWinProfile).hostLogPath);
+    platform.writeStandardError(
+        "numo-report: " +
+        filledText(windowsHost ? texts.windowsHostLogMissing : texts.dosHostLogMissing,
+                   {platform.nativeFilePath(paths.hostLogPath), otherLog}) +
+        "\n");
+    return nullptr;
+}
+
+// The page, from one pass over each log.
+std::string pageOf(ToolPlatform& platform, const ReportOptions& options, const ReportUser& user,
+                   const PathTable& paths, TextReader& hostLog) {
+    // The daily charts end on the period's last day, or today.
+    const ClockReading clock = platform.readClock();
+    const Day windowLastDay = options.period.lastDay.value_or(dayOf(clock));
+    const HostLogFigures hostFigures = gatherHostLog(hostLog, options.period, windowLastDay);
+    const ActivityLogFigures activityFigures =
+        activityFiguresOf(platform, paths.activityLogPath, options.period, windowLastDay);
+    ReportLayout layout;
+    layout.language = options.language.value_or(user.pageLanguage);
+    layout.period = options.period;
+    layout.stationCall = stationCallOf(platform, paths, *options.host);
+    layout.madeAt = dateTextOf(clock) + " " + timeTextOf(clock).substr(0, 5);  // no seconds
+    layout.version = NUMO_VERSION;
+    return reportPage({hostFigures, activityFigures, paths.hostLogPath, paths.activityLogPath},
+                      layout);
+}
+
+// A read or write that failed, with the system's reason as the failing call gave it.
+int reportFailure(ToolPlatform& platform, const ReportTexts& texts, const RunFailure& failure) {
+    std::string what;
+    if (failure.location == standardOutputLocation) {
+        what = texts.cannotWriteStandardOutput;
+    } else {
+        what = filledText(
+            failure.number == ErrorNumber::writeFailed ? texts.cannotWrite : texts.cannotRead,
+            {platform.nativeFilePath(failure.location)});
+    }
+    // A FIFO or a device is refused without a system call failing: the reason is the report's.
+    const std::string reason =
+        failure.step == FailedStep::notRegular ? "not a regular file" : failure.reason;
+    platform.writeStandardError(withReason("numo-report: " + what, reason));
+    return reportFileFailed;
+}
+
 int makeReport(ToolPlatform& platform, const std::vector<std::string>& arguments,
                const ReportUser& user) {
     const ReportTexts& texts = reportTexts(user.language);
@@ -200,50 +272,13 @@ int makeReport(ToolPlatform& platform, const std::vector<std::string>& arguments
             writeForTerminal(platform, "numo-report " NUMO_VERSION "\n");
             return reportDone;
         }
-        // A page poured onto a terminal is of no use to anyone there.
-        if (!options.outputPath && user.standardOutputIsTerminal) {
-            platform.writeStandardError(std::string("numo-report: ") +
-                                        texts.standardOutputIsTerminal + "\n");
-            return reportBadUsage;
-        }
-        if (options.outputPath) {
-            if (const std::optional<std::string> station =
-                    stationFileAt(platform, *options.outputPath)) {
-                platform.writeStandardError(
-                    "numo-report: " +
-                    filledText(texts.stationFile, {shownText(*options.outputPath),
-                                                   platform.nativeFilePath(*station)}) +
-                    "\n");
-                return reportFileFailed;
-            }
+        if (const std::optional<int> refused = refusedTarget(platform, options, user, texts)) {
+            return *refused;
         }
         const PathTable paths = buildPathTable(*options.host);
-        const std::unique_ptr<TextReader> hostLog = openStationFile(platform, paths.hostLogPath);
-        if (!hostLog) {
-            const bool windowsHost = options.host == &numoItWinProfile;
-            const std::string otherLog = platform.nativeFilePath(
-                (windowsHost ? numoItDosProfile : numoItWinProfile).hostLogPath);
-            platform.writeStandardError(
-                "numo-report: " +
-                filledText(windowsHost ? texts.windowsHostLogMissing : texts.dosHostLogMissing,
-                           {platform.nativeFilePath(paths.hostLogPath), otherLog}) +
-                "\n");
-            return reportFileFailed;
-        }
-        // The daily charts end on the period's last day, or today.
-        const ClockReading clock = platform.readClock();
-        const Day windowLastDay = options.period.lastDay.value_or(dayOf(clock));
-        const HostLogFigures hostFigures = gatherHostLog(*hostLog, options.period, windowLastDay);
-        const ActivityLogFigures activityFigures =
-            activityFiguresOf(platform, paths.activityLogPath, options.period, windowLastDay);
-        ReportLayout layout;
-        layout.language = options.language.value_or(user.pageLanguage);
-        layout.period = options.period;
-        layout.stationCall = stationCallOf(platform, paths, *options.host);
-        layout.madeAt = dateTextOf(clock) + " " + timeTextOf(clock).substr(0, 5);  // no seconds
-        layout.version = NUMO_VERSION;
-        const std::string page = reportPage(
-            {hostFigures, activityFigures, paths.hostLogPath, paths.activityLogPath}, layout);
+        const std::unique_ptr<TextReader> hostLog = openHostLog(platform, options, paths, texts);
+        if (!hostLog) return reportFileFailed;
+        const std::string page = pageOf(platform, options, user, paths, *hostLog);
         if (!options.outputPath) {
             writeToStandardOutput(platform, page);
         } else if (std::string reason;
@@ -255,19 +290,7 @@ int makeReport(ToolPlatform& platform, const std::vector<std::string>& arguments
         }
         return reportDone;
     } catch (const RunFailure& failure) {
-        std::string what;
-        if (failure.location == standardOutputLocation) {
-            what = texts.cannotWriteStandardOutput;
-        } else {
-            what = filledText(
-                failure.number == ErrorNumber::writeFailed ? texts.cannotWrite : texts.cannotRead,
-                {platform.nativeFilePath(failure.location)});
-        }
-        // A FIFO or a device is refused without a system call failing: the reason is the report's.
-        const std::string reason =
-            failure.step == FailedStep::notRegular ? "not a regular file" : failure.reason;
-        platform.writeStandardError(withReason("numo-report: " + what, reason));
-        return reportFileFailed;
+        return reportFailure(platform, texts, failure);
     }
 }
 
