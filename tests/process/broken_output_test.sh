@@ -5,16 +5,9 @@
 # usage: broken_output_test.sh BINARY DELIVERABLE [EMULATOR...]
 set -u
 
-binary=$1
-deliverable=$2
-shift 2
-emulator=("$@")  # e.g. cmake/wine64, for the .exe files
-[ -f "$binary" ] || { echo "no such program: $binary" >&2; exit 2; }
-binary=$(cd "$(dirname "$binary")" && pwd -P)/$(basename "$binary")  # the runs change directory
-
 # shellcheck source=common.sh
 . "$(dirname "$0")/common.sh"
-deliverable_facts "$deliverable"
+take_parameters "$@"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

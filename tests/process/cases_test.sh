@@ -9,12 +9,9 @@
 set -u
 export LC_ALL=C  # outputs are CP437 bytes, not text of the locale
 
-binary=$1
-deliverable=$2
-shift 2
-emulator=("$@")  # e.g. cmake/wine64 for the .exe files
-[ -f "$binary" ] || { echo "no such program: $binary" >&2; exit 2; }
-binary=$(cd "$(dirname "$binary")" && pwd -P)/$(basename "$binary")  # each run changes directory
+# shellcheck source=common.sh
+. "$(dirname "$0")/common.sh"
+take_parameters "$@"
 # The system the program is written for: a Windows program (under Wine) knows nothing of named
 # pipes, devices or POSIX links; native and qemu runs are POSIX.
 case "$binary" in
@@ -25,9 +22,6 @@ esac
 limit=${NUMO_CASE_TIMEOUT:-30}
 [ ${#emulator[@]} -gt 0 ] && limit=${NUMO_CASE_TIMEOUT:-120}
 
-# shellcheck source=common.sh
-. "$(dirname "$0")/common.sh"
-deliverable_facts "$deliverable"
 cases_dir=$process_dir/cases
 
 work=$(mktemp -d)

@@ -44,6 +44,7 @@ deliverable_facts() {
 # that runs the build's programs, if any) and the deliverable's facts.
 # shellcheck disable=SC2034  # for the sourcing script
 take_parameters() {
+    [ -f "$1" ] || { echo "no such program: $1" >&2; exit 2; }
     binary=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
     deliverable=$2
     shift 2

@@ -8,18 +8,12 @@
 set -u
 shopt -s lastpipe  # the expected outputs are piped into the checks, which count failures
 
-binary=$1
-deliverable=$2
-shift 2
-emulator=("$@")
-export WINEDEBUG=-all
-
 # shellcheck source=common.sh
 . "$(dirname "$0")/common.sh"
+take_parameters "$@"
+
 crlf() { printf '%s\r\n' "$@"; }
 sample=$(cd "$(dirname "$0")/../../examples/station" && pwd)
-
-deliverable_facts "$deliverable"
 
 # The texts are in the deliverable's language: say ENGLISH ITALIAN prints the one it writes.
 say() {

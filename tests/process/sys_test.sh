@@ -6,18 +6,10 @@
 # usage: sys_test.sh BINARY DELIVERABLE [EMULATOR...]
 set -u
 export LC_ALL=C      # the report is CP437 bytes, not UTF-8 text
-export WINEDEBUG=-all
-
-binary=$1
-deliverable=$2
-shift 2
-emulator=("$@")  # e.g. wine, for the .exe files
-[ -f "$binary" ] || { echo "no such program: $binary" >&2; exit 2; }
-binary=$(cd "$(dirname "$binary")" && pwd -P)/$(basename "$binary")  # the run changes directory
 
 # shellcheck source=common.sh
 . "$(dirname "$0")/common.sh"
-deliverable_facts "$deliverable"
+take_parameters "$@"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
