@@ -65,5 +65,18 @@ TEST(TerminalColumns, CountsCharactersNotBytes) {
     EXPECT_EQ(terminalColumns("citt\xC3\xA0 \xE2\x94\x80"), 7u);
 }
 
+TEST(TerminalColumns, ByteOfAColumnSkipsWhatContinuesACharacter) {
+    const std::string text =
+        "a\xC3\xA0"
+        "b\xE2\x94\x80"
+        "c";
+    EXPECT_EQ(byteAtColumn(text, 0), 0u);
+    EXPECT_EQ(byteAtColumn(text, 1), 1u);
+    EXPECT_EQ(byteAtColumn(text, 2), 3u);
+    EXPECT_EQ(byteAtColumn(text, 3), 4u);
+    EXPECT_EQ(byteAtColumn(text, 4), 7u);
+    EXPECT_EQ(byteAtColumn(text, 5), text.size());
+}
+
 }  // namespace
 }  // namespace numo

@@ -55,12 +55,30 @@ std::string shownText(std::string_view utf8) {
     return shown;
 }
 
+namespace {
+
+// A byte that continues a character: it takes no column of its own.
+bool continuesCharacter(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0u) == 0x80u;
+}
+
+}  // namespace
+
 std::size_t terminalColumns(std::string_view text) {
     std::size_t columns = 0;
     for (const char c : text) {
-        if ((static_cast<unsigned char>(c) & 0xC0u) != 0x80u) ++columns;
+        if (!continuesCharacter(c)) ++columns;
     }
     return columns;
+}
+
+std::size_t byteAtColumn(std::string_view text, std::size_t column) {
+    std::size_t seen = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (continuesCharacter(text[at])) continue;
+        if (seen++ == column) return at;
+    }
+    return text.size();
 }
 
 }  // namespace numo

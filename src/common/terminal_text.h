@@ -20,4 +20,8 @@ std::string shownText(std::string_view utf8);
 // ASCII byte), so that a line can be kept within the console's width.
 std::size_t terminalColumns(std::string_view text);
 
+// Where the character at column `column` (counted from 0) of `text` begins; the text's size when
+// it has no such column.
+std::size_t byteAtColumn(std::string_view text, std::size_t column);
+
 }  // namespace numo

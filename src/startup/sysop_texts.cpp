@@ -399,16 +399,6 @@ const SysopTexts& sysopTexts(Language language) {
 
 namespace {
 
-// Where the character at column `column` of `text` begins, its size when there is none.
-std::size_t byteAtColumn(std::string_view text, std::size_t column) {
-    std::size_t seen = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if ((static_cast<unsigned char>(text[at]) & 0xC0u) == 0x80u) continue;
-        if (seen++ == column) return at;
-    }
-    return text.size();
-}
-
 void appendWrapped(std::string line, std::size_t indent, std::string& out) {
     const std::string pad(indent, ' ');
     while (terminalColumns(line) > terminalWidth) {
