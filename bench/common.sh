@@ -27,3 +27,25 @@ bench_configure() {
 # as the array `emulator`, its program as an absolute path: the runs change directory.
 read -r -a emulator <<< "${NUMO_BENCH_EMULATOR:-}"
 [ ${#emulator[@]} -eq 0 ] || emulator[0]=$(realpath "$(command -v "${emulator[0]}")")
+
+# bench_station REPO STATION BYTES SEED TODAY FACTS: the generated station of BYTES bytes, made
+# by bench/hostlog/generate_station.c (compiled into the station's parent's bin folder) with its
+# facts in FACTS. A station made with the same size, seed, date and generator is used again; a
+# change to the generator makes it again.
+bench_station() {
+    local repo=$1 station=$2 bytes=$3 seed=$4 today=$5 facts=$6
+    local source=$repo/bench/hostlog/generate_station.c bin
+    bin=$(dirname "$station")/bin
+    local stamp
+    stamp="$bytes $seed $today $(cksum < "$source")"
+    [ "$(cat "$station/.generated" 2>/dev/null)" = "$stamp" ] && return 0
+    mkdir -p "$bin"
+    cc -O2 -Wall -Wextra -o "$bin/generate_station" "$source"
+    rm -rf "$station"
+    local started
+    started=$(date +%s.%N)
+    "$bin/generate_station" "$station" "$bytes" "$seed" "$today" > "$facts"
+    echo "generated $station in $(awk -v a="$started" -v b="$(date +%s.%N)" \
+        'BEGIN { printf "%.1f", b - a }') s" >&2
+    echo "$stamp" > "$station/.generated"
+}

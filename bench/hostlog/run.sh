@@ -41,7 +41,6 @@ cmake --build "$build" --target numo-it-win -j "$(nproc)" > "$data/build.log" 2>
 numo=$build/numo-it-win
 numo_run=("${emulator[@]}" "$numo")
 mkdir -p "$data/bin"
-cc -O2 -Wall -Wextra -o "$data/bin/generate_station" "$here/generate_station.c"
 cc -O2 -Wall -Wextra -o "$data/bin/yardstick" "$here/yardstick.c"
 yardstick=$data/bin/yardstick
 
@@ -72,16 +71,7 @@ for entry in $sizes; do
     label=${entry%%:*}
     bytes=${entry#*:}
     station=$data/station-$label
-    stamp="$bytes $seed $today"
-    # A station generated with the same size, seed and date is used again.
-    if [ "$(cat "$station/.generated" 2>/dev/null)" != "$stamp" ]; then
-        rm -rf "$station"
-        started=$(date +%s.%N)
-        "$data/bin/generate_station" "$station" "$bytes" "$seed" "$today" > "$data/facts-$label"
-        echo "generated the $label station in $(awk -v a="$started" -v b="$(date +%s.%N)" \
-            'BEGIN { printf "%.1f", b - a }') s" >&2
-        echo "$stamp" > "$station/.generated"
-    fi
+    bench_station "$repo" "$station" "$bytes" "$seed" "$today" "$data/facts-$label"
     read -r -a facts < "$data/facts-$label"
     declare -A fact=()
     for f in "${facts[@]}"; do fact[${f%%=*}]=${f#*=}; done
@@ -117,20 +107,20 @@ for entry in $sizes; do
             TODAY) words=(TODAY); yard=(date "$log" "$today")
                    grep_args=(-c -F "$today"); awk_prog="substr(\$0, 23, 10) == \"$today\" { n++ } END { print n + 0 }" ;;
             TODAYC) words=(TODAYC "$call"); yard=(datecall "$log" "$today" "$call")
-                   grep_args=(-c -E "^$call[- ].{15,}$today"); awk_prog="substr(\$0, 23, 10) == \"$today\" { w = \$1; sub(/-.*/, \"\", w); if (w == \"$call\") n++ } END { print n + 0 }" ;;
+                   grep_args=(-c -E "^${call}[- ].{15,}$today"); awk_prog="substr(\$0, 23, 10) == \"$today\" { w = \$1; sub(/-.*/, \"\", w); if (w == \"$call\") n++ } END { print n + 0 }" ;;
             DATE)  words=(DATE "$past"); yard=(date "$log" "$past")
                    grep_args=(-c -F "$past"); awk_prog="substr(\$0, 23, 10) == \"$past\" { n++ } END { print n + 0 }" ;;
             DATEC) words=(DATEC "$past" "$past_call"); yard=(datecall "$log" "$past" "$past_call")
-                   grep_args=(-c -E "^$past_call[- ].{15,}$past"); awk_prog="substr(\$0, 23, 10) == \"$past\" { w = \$1; sub(/-.*/, \"\", w); if (w == \"$past_call\") n++ } END { print n + 0 }" ;;
+                   grep_args=(-c -E "^${past_call}[- ].{15,}$past"); awk_prog="substr(\$0, 23, 10) == \"$past\" { w = \$1; sub(/-.*/, \"\", w); if (w == \"$past_call\") n++ } END { print n + 0 }" ;;
             COUNT) words=(COUNT "$call"); yard=(call "$log" "$call")
-                   grep_args=(-c -E "^$call[- ]"); awk_prog=$call_awk ;;
+                   grep_args=(-c -E "^${call}[- ]"); awk_prog=$call_awk ;;
             C)     words=(C "$call"); yard=(call "$log" "$call")
-                   grep_args=(-c -E "^$call[- ]"); awk_prog=$call_awk ;;
+                   grep_args=(-c -E "^${call}[- ]"); awk_prog=$call_awk ;;
             ALL)   words=(ALL); yard=(all "$log")
                    grep_args=(-c ""); awk_prog="{ print substr(\$0, 1, 79) }" ;;
             # Under the limit: the same queries and tools, run in the limited station.
             C20)   words=(C "$call"); yard=(call "$log" "$call")
-                   grep_args=(-c -E "^$call[- ]"); awk_prog=$call_awk
+                   grep_args=(-c -E "^${call}[- ]"); awk_prog=$call_awk
                    cd "$limited"; label_of_query=" (limit 20)" ;;
             ALL20) words=(ALL); yard=(all "$log")
                    grep_args=(-c ""); awk_prog="{ print substr(\$0, 1, 79) }"

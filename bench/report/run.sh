@@ -35,13 +35,7 @@ numo=$build/numo-it-win
 # The host-log benchmark's station of 1 GiB, by its generator and its stamp.
 today=$(date +%d/%m/%Y)
 station=$data/station-1GiB
-stamp="$bytes $seed $today"
-if [ "$(cat "$station/.generated" 2>/dev/null)" != "$stamp" ]; then
-    cc -O2 -Wall -Wextra -o "$data/bin/generate_station" "$repo/bench/hostlog/generate_station.c"
-    rm -rf "$station"
-    "$data/bin/generate_station" "$station" "$bytes" "$seed" "$today" > "$data/facts-1GiB"
-    echo "$stamp" > "$station/.generated"
-fi
+bench_station "$repo" "$station" "$bytes" "$seed" "$today" "$data/facts-1GiB"
 cd "$station"
 rm -f PG/NUMO.LOG
 cat SYSTEM/TSTHWIN.LOG > /dev/null  # into the page cache
