@@ -272,6 +272,34 @@ TEST(ReportHostLog, EveryCallerCountedExactlyAsTheTableGrows) {
     }
 }
 
+// A key is told apart from every key of its length that differs from it in one byte, at any
+// place, and from the keys one byte shorter and longer: of every length around the bytes a
+// slot holds of a key, the bytes read as words and those compared afterwards.
+TEST(ReportKeyCounts, KeysDifferingInOneByteAreCountedApart) {
+    for (std::size_t length = 0; length <= 26; ++length) {
+        report::KeyCounts counts;
+        Counts expected;
+        const auto count = [&](const std::string& key, std::int64_t amount) {
+            counts.add(key, amount);
+            expected[key] += amount;
+        };
+        const std::string base = std::string("IK1XYZ-15 ABCDEFGHIJKLMNOPQRSTUVWXYZ").substr(0, length);
+        count(base, 1);
+        count(base + '\0', 2);
+        if (length > 0) count(base.substr(0, length - 1), 3);
+        for (std::size_t at = 0; at < length; ++at) {
+            for (const char other : {'\0', '#', '\xFF'}) {
+                std::string key = base;
+                key[at] = other;
+                count(key, 4);
+                count(key, 1);
+            }
+        }
+        count(base, 10);
+        ASSERT_EQ(countsOf(counts), expected) << "length " << length;
+    }
+}
+
 // Keys counted apart up to the bound of their number and of their bytes; the others together.
 TEST(ReportKeyCounts, KeysBeyondTheBoundsAreCountedTogether) {
     const struct {

@@ -45,27 +45,44 @@ std::map<Day, std::int64_t> DailyCounts::byDay() const {
     return counted;
 }
 
-KeyCounts::KeyCounts()
-    : arena_(std::make_unique<std::pmr::monotonic_buffer_resource>()), counts_(arena_.get()) {}
-
-std::optional<std::uint32_t> KeyCounts::add(std::string_view key, std::int64_t amount) {
-    if (const auto found = counts_.find(key); found != counts_.end()) {
-        found->second.count += amount;
-        return found->second.index;
+std::uint64_t KeyCounts::mixedTail(std::uint64_t hash, std::string_view key) {
+    for (std::size_t at = headBytes; at < key.size(); at += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, key.data() + at, std::min(sizeof word, key.size() - at));
+        hash = (hash ^ word) * hashFactors[0];
     }
-    if (counts_.size() >= keyLimit || keyBytes_ + key.size() > keyBytesLimit) {
+    return hash;
+}
+
+bool KeyCounts::tailIs(const Slot& slot, std::string_view key) const {
+    const Entry& entry = entries_[slot.entry - 1];
+    return std::memcmp(keyBytes_.data() + entry.offset + headBytes, key.data() + headBytes,
+                       key.size() - headBytes) == 0;
+}
+
+void KeyCounts::grow() {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{});
+    slotShift_ = 64 - std::countr_zero(slots_.size());
+    for (const Slot& slot : old) {
+        if (slot.entry == 0) continue;
+        const Entry& entry = entries_[slot.entry - 1];
+        slotOf(slot.head, std::string_view(keyBytes_).substr(entry.offset, entry.size)) = slot;
+    }
+}
+
+std::optional<std::uint32_t> KeyCounts::addNew(const Head& head, std::string_view key,
+                                               std::int64_t amount) {
+    if (entries_.size() >= keyLimit || keyBytes_.size() + key.size() > keyBytesLimit) {
         othersCount_ += amount;
         return std::nullopt;
     }
-    std::string_view kept;
-    if (!key.empty()) {
-        char* bytes = static_cast<char*>(arena_->allocate(key.size(), 1));
-        std::memcpy(bytes, key.data(), key.size());
-        kept = std::string_view(bytes, key.size());
-    }
-    const auto index = static_cast<std::uint32_t>(counts_.size());
-    counts_.emplace(kept, Counted{index, amount});
-    keyBytes_ += key.size();
+    if ((entries_.size() + 1) * 2 > slots_.size()) grow();
+    const auto index = static_cast<std::uint32_t>(entries_.size());
+    entries_.push_back({static_cast<std::uint32_t>(keyBytes_.size()),
+                        static_cast<std::uint32_t>(key.size()), amount});
+    keyBytes_.append(key);
+    slotOf(head, key) = Slot{head, index + 1};
     return index;
 }
 

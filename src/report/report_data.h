@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <memory_resource>
@@ -104,50 +106,124 @@ class MonthCounts {
 // distinct keys. A key first seen once the table is full is not kept: it is counted together
 // with the others. The keys' bytes are bounded too (keyBytesLimit: call signs and command words
 // are a few bytes each), so that a log of long garbage keys fills the table sooner and the
-// memory stays bounded whatever the keys are. The keys and the table's nodes lie in one arena
-// that only grows: nothing is ever removed.
+// memory stays bounded whatever the keys are. Nothing is ever removed.
+//
+// The report looks up a call sign for every connection of a log of years, so the table is made
+// for that (bench/report: 562 -> 339 ms over 15 million lines, where a standard unordered_map
+// hashed, followed a node and compared bytes by a call each time): open addressing over slots
+// that hold a key's first 16 bytes, which is the whole key for every call sign and command word,
+// so that a lookup compares two words and a size in the slot it lands on.
 class KeyCounts {
   public:
     static constexpr std::size_t keyLimit = 100000;
     static constexpr std::size_t keyBytesLimit = keyLimit * 16;
 
-    KeyCounts();
-    // Moved as a whole, arena and all; never assigned, which would mix two arenas.
-    KeyCounts(KeyCounts&&) = default;
-    KeyCounts& operator=(KeyCounts&&) = delete;
-
     // Adds `amount` to `key`'s count. The key's index (0, 1, ... in the order keys were first
     // seen), or nothing when the key is counted with the others.
-    std::optional<std::uint32_t> add(std::string_view key, std::int64_t amount = 1);
+    std::optional<std::uint32_t> add(std::string_view key, std::int64_t amount = 1) {
+        const Head head = headOf(key);
+        if (!slots_.empty()) {
+            if (const Slot& slot = slotOf(head, key); slot.entry != 0) {
+                entries_[slot.entry - 1].count += amount;
+                return slot.entry - 1;
+            }
+        }
+        return addNew(head, key, amount);
+    }
 
     // The keys counted apart, and what the others add up to.
-    std::size_t size() const { return counts_.size(); }
+    std::size_t size() const { return entries_.size(); }
     std::int64_t othersCount() const { return othersCount_; }
     bool hasOthers() const { return othersCount_ > 0; }
 
-    // Calls visit(key, index, count) for each key counted apart, in no particular order.
+    // Calls visit(key, index, count) for each key counted apart, in the order of their indexes.
     template <class Visit>
     void forEach(Visit&& visit) const {
-        for (const auto& [key, counted] : counts_) visit(key, counted.index, counted.count);
+        for (std::uint32_t index = 0; index < entries_.size(); ++index) {
+            const Entry& entry = entries_[index];
+            visit(std::string_view(keyBytes_).substr(entry.offset, entry.size), index, entry.count);
+        }
     }
 
   private:
-    struct Counted {
-        std::uint32_t index;
+    static constexpr std::size_t headBytes = 16;
+
+    // A key's first headBytes bytes, zero after its end, and its size; where it is counted.
+    struct Head {
+        std::uint64_t words[2];
+        std::uint32_t size;
+    };
+    struct Slot {
+        Head head;
+        std::uint32_t entry;  // the key's index + 1; 0 for a free slot
+    };
+    struct Entry {
+        std::uint32_t offset;  // of the key's bytes in keyBytes_
+        std::uint32_t size;
         std::int64_t count;
     };
-    // noexcept: the table keeps no copy of each key's hash, and is rehashed by it while it
-    // grows; a lookup compares the few bytes of a key.
-    struct KeyHash {
-        std::size_t operator()(std::string_view key) const noexcept {
-            return std::hash<std::string_view>()(key);
-        }
-    };
 
-    // Held apart, so that a move keeps the table's allocator valid.
-    std::unique_ptr<std::pmr::monotonic_buffer_resource> arena_;
-    std::pmr::unordered_map<std::string_view, Counted, KeyHash> counts_;  // keys in the arena
-    std::size_t keyBytes_ = 0;
+    // Read as whole words where the key's bytes allow, without a byte beyond them.
+    static Head headOf(std::string_view key) {
+        Head head{{0, 0}, static_cast<std::uint32_t>(key.size())};
+        const char* bytes = key.data();
+        const std::size_t size = key.size();
+        if constexpr (std::endian::native != std::endian::little) {
+            std::memcpy(head.words, bytes, std::min(size, headBytes));
+        } else if (size >= 8) {
+            head.words[0] = wordAt<std::uint64_t>(bytes);
+            if (size >= headBytes) {
+                head.words[1] = wordAt<std::uint64_t>(bytes + 8);
+            } else if (size > 8) {
+                head.words[1] = wordAt<std::uint64_t>(bytes + size - 8) >> (8 * (headBytes - size));
+            }
+        } else if (size >= 4) {
+            head.words[0] = wordAt<std::uint32_t>(bytes) |
+                            std::uint64_t{wordAt<std::uint32_t>(bytes + size - 4)} << (8 * (size - 4));
+        } else if (size > 0) {
+            const auto byteAt = [bytes](std::size_t at) {
+                return std::uint64_t{static_cast<unsigned char>(bytes[at])} << (8 * at);
+            };
+            head.words[0] = byteAt(0) | byteAt(size / 2) | byteAt(size - 1);
+        }
+        return head;
+    }
+    template <class Word>
+    static Word wordAt(const char* bytes) {
+        Word word;
+        std::memcpy(&word, bytes, sizeof word);
+        return word;
+    }
+    // Two multiplications by odd constants mix every byte of the head into the high bits, which
+    // pick the slot; a longer key's further bytes are mixed in the same way.
+    std::size_t slotIndexOf(const Head& head, std::string_view key) const {
+        std::uint64_t hash = ((head.words[0] ^ head.size) * hashFactors[0] ^ head.words[1]) *
+                             hashFactors[1];
+        if (key.size() > headBytes) hash = mixedTail(hash, key);
+        return static_cast<std::size_t>(hash >> slotShift_);
+    }
+    static constexpr std::uint64_t hashFactors[2] = {0x9E3779B97F4A7C15u, 0xD6E8FEB86659FD93u};
+    static std::uint64_t mixedTail(std::uint64_t hash, std::string_view key);
+    // The slot of `key`: the one that holds it, or the free one where it would go.
+    Slot& slotOf(const Head& head, std::string_view key) {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t at = slotIndexOf(head, key);; at = (at + 1) & mask) {
+            Slot& slot = slots_[at];
+            if (slot.entry == 0) return slot;
+            if (slot.head.words[0] == head.words[0] && slot.head.words[1] == head.words[1] &&
+                slot.head.size == head.size && (key.size() <= headBytes || tailIs(slot, key))) {
+                return slot;
+            }
+        }
+    }
+    bool tailIs(const Slot& slot, std::string_view key) const;
+    std::optional<std::uint32_t> addNew(const Head& head, std::string_view key, std::int64_t amount);
+    void grow();
+
+    std::vector<Slot> slots_;  // a power of two of them, at most half in use
+    int slotShift_ = 64;       // 64 less the bits of a slot's index
+    std::vector<Entry> entries_;
+    std::string keyBytes_;  // every key counted apart, one after the other
     std::int64_t othersCount_ = 0;
 };
 
