@@ -94,6 +94,38 @@ TEST(WantedCall, AgreesWithTheCallFieldOnEveryShortLine) {
     }
 }
 
+// The field of a long line, taken from its first 16 bytes, against the field by its definition
+// (the text before the first space, its SSID removed), over every beginning of up to eight
+// characters made of two letters, "-" and a space, followed by the rest of a log line, by more
+// letters, by an SSID, or by nothing: the word ends in either half of the 16 bytes or beyond.
+TEST(CallField, TakenFromTheFirstBytesLikeByItsDefinition) {
+    const std::string alphabet = "AB- ";
+    const std::string rests[] = {"", " 14:02:11    01/03/1999 09:01", "CDEFGHIJKLMNOP x",
+                                 "-123456789 x", "CD-1 EF-2 GH-3 IJ-4", "CDEFGHI-1234567 x"};
+    std::string line;
+    std::vector<std::size_t> digits;
+    for (std::size_t length = 0; length <= 8; ++length) {
+        digits.assign(length, 0);
+        for (bool more = true; more;) {
+            std::string start;
+            for (const std::size_t digit : digits) start += alphabet[digit];
+            for (const std::string& rest : rests) {
+                line = start + rest;
+                const CallField expected = withoutSsid(std::string_view(line).substr(0, line.find(' ')));
+                const CallField field = callField(line);
+                ASSERT_TRUE(field.head.data() == line.data() && field.head == expected.head &&
+                            field.tail == expected.tail)
+                    << "line \"" << line << "\"";
+            }
+            more = false;
+            for (std::size_t at = 0; at < length && !more; ++at) {
+                more = ++digits[at] < alphabet.size();
+                if (!more) digits[at] = 0;
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Lines, CallFieldTest, ::testing::ValuesIn(callFieldCases),
                          [](const auto& info) { return std::string(info.param.name); });
 

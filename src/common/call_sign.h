@@ -28,11 +28,15 @@ struct CallField {
     }
 };
 
-inline CallField withoutSsid(std::string_view call) {
-    const std::size_t dash = call.find('-');
+// `dash` is where the first "-" is, when the caller found it already.
+inline CallField withoutSsid(std::string_view call, std::size_t dash) {
     if (dash == std::string_view::npos) return {call, {}};
     const std::size_t resume = dash + 1 + ssidLimit;
     return {call.substr(0, dash), resume < call.size() ? call.substr(resume) : std::string_view()};
+}
+
+inline CallField withoutSsid(std::string_view call) {
+    return withoutSsid(call, call.find('-'));
 }
 
 }  // namespace numo

@@ -66,8 +66,7 @@ void KeyCounts::grow() {
     slotShift_ = 64 - std::countr_zero(slots_.size());
     for (const Slot& slot : old) {
         if (slot.entry == 0) continue;
-        const Entry& entry = entries_[slot.entry - 1];
-        slotOf(slot.head, std::string_view(keyBytes_).substr(entry.offset, entry.size)) = slot;
+        slotOf(slot.head, keyOf(slot)) = slot;
     }
 }
 
@@ -77,12 +76,13 @@ std::optional<std::uint32_t> KeyCounts::addNew(const Head& head, std::string_vie
         othersCount_ += amount;
         return std::nullopt;
     }
-    if ((entries_.size() + 1) * 2 > slots_.size()) grow();
+    const std::size_t slotsPerKey = slots_.size() < 65536 ? 4 : 2;
+    if ((entries_.size() + 1) * slotsPerKey > slots_.size()) grow();
     const auto index = static_cast<std::uint32_t>(entries_.size());
-    entries_.push_back({static_cast<std::uint32_t>(keyBytes_.size()),
-                        static_cast<std::uint32_t>(key.size()), amount});
+    entries_.push_back(
+        {static_cast<std::uint32_t>(keyBytes_.size()), static_cast<std::uint32_t>(key.size())});
     keyBytes_.append(key);
-    slotOf(head, key) = Slot{head, index + 1};
+    slotOf(head, key) = Slot{head, index + 1, amount};
     return index;
 }
 
