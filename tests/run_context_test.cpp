@@ -1,21 +1,23 @@
-// Run context: upper-casing, the SSID cut, date and time texts, parameters and their limits.
+// Run context: the upper-casing and the SSID cut of the words, date and time texts, parameters and their limits.
 #include <gtest/gtest.h>
 
+#include "common/call_sign.h"
+#include "platform/ascii_case.h"
 #include "startup/run_context.h"
 
 namespace numo {
 namespace {
 
-TEST(UpperCase, OnlyAsciiLettersChange) {
-    EXPECT_EQ(upperCase("todaycabcde"), "TODAYCABCDE");
-    EXPECT_EQ(upperCase("citt\x85 \x8A"
+TEST(AsciiUpperCase, OnlyAsciiLettersChange) {
+    EXPECT_EQ(asciiUpperCase("todaycabcde"), "TODAYCABCDE");
+    EXPECT_EQ(asciiUpperCase("citt\x85 \x8A"
                         "z-1/@[`{"),
               "CITT\x85 \x8A"
               "Z-1/@[`{");
-    EXPECT_EQ(upperCase(""), "");
+    EXPECT_EQ(asciiUpperCase(""), "");
 }
 
-TEST(CutSsid, RemovesTheDashAndSevenCharacters) {
+TEST(WithoutSsid, RemovesTheDashAndSevenCharacters) {
     const struct {
         const char* call;
         const char* cut;
@@ -29,7 +31,7 @@ TEST(CutSsid, RemovesTheDashAndSevenCharacters) {
         {"", ""},
         {"QQ1XYZABCD", "QQ1XYZABCD"},
     };
-    for (const auto& c : cases) EXPECT_EQ(cutSsid(c.call), c.cut) << c.call;
+    for (const auto& c : cases) EXPECT_EQ(withoutSsid(c.call).text(), c.cut) << c.call;
 }
 
 TEST(ClockTexts, TwoDigitFieldsAndAPlainYear) {

@@ -34,14 +34,6 @@ std::string parameter(const std::vector<std::string>& parameters, std::size_t nu
 
 }  // namespace
 
-std::string upperCase(std::string_view text) {
-    return asciiUpperCase(text);
-}
-
-std::string cutSsid(std::string_view call) {
-    return withoutSsid(call).text();
-}
-
 std::string dateTextOf(const ClockReading& clock) {
     std::string text;
     appendTwoDigits(text, static_cast<unsigned>(clock.day));
@@ -76,11 +68,11 @@ RunContext buildRunContext(const BuildProfile& profile, const ClockReading& cloc
     context.dayName = dayNameOf(clock.weekday, profile.language);
     context.timeText = timeTextOf(clock);
     // Parameter 1 is cut to 10 before its SSID is looked for; parameter 2 is not used.
-    context.callerCall = cutSsid(cutTo(parameter(parameters, 1), limit));
+    context.callerCall = withoutSsid(cutTo(parameter(parameters, 1), limit)).text();
     context.rawArgument1 = parameter(parameters, 4);
-    context.commandWord = std::string(cutTo(upperCase(parameter(parameters, 3)), limit));
-    context.argument1 = std::string(cutTo(upperCase(context.rawArgument1), limit));
-    context.argument2 = std::string(cutTo(upperCase(parameter(parameters, 5)), limit));
+    context.commandWord = std::string(cutTo(asciiUpperCase(parameter(parameters, 3)), limit));
+    context.argument1 = std::string(cutTo(asciiUpperCase(context.rawArgument1), limit));
+    context.argument2 = std::string(cutTo(asciiUpperCase(parameter(parameters, 5)), limit));
     context.versionText = std::string(cutTo(profile.versionText, limit));
     context.monthText = std::string(cutTo(profile.monthText, limit));
     context.authorCall = std::string(cutTo(profile.authorCall, authorCallLimit));

@@ -12,12 +12,6 @@
 
 namespace numo {
 
-// ASCII a to z upper-cased; every other byte (CP437 letters included) unchanged.
-std::string upperCase(std::string_view text);
-
-// Removes the first "-" and the seven characters after it (fewer where the text ends sooner).
-std::string cutSsid(std::string_view call);
-
 std::string dateTextOf(const ClockReading& clock);  // dd/mm/yyyy
 std::string timeTextOf(const ClockReading& clock);  // hh:mm:ss
 std::string dayNameOf(int weekday, Language language);

@@ -206,111 +206,6 @@ for words in "--Version" "--version x" "--check QQ1XYZ x VER"; do
     rm -f PG/NUMO.LOG
 done
 
-# The parts of every check. The head: the files, in the order a run opens them.
-files_block() {  # STATE... (found, missing, new or folder), one per station file
-    local i state what
-    what=("$(say settings impostazioni)"
-        "$(say "host connection log" "log delle connessioni dell'host")"
-        "$(say "user register" "registro utenti")"
-        "$(say "station card" "scheda della stazione")"
-        "$(say "host PG list" "elenco PG dell'host")"
-        "$(say "server list" "elenco dei server")"
-        "$(say "activity log" "log delle attività")")
-    [ "$7" != new ] ||
-        what[6]=$(say "activity log, created by the first run that reaches a command" \
-            "log delle attività, creato al primo comando eseguito")
-    say "Files, in the order a run opens them:" "File, nell'ordine in cui un'esecuzione li apre:"
-    for i in "${!station_files[@]}"; do
-        case $1 in
-            found) state=$(say found trovato) ;;
-            missing) state=$(say missing mancante) ;;
-            new) state=$(say new nuovo) ;;
-            folder) state=$(say folder cartella) ;;
-        esac
-        # The state column: 8 wide in English, 12 in Italian.
-        printf "  %-$(say 8 12)s%-24s%s\n" "$state" "${station_files[i]}" "${what[i]}"
-        shift
-    done
-    echo
-}
-
-setting() {  # ENGLISH_LABEL ITALIAN_LABEL VALUE
-    printf '  %-30s%s\n' "$(say "$1" "$2")" "$3"
-}
-settings_block() {  # GATE LINE9 REGP SYSOP_CALL [LINE2_DRIVE], in the deliverable's language
-    say "Settings in PG${s}NUMO.CFG:" "Impostazioni in PG${s}NUMO.CFG:"
-    setting "line 1  station call" "riga 1  nominativo stazione" QQ9ZZZ
-    setting "line 2  system drive" "riga 2  disco di sistema" \
-        "${5:-3 = C:}$(say ", directory DIR" ", cartella DIR")"
-    setting "line 3  upload drive" "riga 3  disco di upload" "3 = C:"
-    setting "line 4  upload directory" "riga 4  cartella di upload" UPLOAD
-    setting "line 5  gate" "riga 5  filtro registrati" "$1"
-    setting "line 6  SysOp call" "riga 6  nominativo SysOp" "$4"
-    setting "line 7  personal lines" "riga 7  dati personali" \
-        "$(say "hidden by INFO" "INFO li nasconde")"
-    setting "line 8" "riga 8" "$(say "read and without effect" "letta e senza effetto")"
-    setting "line 9  one more REG P call" "riga 9  REG P anche a" "$2"
-    setting "line 10 answer limit" "riga 10 limite risposte" \
-        "$(say "off: every answer whole" "disattivato: ogni risposta intera")"
-    setting "line 11 listing privacy" "riga 11 riservatezza elenchi" \
-        "$(say "off: REG ALL and the searches for every caller" \
-            "disattivata: REG ALL e le ricerche per chiunque")"
-    setting "line 12 output characters" "riga 12 caratteri in uscita" \
-        "$(say "CP437, as the station's files" "CP437, come i file della stazione")"
-    setting "REG P allowed to" "REG P concesso a" "$3"
-    echo
-}
-
-lines() {  # COUNT
-    if [ "$1" = 1 ]; then say "1 line" "1 riga"; else say "$1 lines" "$1 righe"; fi
-}
-host_log_block() {  # LINES FIRST_DATE LAST_DATE SHORT_LINES
-    say "Host log $hostlog:" "Log dell'host $hostlog:"
-    say "  $(lines "$1"), first date $2, last date $3" \
-        "  $(lines "$1"), prima data $2, ultima data $3"
-    say "  $(lines "$4") too short to carry a date" \
-        "  righe troppo corte per contenere una data: $4"
-    echo
-}
-
-register_block() {  # RECORDS
-    say "Register REGISTER${s}REGISTER.DBU:" "Registro REGISTER${s}REGISTER.DBU:"
-    if [ "$1" = 1 ]; then say "  1 record" "  1 record"; else say "  $1 records" "  $1 record"; fi
-    echo
-}
-
-findings_heading=$(say "Findings:" "Problemi trovati:")
-error_line() { say "  error:   $1" "  errore:  $2"; }    # ENGLISH ITALIAN
-warning_line() { say "  warning: $1" "  avviso:  $2"; }  # ENGLISH ITALIAN
-
-gate_off=$(say "off: every caller may use NUMO" "disattivato: chiunque può usare NUMO")
-check_heading=$(say "$deliverable $version: check of the station in DIR" \
-    "$deliverable $version: controllo della stazione in DIR")
-
-check_station() {  # NAME DIR EXPECTED_RC ; the expected output on stdin
-    native_ends > "$work/expected"
-    run_in "$2" --check
-    masked > "$work/masked"
-    compare "--check: $1" "$3" "$work/expected" "$work/masked"
-}
-
-# The sample station as shipped: all well.
-cp -r "$sample" "$work/sample"
-{
-    echo "$check_heading"
-    echo
-    files_block found found found found found found new
-    settings_block "$gate_off" "$(say "nobody (line 9 is empty)" "nessuno (la riga 9 è vuota)")" \
-        "$(say "QQ9ZZZ (station, SysOp)" "QQ9ZZZ (stazione, SysOp)")" QQ9ZZZ
-    host_log_block 7 20/12/2026 22/12/2026 0
-    register_block 5
-    echo "$findings_heading"
-    say "  none" "  nessuno"
-    echo
-    say "Result: all well." "Risultato: tutto a posto."
-} | check_station "the sample station" "$work/sample" 0
-no_log "--check" "$work/sample"
-
 # The command a finding gives for a file with LF or CR CR LF line ends, its lines joined.
 convert_command() {  # FILE
     if [ "$s" = / ]; then
@@ -320,31 +215,45 @@ convert_command() {  # FILE
     fi
 }
 
+# The whole text of each check of a station made here is kept in
+# expected/DELIVERABLE/check-CASE.txt as the check writes it on Linux, its wrapped lines joined,
+# the station's directory as DIR and the command that converts a file's line ends as
+# {convert FILE}: here it gets the system's separators, that command and the line ends.
+expected_check() {  # CASE
+    local line file folder
+    while IFS= read -r line; do
+        for folder in PG REGISTER SYSTEM; do line=${line//"$folder/"/"$folder$s"}; done
+        if [[ $line =~ \{convert\ ([^}]*)\} ]]; then
+            file=${BASH_REMATCH[1]}
+            line=${line/"${BASH_REMATCH[0]}"/$(convert_command "$file")}
+        fi
+        printf '%s\n' "$line"
+    done < "$process_dir/expected/$deliverable/check-$1.txt" | native_ends
+}
+
+findings_heading=$(say "Findings:" "Problemi trovati:")
+error_line() { say "  error:   $1" "  errore:  $2"; }    # ENGLISH ITALIAN
+warning_line() { say "  warning: $1" "  avviso:  $2"; }  # ENGLISH ITALIAN
+
+check_station() {  # NAME DIR EXPECTED_RC CASE
+    expected_check "$4" > "$work/expected"
+    run_in "$2" --check
+    masked > "$work/masked"
+    compare "--check: $1" "$3" "$work/expected" "$work/masked"
+}
+
+# The sample station as shipped: all well.
+cp -r "$sample" "$work/sample"
+check_station "the sample station" "$work/sample" 0 sample
+no_log "--check" "$work/sample"
+
 # The station the guide warns of: an 8-line NUMO.CFG, a list with LF line ends and no REGISTER
 # folder.
 b=$work/broken
 make_station small "$b"
 rm -r "$b/REGISTER"
 printf 'REQDIR   Directory server\nREQFIL   File server\n' > "$b/PG/NUMO.SRV"
-{
-    echo "$check_heading"
-    echo
-    files_block found found missing found found found new
-    settings_block "$gate_off" \
-        "$(say "none in the file: QQ0AAA, the author" "assente nel file: QQ0AAA, l'autore")" \
-        "$(say "QQ9ZZZ (station); QQ9SYS (SysOp); QQ0AAA (line 9)" \
-            "QQ9ZZZ (stazione); QQ9SYS (SysOp); QQ0AAA (riga 9)")" QQ9SYS
-    host_log_block 1 01/03/1999 01/03/1999 0
-    echo "$findings_heading"
-    error_line "REGISTER${s}REGISTER.DBU not found: the folder REGISTER is missing" \
-        "REGISTER${s}REGISTER.DBU non trovato: manca la cartella REGISTER"
-    warning_line "no line 9: QQ0AAA may read personal records (REG P); end the file with an empty line 9" \
-        "manca la riga 9: QQ0AAA può leggere i dati personali (REG P); termina il file con una riga 9 vuota"
-    warning_line "PG${s}NUMO.SRV has LF line ends: NUMO reads it as one long line; convert it to CR LF: $(convert_command "PG${s}NUMO.SRV")" \
-        "PG${s}NUMO.SRV ha fine riga LF: NUMO lo legge come un'unica lunga riga; convertilo in CR LF: $(convert_command "PG${s}NUMO.SRV")"
-    echo
-    say "Result: 1 error, 2 warnings." "Risultato: 1 errore, 2 avvisi."
-} | check_station "8-line NUMO.CFG, LF line ends, missing folder" "$b" 2
+check_station "8-line NUMO.CFG, LF line ends, missing folder" "$b" 2 broken
 no_log "--check" "$b"
 
 # The gate on with an empty register; a host-log line too short for a date; a drive that does
@@ -355,60 +264,12 @@ crlf QQ9ZZZ 9 3 UPLOAD Y QQ9SYS N - QQ9AUT > "$g/PG/NUMO.CFG"
 : > "$g/REGISTER/REGISTER.DBU"
 crlf "QQ1XYZ-2  Port 1      01/03/1999 09:01  00:05:12" "QQ2ABC    Port 1" > "$g/$host.LOG"
 mkdir "$g/PG/NUMO.LOG"
-{
-    echo "$check_heading"
-    echo
-    files_block found found found found found found folder
-    settings_block "$(say "on: only callers in the register may use NUMO" \
-        "attivo: solo chi è nel registro può usare NUMO")" QQ9AUT \
-        "$(say "QQ9ZZZ (station); QQ9SYS (SysOp); QQ9AUT (line 9)" \
-            "QQ9ZZZ (stazione); QQ9SYS (SysOp); QQ9AUT (riga 9)")" QQ9SYS \
-        "$(say "9 = I:, no such drive here" "9 = I:, disco inesistente qui")"
-    host_log_block 2 01/03/1999 01/03/1999 1
-    register_block 0
-    echo "$findings_heading"
-    error_line "PG${s}NUMO.LOG is a folder: runs end with runtime error 005" \
-        "PG${s}NUMO.LOG è una cartella: le esecuzioni finiscono con runtime error 005"
-    warning_line "line 2: drive 9 (I:) does not exist on this computer: SYS shows it with -1 bytes" \
-        "riga 2: il disco 9 (I:) non esiste su questo computer: SYS lo mostra con -1 byte"
-    warning_line "$hostlog: 1 line is too short to carry a date in columns 23-32: no date query finds them" \
-        "$hostlog: righe troppo corte per contenere una data nelle colonne 23-32: 1; nessuna ricerca per data le trova"
-    warning_line "gate on with an empty register: every caller is refused" \
-        "filtro attivo con il registro vuoto: ogni chiamante viene rifiutato"
-    echo
-    say "Result: 1 error, 3 warnings." "Risultato: 1 errore, 3 avvisi."
-} | check_station "gate, short log line, no such drive, NUMO.LOG a folder" "$g" 2
+check_station "gate, short log line, no such drive, NUMO.LOG a folder" "$g" 2 gate
 
 # No station at all: every file missing, nothing created.
 e=$work/empty
 mkdir "$e"
-not_found() {  # FILE FOLDER: the error for a station file whose folder is missing
-    error_line "$1 not found: the folder $2 is missing" "$1 non trovato: manca la cartella $2"
-}
-{
-    echo "$check_heading"
-    echo
-    files_block missing missing missing missing missing missing missing
-    echo "$findings_heading"
-    not_found "PG${s}NUMO.CFG" PG
-    if [ "$host" = TSTHOST ]; then
-        error_line "TSTHOST.LOG not found (REASON): every run stops with its message" \
-            "TSTHOST.LOG non trovato (REASON): ogni esecuzione si ferma con il suo messaggio"
-    else
-        not_found "$hostlog" SYSTEM
-    fi
-    not_found "REGISTER${s}REGISTER.DBU" REGISTER
-    not_found "PG${s}INFO.TXT" PG
-    if [ "$host" = TSTHOST ]; then
-        error_line "TSTHOST.PGS not found (REASON): every run stops with its message" \
-            "TSTHOST.PGS non trovato (REASON): ogni esecuzione si ferma con il suo messaggio"
-    else
-        not_found "$hostpgs" SYSTEM
-    fi
-    not_found "PG${s}NUMO.SRV" PG
-    echo
-    say "Result: 6 errors, 0 warnings." "Risultato: 6 errori, 0 avvisi."
-} | native_ends > "$work/expected"
+expected_check empty > "$work/expected"
 run_in "$e" --check
 # The system's reason for a missing file is its own text.
 not_found_text=$(say "not found" "non trovato")
@@ -428,13 +289,8 @@ not_regular() {  # FILE
     error_line "$1 is not a regular file (a FIFO, a device or a socket): every run ends with runtime error 100" \
         "$1 non è un file normale (una FIFO, un dispositivo o un socket): ogni esecuzione finisce con runtime error 100"
 }
-{
-    echo "$findings_heading"
-    not_regular "PG${s}INFO.TXT"
-    not_regular "PG${s}NUMO.SRV"
-    echo
-    say "Result: 2 errors, 0 warnings." "Risultato: 2 errori, 0 avvisi."
-} | native_ends > "$work/expected"
+# Its findings, from their heading on: what a pipe and a device change.
+expected_check special > "$work/expected"
 (cd "$p" && timeout 120 "${emulator[@]}" "$binary" --check > "$work/out" 2> "$work/err")
 rc=$?
 unwrapped < "$work/out" | sed -n "/^$findings_heading\r*\$/,\$p" > "$work/masked"
