@@ -100,8 +100,12 @@ TEST(WantedCall, AgreesWithTheCallFieldOnEveryShortLine) {
 // letters, by an SSID, or by nothing: the word ends in either half of the 16 bytes or beyond.
 TEST(CallField, TakenFromTheFirstBytesLikeByItsDefinition) {
     const std::string alphabet = "AB- ";
-    const std::string rests[] = {"", " 14:02:11    01/03/1999 09:01", "CDEFGHIJKLMNOP x",
-                                 "-123456789 x", "CD-1 EF-2 GH-3 IJ-4", "CDEFGHI-1234567 x"};
+    const std::string rests[] = {"",
+                                 " 14:02:11    01/03/1999 09:01",
+                                 "CDEFGHIJKLMNOP x",
+                                 "-123456789 x",
+                                 "CD-1 EF-2 GH-3 IJ-4",
+                                 "CDEFGHI-1234567 x"};
     std::string line;
     std::vector<std::size_t> digits;
     for (std::size_t length = 0; length <= 8; ++length) {
@@ -111,7 +115,8 @@ TEST(CallField, TakenFromTheFirstBytesLikeByItsDefinition) {
             for (const std::size_t digit : digits) start += alphabet[digit];
             for (const std::string& rest : rests) {
                 line = start + rest;
-                const CallField expected = withoutSsid(std::string_view(line).substr(0, line.find(' ')));
+                const CallField expected =
+                    withoutSsid(std::string_view(line).substr(0, line.find(' ')));
                 const CallField field = callField(line);
                 ASSERT_TRUE(field.head.data() == line.data() && field.head == expected.head &&
                             field.tail == expected.tail)

@@ -283,7 +283,8 @@ TEST(ReportKeyCounts, KeysDifferingInOneByteAreCountedApart) {
             counts.add(key, amount);
             expected[key] += amount;
         };
-        const std::string base = std::string("IK1XYZ-15 ABCDEFGHIJKLMNOPQRSTUVWXYZ").substr(0, length);
+        const std::string base =
+            std::string("IK1XYZ-15 ABCDEFGHIJKLMNOPQRSTUVWXYZ").substr(0, length);
         count(base, 1);
         count(base + '\0', 2);
         if (length > 0) count(base.substr(0, length - 1), 3);

@@ -1,4 +1,5 @@
-// Run context: the upper-casing and the SSID cut of the words, date and time texts, parameters and their limits.
+// Run context: the upper-casing and the SSID cut of the words, date and time texts, parameters and
+// their limits.
 #include <gtest/gtest.h>
 
 #include "common/call_sign.h"
@@ -11,7 +12,7 @@ namespace {
 TEST(AsciiUpperCase, OnlyAsciiLettersChange) {
     EXPECT_EQ(asciiUpperCase("todaycabcde"), "TODAYCABCDE");
     EXPECT_EQ(asciiUpperCase("citt\x85 \x8A"
-                        "z-1/@[`{"),
+                             "z-1/@[`{"),
               "CITT\x85 \x8A"
               "Z-1/@[`{");
     EXPECT_EQ(asciiUpperCase(""), "");

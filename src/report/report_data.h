@@ -185,7 +185,8 @@ class KeyCounts {
             }
         } else if (size >= 4) {
             head.words[0] = wordAt<std::uint32_t>(bytes) |
-                            std::uint64_t{wordAt<std::uint32_t>(bytes + size - 4)} << (8 * (size - 4));
+                            std::uint64_t{wordAt<std::uint32_t>(bytes + size - 4)}
+                                << (8 * (size - 4));
         } else if (size > 0) {
             const auto byteAt = [bytes](std::size_t at) {
                 return std::uint64_t{static_cast<unsigned char>(bytes[at])} << (8 * at);
@@ -203,8 +204,8 @@ class KeyCounts {
     // Two multiplications by odd constants mix every byte of the head into the high bits, which
     // pick the slot; a longer key's further bytes are mixed in the same way.
     std::size_t slotIndexOf(const Head& head, std::string_view key) const {
-        std::uint64_t hash = ((head.words[0] ^ head.size) * hashFactors[0] ^ head.words[1]) *
-                             hashFactors[1];
+        std::uint64_t hash =
+            ((head.words[0] ^ head.size) * hashFactors[0] ^ head.words[1]) * hashFactors[1];
         if (key.size() > headBytes) hash = mixedTail(hash, key);
         return static_cast<std::size_t>(hash >> slotShift_);
     }
@@ -223,7 +224,8 @@ class KeyCounts {
         }
     }
     bool tailIs(const Slot& slot, std::string_view key) const;
-    std::optional<std::uint32_t> addNew(const Head& head, std::string_view key, std::int64_t amount);
+    std::optional<std::uint32_t> addNew(const Head& head, std::string_view key,
+                                        std::int64_t amount);
     void grow();
 
     std::vector<Slot> slots_;  // a power of two of them, at most a quarter or half in use
