@@ -21,7 +21,12 @@ bench_needs hyperfine "${NUMO_BENCH_CC:-cc}"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"${NUMO_BENCH_CC:-cc}" -O2 -static -o "$work/baseline" "$here/baseline.c"
+# Linked as the programs are: a static PIE where the C library has its start file (rcrt1.o), so
+# that the yardstick pays the same relocation at start-up; a static program elsewhere.
+link=(-static)
+rcrt1=$("${NUMO_BENCH_CC:-cc}" -print-file-name=rcrt1.o)
+[[ $rcrt1 != /* ]] || link=(-static-pie -fPIE)
+"${NUMO_BENCH_CC:-cc}" -O2 "${link[@]}" -o "$work/baseline" "$here/baseline.c"
 if [ ${#emulator[@]} -gt 0 ]; then
     echo "EMULATED: NUMO and the yardstick run under '${emulator[*]}'. These are this machine's"
     echo "times for the emulated programs, not a Raspberry Pi's: compare them only with each other."
