@@ -279,7 +279,7 @@ compare "--check: no station" 2 "$work/expected" "$work/masked"
 
 # A named pipe and a device as station files (also as Wine shows them to a Windows program):
 # errors of the check, never an abort, and nothing waited on.
-p=$work/special
+p=$work/pipes-and-devices
 make_station small "$p"
 crlf QQ9ZZZ 3 3 UPLOAD N QQ9SYS N - "" > "$p/PG/NUMO.CFG"
 rm "$p/PG/INFO.TXT" "$p/PG/NUMO.SRV"
@@ -290,7 +290,7 @@ not_regular() {  # FILE
         "$1 non è un file normale (una FIFO, un dispositivo o un socket): ogni esecuzione finisce con runtime error 100"
 }
 # Its findings, from their heading on: what a pipe and a device change.
-expected_check special > "$work/expected"
+expected_check pipes > "$work/expected"
 (cd "$p" && timeout 120 "${emulator[@]}" "$binary" --check > "$work/out" 2> "$work/err")
 rc=$?
 unwrapped < "$work/out" | sed -n "/^$findings_heading\r*\$/,\$p" > "$work/masked"
