@@ -169,7 +169,8 @@ class KeyCounts {
         return std::string_view(keyBytes_).substr(entry.offset, entry.size);
     }
 
-    // Read as whole words where the key's bytes allow, without a byte beyond them.
+    // Read as whole words where the key's bytes allow, without a byte beyond them: a memcpy of
+    // the key's own size is a call for every line (report/ALL 1.80 -> 2.45, bench/report).
     static Head headOf(std::string_view key) {
         Head head{{0, 0}, static_cast<std::uint32_t>(key.size())};
         const char* bytes = key.data();
