@@ -33,19 +33,40 @@ FolderAndName splitAtLastSlash(const std::string& path) {
     return splitAfterLast(path, "/", "./");
 }
 
+// A descriptor closed when its holder goes, unless closed before with the reason of a failure.
+class OwnedFd {
+  public:
+    explicit OwnedFd(int fd) : fd_(fd) {}
+    ~OwnedFd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    OwnedFd(const OwnedFd&) = delete;
+    OwnedFd& operator=(const OwnedFd&) = delete;
+
+    int get() const { return fd_; }
+
+    // True when it closed, or there was nothing to close.
+    bool close(std::string& reason) {
+        if (fd_ < 0) return true;
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) == 0) return true;
+        reason = std::strerror(errno);
+        return false;
+    }
+
+  private:
+    int fd_;
+};
+
 class PosixInputFile final : public InputFile {
   public:
     explicit PosixInputFile(int fd) : fd_(fd) {}
-    ~PosixInputFile() override {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    PosixInputFile(const PosixInputFile&) = delete;
-    PosixInputFile& operator=(const PosixInputFile&) = delete;
 
     std::ptrdiff_t read(char* buffer, std::size_t capacity, std::string& reason) override {
-        if (fd_ < 0) return -1;
+        if (fd_.get() < 0) return -1;
         for (;;) {
-            const ssize_t got = ::read(fd_, buffer, capacity);
+            const ssize_t got = ::read(fd_.get(), buffer, capacity);
             if (got >= 0) return got;
             if (errno != EINTR) {
                 reason = std::strerror(errno);
@@ -54,10 +75,10 @@ class PosixInputFile final : public InputFile {
         }
     }
 
-    bool refused() const override { return fd_ < 0; }
+    bool refused() const override { return fd_.get() < 0; }
 
   private:
-    int fd_;  // -1: refused
+    OwnedFd fd_;  // -1: refused
 };
 
 class PosixStandardOutput final : public OutputChannel {
@@ -80,11 +101,6 @@ class PosixStandardOutput final : public OutputChannel {
 class PosixLogFile final : public LogFile {
   public:
     explicit PosixLogFile(int fd) : fd_(fd) {}
-    ~PosixLogFile() override {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    PosixLogFile(const PosixLogFile&) = delete;
-    PosixLogFile& operator=(const PosixLogFile&) = delete;
 
     // A POSIX record lock over the whole file: file systems shared over a network honour it
     // too, a killed run's lock goes with its process, and any other program's lock on any part
@@ -118,14 +134,14 @@ class PosixLogFile final : public LogFile {
 
     std::int64_t size() override {
         struct stat info {};
-        if (::fstat(fd_, &info) != 0) return -1;
+        if (::fstat(fd_.get(), &info) != 0) return -1;
         return static_cast<std::int64_t>(info.st_size);
     }
 
     // One write() of the whole text: appends with O_APPEND land whole, never interleaved.
     std::ptrdiff_t write(std::string_view bytes, std::string& reason) override {
         for (;;) {
-            const ssize_t put = ::write(fd_, bytes.data(), bytes.size());
+            const ssize_t put = ::write(fd_.get(), bytes.data(), bytes.size());
             if (put < 0 && errno == EINTR) continue;
             if (put < 0) reason = std::strerror(errno);
             return put;
@@ -134,18 +150,13 @@ class PosixLogFile final : public LogFile {
 
     bool truncate(std::int64_t size) override {
         for (;;) {
-            if (::ftruncate(fd_, static_cast<off_t>(size)) == 0) return true;
+            if (::ftruncate(fd_.get(), static_cast<off_t>(size)) == 0) return true;
             if (errno != EINTR) return false;
         }
     }
 
     bool close(std::string& reason) override {
-        if (fd_ < 0) return true;
-        const int fd = fd_;
-        fd_ = -1;
-        if (::close(fd) == 0) return true;
-        reason = std::strerror(errno);
-        return false;
+        return fd_.close(reason);
     }
 
   private:
@@ -154,25 +165,20 @@ class PosixLogFile final : public LogFile {
         struct flock range {};
         range.l_type = type;
         range.l_whence = SEEK_SET;  // from byte 0 to any end: the whole file
-        return ::fcntl(fd_, F_SETLK, &range);
+        return ::fcntl(fd_.get(), F_SETLK, &range);
     }
 
-    int fd_;
+    OwnedFd fd_;
 };
 
 // A file written by a whole-file replace.
 class PosixWritableFile final : public WritableFile {
   public:
     explicit PosixWritableFile(int fd) : fd_(fd) {}
-    ~PosixWritableFile() override {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    PosixWritableFile(const PosixWritableFile&) = delete;
-    PosixWritableFile& operator=(const PosixWritableFile&) = delete;
 
     bool write(std::string_view bytes, std::string& reason) override {
         while (!bytes.empty()) {
-            const ssize_t put = ::write(fd_, bytes.data(), bytes.size());
+            const ssize_t put = ::write(fd_.get(), bytes.data(), bytes.size());
             if (put < 0 && errno == EINTR) continue;
             if (put <= 0) {
                 reason = std::strerror(put == 0 ? EIO : errno);
@@ -186,23 +192,17 @@ class PosixWritableFile final : public WritableFile {
     // A full disk or a lost server shows here at the latest. A device or a file system that
     // cannot sync says so, and nothing is wrong with the bytes.
     bool flushToDisk(std::string& reason) override {
-        if (::fsync(fd_) == 0 || errno == EINVAL || errno == ENOTSUP || errno == EOPNOTSUPP) {
+        if (::fsync(fd_.get()) == 0 || errno == EINVAL || errno == ENOTSUP || errno == EOPNOTSUPP) {
             return true;
         }
         reason = std::strerror(errno);
         return false;
     }
 
-    bool close(std::string& reason) override {
-        const int fd = fd_;
-        fd_ = -1;
-        if (::close(fd) == 0) return true;
-        reason = std::strerror(errno);
-        return false;
-    }
+    bool close(std::string& reason) override { return fd_.close(reason); }
 
   private:
-    int fd_;
+    OwnedFd fd_;
 };
 
 class PosixPlatform final : public ToolPlatform {

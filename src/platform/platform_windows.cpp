@@ -20,26 +20,47 @@ std::string systemReason(DWORD error);
 
 constexpr DWORD shareWithOtherRuns = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
+// A handle closed when its holder goes, unless closed before with the reason of a failure.
+class OwnedHandle {
+  public:
+    explicit OwnedHandle(HANDLE handle) : handle_(handle) {}
+    ~OwnedHandle() {
+        if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+    }
+    OwnedHandle(const OwnedHandle&) = delete;
+    OwnedHandle& operator=(const OwnedHandle&) = delete;
+
+    HANDLE get() const { return handle_; }
+
+    // True when it closed, or there was nothing to close.
+    bool close(std::string& reason) {
+        if (handle_ == INVALID_HANDLE_VALUE) return true;
+        HANDLE handle = handle_;
+        handle_ = INVALID_HANDLE_VALUE;
+        if (CloseHandle(handle)) return true;
+        reason = systemReason(GetLastError());
+        return false;
+    }
+
+  private:
+    HANDLE handle_;
+};
+
 class WindowsInputFile final : public InputFile {
   public:
     // `refused`: a device or pipe that the run refuses without reading it.
     explicit WindowsInputFile(HANDLE handle, bool refused = false)
         : handle_(handle), refused_(refused) {}
-    ~WindowsInputFile() override {
-        if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
-    }
-    WindowsInputFile(const WindowsInputFile&) = delete;
-    WindowsInputFile& operator=(const WindowsInputFile&) = delete;
 
     std::ptrdiff_t read(char* buffer, std::size_t capacity, std::string& reason) override {
         // A directory opened in place of a file reads as a failure, as on POSIX.
-        if (handle_ == INVALID_HANDLE_VALUE) {
+        if (handle_.get() == INVALID_HANDLE_VALUE) {
             reason = systemReason(ERROR_ACCESS_DENIED);
             return -1;
         }
         const DWORD want = capacity > 0x40000000u ? 0x40000000u : static_cast<DWORD>(capacity);
         DWORD got = 0;
-        if (!ReadFile(handle_, buffer, want, &got, nullptr)) {
+        if (!ReadFile(handle_.get(), buffer, want, &got, nullptr)) {
             const DWORD error = GetLastError();
             if (error == ERROR_BROKEN_PIPE) return 0;
             reason = systemReason(error);
@@ -51,7 +72,7 @@ class WindowsInputFile final : public InputFile {
     bool refused() const override { return refused_; }
 
   private:
-    HANDLE handle_;
+    OwnedHandle handle_;
     bool refused_;
 };
 
@@ -88,17 +109,12 @@ class WindowsStandardOutput final : public OutputChannel {
 class WindowsLogFile final : public LogFile {
   public:
     explicit WindowsLogFile(HANDLE handle) : handle_(handle) {}
-    ~WindowsLogFile() override {
-        if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
-    }
-    WindowsLogFile(const WindowsLogFile&) = delete;
-    WindowsLogFile& operator=(const WindowsLogFile&) = delete;
 
     // One byte far beyond any data: Windows locks are mandatory, and this one blocks no reader.
     // LOCKFILE_FAIL_IMMEDIATELY: the caller decides how long to try.
     LockResult tryLock(std::string& reason) override {
         OVERLAPPED place = lockPlace();
-        if (LockFileEx(handle_, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
+        if (LockFileEx(handle_.get(), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
                        &place)) {
             return LockResult::locked;
         }
@@ -119,12 +135,12 @@ class WindowsLogFile final : public LogFile {
     }
     void unlock() override {
         OVERLAPPED place = lockPlace();
-        UnlockFileEx(handle_, 0, 1, 0, &place);
+        UnlockFileEx(handle_.get(), 0, 1, 0, &place);
     }
 
     std::int64_t size() override {
         LARGE_INTEGER bytes{};
-        if (!GetFileSizeEx(handle_, &bytes)) return -1;
+        if (!GetFileSizeEx(handle_.get(), &bytes)) return -1;
         return static_cast<std::int64_t>(bytes.QuadPart);
     }
 
@@ -133,11 +149,12 @@ class WindowsLogFile final : public LogFile {
     std::ptrdiff_t write(std::string_view bytes, std::string& reason) override {
         LARGE_INTEGER none{};
         DWORD put = 0;
-        if (!SetFilePointerEx(handle_, none, nullptr, FILE_END)) {
+        if (!SetFilePointerEx(handle_.get(), none, nullptr, FILE_END)) {
             reason = systemReason(GetLastError());
             return -1;
         }
-        if (!WriteFile(handle_, bytes.data(), static_cast<DWORD>(bytes.size()), &put, nullptr)) {
+        if (!WriteFile(handle_.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &put,
+                       nullptr)) {
             reason = systemReason(GetLastError());
             if (put == 0) return -1;
         }
@@ -147,17 +164,11 @@ class WindowsLogFile final : public LogFile {
     bool truncate(std::int64_t size) override {
         LARGE_INTEGER place{};
         place.QuadPart = size;
-        return SetFilePointerEx(handle_, place, nullptr, FILE_BEGIN) && SetEndOfFile(handle_);
+        return SetFilePointerEx(handle_.get(), place, nullptr, FILE_BEGIN) &&
+               SetEndOfFile(handle_.get());
     }
 
-    bool close(std::string& reason) override {
-        if (handle_ == INVALID_HANDLE_VALUE) return true;
-        HANDLE handle = handle_;
-        handle_ = INVALID_HANDLE_VALUE;
-        if (CloseHandle(handle)) return true;
-        reason = systemReason(GetLastError());
-        return false;
-    }
+    bool close(std::string& reason) override { return handle_.close(reason); }
 
   private:
     static OVERLAPPED lockPlace() {
@@ -167,7 +178,7 @@ class WindowsLogFile final : public LogFile {
         return place;
     }
 
-    HANDLE handle_;
+    OwnedHandle handle_;
 };
 
 std::wstring withoutTrailingBackslash(std::wstring path) {
@@ -291,18 +302,13 @@ std::string systemReason(DWORD error) {
 class WindowsWritableFile final : public WritableFile {
   public:
     explicit WindowsWritableFile(HANDLE handle) : handle_(handle) {}
-    ~WindowsWritableFile() override {
-        if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
-    }
-    WindowsWritableFile(const WindowsWritableFile&) = delete;
-    WindowsWritableFile& operator=(const WindowsWritableFile&) = delete;
 
     bool write(std::string_view bytes, std::string& reason) override {
         while (!bytes.empty()) {
             const DWORD chunk =
                 bytes.size() > 0x10000000u ? 0x10000000u : static_cast<DWORD>(bytes.size());
             DWORD put = 0;
-            if (!WriteFile(handle_, bytes.data(), chunk, &put, nullptr) || put == 0) {
+            if (!WriteFile(handle_.get(), bytes.data(), chunk, &put, nullptr) || put == 0) {
                 reason = systemReason(GetLastError());
                 return false;
             }
@@ -313,21 +319,16 @@ class WindowsWritableFile final : public WritableFile {
 
     // A device or a pipe has no disk to flush to.
     bool flushToDisk(std::string& reason) override {
-        if (GetFileType(handle_) != FILE_TYPE_DISK || FlushFileBuffers(handle_)) return true;
+        if (GetFileType(handle_.get()) != FILE_TYPE_DISK || FlushFileBuffers(handle_.get()))
+            return true;
         reason = systemReason(GetLastError());
         return false;
     }
 
-    bool close(std::string& reason) override {
-        HANDLE handle = handle_;
-        handle_ = INVALID_HANDLE_VALUE;
-        if (CloseHandle(handle)) return true;
-        reason = systemReason(GetLastError());
-        return false;
-    }
+    bool close(std::string& reason) override { return handle_.close(reason); }
 
   private:
-    HANDLE handle_;
+    OwnedHandle handle_;
 };
 
 class WindowsPlatform final : public ToolPlatform {
