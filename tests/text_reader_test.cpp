@@ -13,20 +13,26 @@
 namespace numo {
 namespace {
 
+std::unique_ptr<testing::MemoryInputFile> fileOf(const std::string& bytes, std::size_t piece,
+                                                 std::int64_t sizeTold) {
+    auto file = std::make_unique<testing::MemoryInputFile>(bytes, piece);
+    file->sizeTold = sizeTold;
+    return file;
+}
+
 // Reads every line one at a time with readLine, and again in one forEachLine scan; both must
-// give the same lines.
+// give the same lines. `sizeTold`: the size the file gives as opened, -1 for none.
 std::vector<std::string> readAllLines(const std::string& bytes, std::size_t limit,
-                                      std::size_t sourceChunk, std::size_t readerChunk) {
-    TextReader reader(std::make_unique<testing::MemoryInputFile>(bytes, sourceChunk),
-                      "PG\\TEST.TXT", readerChunk);
+                                      std::size_t sourceChunk, std::size_t readerChunk,
+                                      std::int64_t sizeTold = -1) {
+    TextReader reader(fileOf(bytes, sourceChunk, sizeTold), "PG\\TEST.TXT", readerChunk);
     std::vector<std::string> lines;
     while (!reader.atEnd()) lines.emplace_back(reader.readLine(limit));
     // Past the end: empty texts, still at the end.
     EXPECT_EQ(reader.readLine(limit), "");
     EXPECT_TRUE(reader.atEnd());
 
-    TextReader scanned(std::make_unique<testing::MemoryInputFile>(bytes, sourceChunk),
-                       "PG\\TEST.TXT", readerChunk);
+    TextReader scanned(fileOf(bytes, sourceChunk, sizeTold), "PG\\TEST.TXT", readerChunk);
     std::vector<std::string> scannedLines;
     scanned.forEachLine(limit, [&](std::string_view text) { scannedLines.emplace_back(text); });
     EXPECT_EQ(scannedLines, lines) << "forEachLine and readLine differ";
@@ -87,11 +93,18 @@ class TextReaderCases : public ::testing::TestWithParam<ReaderCase> {};
 
 TEST_P(TextReaderCases, SameLinesWhateverTheChunking) {
     const ReaderCase& c = GetParam();
-    for (std::size_t sourceChunk : {1u, 2u, 7u, 65536u}) {
-        for (std::size_t readerChunk : {1u, 3u, 64u, 262144u}) {
-            SCOPED_TRACE("source chunk " + std::to_string(sourceChunk) + ", reader chunk " +
-                         std::to_string(readerChunk));
-            EXPECT_EQ(readAllLines(c.bytes, c.limit, sourceChunk, readerChunk), c.lines);
+    // The size given at the open: none, the file's own, and that of a file that grew (from
+    // nothing, or by half) or shrank after it was opened.
+    const auto size = static_cast<std::int64_t>(c.bytes.size());
+    for (std::int64_t sizeTold : {std::int64_t{-1}, size, std::int64_t{0}, size / 2, size + 100}) {
+        for (std::size_t sourceChunk : {1u, 2u, 7u, 65536u}) {
+            for (std::size_t readerChunk : {1u, 3u, 64u, 262144u}) {
+                SCOPED_TRACE("size told " + std::to_string(sizeTold) + ", source chunk " +
+                             std::to_string(sourceChunk) + ", reader chunk " +
+                             std::to_string(readerChunk));
+                EXPECT_EQ(readAllLines(c.bytes, c.limit, sourceChunk, readerChunk, sizeTold),
+                          c.lines);
+            }
         }
     }
 }
@@ -156,11 +169,17 @@ TEST(TextReader, ReadErrorIsARunFailureNamingTheFile) {
 TEST(TextReader, StreamsALargeFileInOnePass) {
     std::string bytes;
     for (int i = 0; i < 100000; ++i) bytes += "QQ" + std::to_string(i) + " 01/03/1999\r\n";
-    // A small area throughout, and the default one, which starts small and grows with a line
-    // falling across the change.
-    for (std::size_t readerChunk : {std::size_t{4096}, TextReader::defaultChunkSize}) {
-        TextReader reader(std::make_unique<testing::MemoryInputFile>(bytes, 100000), "X",
-                          readerChunk);
+    // A small area, the default one, and the small one of a file that was nearly empty when it
+    // was opened (a log that its host went on writing).
+    struct Reading {
+        std::size_t readerChunk;
+        std::int64_t sizeTold;
+    };
+    for (const Reading reading : {Reading{4096, -1}, Reading{TextReader::defaultChunkSize, -1},
+                                  Reading{TextReader::defaultChunkSize, 30}}) {
+        SCOPED_TRACE("reader chunk " + std::to_string(reading.readerChunk) + ", size told " +
+                     std::to_string(reading.sizeTold));
+        TextReader reader(fileOf(bytes, 100000, reading.sizeTold), "X", reading.readerChunk);
         int count = 0;
         std::string line;
         bool inOrder = true;
@@ -173,8 +192,7 @@ TEST(TextReader, StreamsALargeFileInOnePass) {
         EXPECT_TRUE(inOrder) << "line " << count << ": " << line;
 
         // The same in one scan, its first line taken with readLine before it.
-        TextReader scanned(std::make_unique<testing::MemoryInputFile>(bytes, 100000), "X",
-                           readerChunk);
+        TextReader scanned(fileOf(bytes, 100000, reading.sizeTold), "X", reading.readerChunk);
         EXPECT_EQ(scanned.readLine(79), "QQ0 01/03/1999");
         int scannedCount = 1;
         bool scannedInOrder = true;

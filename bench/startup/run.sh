@@ -5,6 +5,10 @@
 # lock, the same number of lines printed), and against its bare form, which only opens and
 # reads the files, appends without a lock and prints (medians of many runs).
 #
+# Every batch runs on one processor (taskset, where the system has it): a program of half a
+# millisecond measured on whichever processor is free varies by a tenth from batch to batch, on
+# one by a fiftieth.
+#
 # usage: bench/startup/run.sh [BUILD_DIR] [RUNS_PER_BATCH]
 # Environment: NUMO_BENCH_EMULATOR, the command that runs the build's programs (e.g.
 #   cmake/qemu-aarch64 for build/arm64); the yardstick then runs under it too, built with
@@ -34,8 +38,16 @@ fi
 cp -r "$root/examples/station" "$work/station"
 cd "$work/station"
 
+# The last processor this script may run on.
+pin=()
+if command -v taskset > /dev/null; then
+    cpus=$(taskset -pc $$ | sed 's/.*: //')
+    cpu=${cpus##*[,-]}
+    taskset -c "$cpu" true 2> /dev/null && pin=(taskset -c "$cpu")
+fi
+
 median() {  # command... -> median seconds of one batch
-    hyperfine -N --style none --warmup 20 --runs "$runs" --output=null \
+    "${pin[@]}" hyperfine -N --style none --warmup 20 --runs "$runs" --output=null \
         --export-csv "$work/t.csv" "$*" > /dev/null 2>&1
     awk -F, 'NR == 2 { print $4 }' "$work/t.csv"
 }

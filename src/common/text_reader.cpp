@@ -16,7 +16,11 @@ constexpr std::size_t pageSize = 4096;
 // cache when they are read after the search, large enough that the call is rare.
 constexpr std::size_t pieceSize = 4096;
 static_assert(pieceSize <= lineEndPieceLimit, "a piece's offsets must fit the list");
-static_assert(TextReader::maxLimit + 2 <= pageSize, "the kept tail must fit the margin page");
+// The margin of a block sized by its file: room for the kept tail, in the 64-byte steps of the
+// block's layout.
+constexpr std::size_t smallMargin = 320;
+static_assert(TextReader::maxLimit + 2 <= smallMargin && smallMargin <= pageSize,
+              "the kept tail must fit the margin");
 
 }  // namespace
 
@@ -24,7 +28,31 @@ TextReader::TextReader(std::unique_ptr<InputFile> file, std::string location, st
     : file_(std::move(file)), location_(std::move(location)), chunkSize_(chunkSize) {}
 
 TextReader::~TextReader() {
-    if (block_ != nullptr) ::operator delete (block_, std::align_val_t{pageSize});
+    if (block_ != nullptr) ::operator delete (block_, std::align_val_t{blockAlignment_});
+}
+
+void TextReader::allocateBlock() {
+    // One block: the margin, the read area and the list of the line ends behind it. A file known
+    // to be smaller than the area gets a block of its own size, which a run's few small files
+    // take from memory already in use; a large read lands on a page boundary.
+    std::size_t margin = pageSize;
+    std::size_t listed = pieceSize;
+    blockAlignment_ = pageSize;
+    const std::int64_t size = file_->sizeAtOpen();
+    if (size >= 0 && static_cast<std::uint64_t>(size) < chunkSize_) {
+        // Its bytes and at least one more, so that no read asks for nothing.
+        chunkSize_ = std::min(chunkSize_, (static_cast<std::size_t>(size) + 64) / 64 * 64);
+        margin = smallMargin;
+        listed = std::min(pieceSize, chunkSize_);
+        blockAlignment_ = 64;
+    }
+    const std::size_t listOffset = margin + (chunkSize_ + 63) / 64 * 64;
+    block_ = static_cast<char*>(::operator new (listOffset + listed * sizeof(std::uint16_t),
+                                                std::align_val_t{blockAlignment_}));
+    readArea_ = block_ + margin;
+    pos_ = readArea_;
+    end_ = readArea_;
+    lineEnds_ = reinterpret_cast<std::uint16_t*>(block_ + listOffset);
 }
 
 bool TextReader::listNextPiece() {
@@ -41,16 +69,7 @@ bool TextReader::refill() {
     if (listNextPiece()) return true;
     if (noMoreData_) return false;
     const std::size_t kept = static_cast<std::size_t>(end_ - pos_);
-    if (block_ == nullptr) {
-        // One block: the margin page, the read area and the list of the line ends behind it.
-        const std::size_t listOffset = pageSize + (chunkSize_ + 63) / 64 * 64;
-        block_ = static_cast<char*>(::operator new (listOffset + pieceSize * sizeof(std::uint16_t),
-                                                    std::align_val_t{pageSize}));
-        readArea_ = block_ + pageSize;
-        pos_ = readArea_;
-        end_ = readArea_;
-        lineEnds_ = reinterpret_cast<std::uint16_t*>(block_ + listOffset);
-    }
+    if (block_ == nullptr) allocateBlock();
     char* keptStart = readArea_ - kept;
     if (kept > 0 && keptStart != pos_) std::memmove(keptStart, pos_, kept);
     std::string reason;

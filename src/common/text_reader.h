@@ -9,10 +9,11 @@
 //     so an over-long line never spills into the next field;
 //   - reading past the end gives an empty text and no error.
 //
-// It streams through a file of any size with constant memory: large page-aligned reads, the CRs
-// of each 4 KiB piece of a read listed in one pass (common/line_ends.h) and each line's end taken
-// from that list, and no copy of a line unless it is longer than what is left of the buffer. A
-// read error of the system is a RunFailure (readFailed) naming the file.
+// It streams through a file of any size with constant memory: large page-aligned reads (one
+// area the size of a smaller file), the CRs of each 4 KiB piece of a read listed in one pass
+// (common/line_ends.h) and each line's end taken from that list, and no copy of a line unless it
+// is longer than what is left of the buffer. A read error of the system is a RunFailure
+// (readFailed) naming the file.
 #pragma once
 
 #include <cstddef>
@@ -86,6 +87,7 @@ class TextReader {
     // moving the unread bytes (at most maxLimit + 2 of them) just before the read area and
     // reading the next chunk behind them. Returns false when the file has nothing more to give.
     bool refill();
+    void allocateBlock();
     bool listNextPiece();
     bool atEndAfterRefill();
     std::string_view readLineSlow(std::size_t limit);
@@ -98,8 +100,9 @@ class TextReader {
     std::unique_ptr<InputFile> file_;
     std::string location_;
     std::size_t chunkSize_;
-    char* block_ = nullptr;     // margin page, read area, list of line ends
-    char* readArea_ = nullptr;  // page-aligned start of each read
+    char* block_ = nullptr;  // margin, read area, list of line ends
+    std::size_t blockAlignment_ = 0;
+    char* readArea_ = nullptr;  // start of each read, page-aligned in a full-size block
     const char* pos_ = nullptr;
     // The bytes of the last read are looked at a piece at a time, while they are still in the
     // processor's nearest cache: end_ is the end of the part looked at so far, readEnd_ that of

@@ -23,6 +23,7 @@ class ForwardingInputFile : public InputFile {
         return inner_->read(buffer, capacity, reason);
     }
     bool refused() const override { return inner_->refused(); }
+    std::int64_t sizeAtOpen() const override { return inner_->sizeAtOpen(); }
 
   private:
     std::unique_ptr<InputFile> inner_;

@@ -45,6 +45,11 @@ class InputFile {
     // True when what the name leads to is no file with an end (a FIFO, a device, a socket): the
     // run refuses it as unreadable where it opens it, instead of waiting or reading forever.
     virtual bool refused() const { return false; }
+
+    // The file's size in bytes when it was opened, -1 when no system stands behind it (a test's
+    // bytes in memory). The reader sizes its area by it; a file that grows afterwards is still
+    // read to its end.
+    virtual std::int64_t sizeAtOpen() const { return -1; }
 };
 
 // Standard output. put() either takes all the bytes or gives false with the system's reason. A

@@ -61,7 +61,7 @@ class OwnedFd {
 
 class PosixInputFile final : public InputFile {
   public:
-    explicit PosixInputFile(int fd) : fd_(fd) {}
+    PosixInputFile(int fd, std::int64_t size) : fd_(fd), size_(size) {}
 
     std::ptrdiff_t read(char* buffer, std::size_t capacity, std::string& reason) override {
         if (fd_.get() < 0) return -1;
@@ -76,9 +76,11 @@ class PosixInputFile final : public InputFile {
     }
 
     bool refused() const override { return fd_.get() < 0; }
+    std::int64_t sizeAtOpen() const override { return size_; }
 
   private:
     OwnedFd fd_;  // -1: refused
+    std::int64_t size_;
 };
 
 class PosixStandardOutput final : public OutputChannel {
@@ -287,13 +289,14 @@ class PosixPlatform final : public ToolPlatform {
             if (::stat(path.c_str(), &info) != 0 || !isUnreadableKind(info.st_mode)) {
                 return nullptr;
             }
-            return std::make_unique<PosixInputFile>(-1);
+            return std::make_unique<PosixInputFile>(-1, -1);
         }
-        if (::fstat(fd, &info) == 0 && isUnreadableKind(info.st_mode)) {
+        if (::fstat(fd, &info) != 0) return std::make_unique<PosixInputFile>(fd, -1);
+        if (isUnreadableKind(info.st_mode)) {
             ::close(fd);
-            return std::make_unique<PosixInputFile>(-1);
+            return std::make_unique<PosixInputFile>(-1, -1);
         }
-        return std::make_unique<PosixInputFile>(fd);
+        return std::make_unique<PosixInputFile>(fd, S_ISREG(info.st_mode) ? info.st_size : -1);
     }
 
     LogOpenResult openLogForAppending(const std::string& stationPath, LogOpening how,

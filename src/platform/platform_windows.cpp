@@ -49,8 +49,8 @@ class OwnedHandle {
 class WindowsInputFile final : public InputFile {
   public:
     // `refused`: a device or pipe that the run refuses without reading it.
-    explicit WindowsInputFile(HANDLE handle, bool refused = false)
-        : handle_(handle), refused_(refused) {}
+    explicit WindowsInputFile(HANDLE handle, bool refused = false, std::int64_t size = -1)
+        : handle_(handle), refused_(refused), size_(size) {}
 
     std::ptrdiff_t read(char* buffer, std::size_t capacity, std::string& reason) override {
         // A directory opened in place of a file reads as a failure, as on POSIX.
@@ -70,10 +70,12 @@ class WindowsInputFile final : public InputFile {
     }
 
     bool refused() const override { return refused_; }
+    std::int64_t sizeAtOpen() const override { return size_; }
 
   private:
     OwnedHandle handle_;
     bool refused_;
+    std::int64_t size_;
 };
 
 class WindowsStandardOutput final : public OutputChannel {
@@ -382,7 +384,9 @@ class WindowsPlatform final : public ToolPlatform {
                 CloseHandle(file);
                 return std::make_unique<WindowsInputFile>(INVALID_HANDLE_VALUE, true);
             }
-            return std::make_unique<WindowsInputFile>(file);
+            LARGE_INTEGER size{};
+            const std::int64_t known = GetFileSizeEx(file, &size) ? size.QuadPart : -1;
+            return std::make_unique<WindowsInputFile>(file, false, known);
         }
         reason = systemReason(GetLastError());
         const DWORD attributes = GetFileAttributesA(path.c_str());

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -34,7 +35,12 @@ class MemoryInputFile final : public InputFile {
         return static_cast<std::ptrdiff_t>(n);
     }
 
+    std::int64_t sizeAtOpen() const override { return sizeTold; }
+
     std::string failReason = "the test's reason";  // what a failed read gives
+    // The size the file gives as opened: none, as in memory, unless a test tells one (which may
+    // differ from the bytes, as for a file that grew or shrank after it was opened).
+    std::int64_t sizeTold = -1;
 
   private:
     std::string bytes_;
