@@ -6,8 +6,8 @@
 # reads the files, appends without a lock and prints (medians of many runs).
 #
 # Every batch runs on one processor (taskset, where the system has it): a program of half a
-# millisecond measured on whichever processor is free varies by a tenth from batch to batch, on
-# one by a fiftieth.
+# millisecond measured on whichever processor is free varies by up to a fifth from batch to
+# batch, on one by a few hundredths.
 #
 # usage: bench/startup/run.sh [BUILD_DIR] [RUNS_PER_BATCH]
 # Environment: NUMO_BENCH_EMULATOR, the command that runs the build's programs (e.g.
