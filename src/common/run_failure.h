@@ -27,8 +27,7 @@ inline constexpr const char* programLocation = "NUMO";
 // What was being done when the failure came.
 enum class FailedStep {
     unknown,           // nothing the system reported (a size that could not be read)
-    open,              // opening a file for reading
-    read,              // reading it
+    read,              // reading a station file (one that cannot be opened stops the run)
     notRegular,        // a FIFO, a device or a socket, refused where it was opened
     openForAppending,  // opening the activity log
     lock,              // locking it

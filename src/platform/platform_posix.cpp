@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
+#include <string_view>
 
 #include "platform/meminfo.h"
 #include "platform/path_parts.h"
@@ -31,6 +33,20 @@ bool namesDriveC(int drive) {
 
 FolderAndName splitAtLastSlash(const std::string& path) {
     return splitAfterLast(path, "/", "./");
+}
+
+// Every byte, however many writes it takes; false with the system's reason when one fails.
+bool writeAll(int fd, std::string_view bytes, std::string& reason) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            reason = std::strerror(written == 0 ? EIO : errno);
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
 }
 
 // A descriptor closed when its holder goes, unless closed before with the reason of a failure.
@@ -86,17 +102,7 @@ class PosixInputFile final : public InputFile {
 class PosixStandardOutput final : public OutputChannel {
   public:
     bool put(const char* data, std::size_t size, std::string& reason) override {
-        while (size > 0) {
-            const ssize_t written = ::write(STDOUT_FILENO, data, size);
-            if (written < 0 && errno == EINTR) continue;
-            if (written <= 0) {
-                reason = std::strerror(written == 0 ? EIO : errno);
-                return false;
-            }
-            data += written;
-            size -= static_cast<std::size_t>(written);
-        }
-        return true;
+        return writeAll(STDOUT_FILENO, std::string_view(data, size), reason);
     }
 };
 
@@ -179,16 +185,7 @@ class PosixWritableFile final : public WritableFile {
     explicit PosixWritableFile(int fd) : fd_(fd) {}
 
     bool write(std::string_view bytes, std::string& reason) override {
-        while (!bytes.empty()) {
-            const ssize_t put = ::write(fd_.get(), bytes.data(), bytes.size());
-            if (put < 0 && errno == EINTR) continue;
-            if (put <= 0) {
-                reason = std::strerror(put == 0 ? EIO : errno);
-                return false;
-            }
-            bytes.remove_prefix(static_cast<std::size_t>(put));
-        }
-        return true;
+        return writeAll(fd_.get(), bytes, reason);
     }
 
     // A full disk or a lost server shows here at the latest. A device or a file system that
@@ -343,13 +340,10 @@ class PosixPlatform final : public ToolPlatform {
     UserLanguage userInterfaceLanguage() override { return UserLanguage::notKept; }
     const char* localeVariable(const char* name) override { return std::getenv(name); }
 
+    // A note that cannot be written has nowhere else to go.
     void writeStandardError(std::string_view text) override {
-        while (!text.empty()) {
-            const ssize_t put = ::write(STDERR_FILENO, text.data(), text.size());
-            if (put < 0 && errno == EINTR) continue;
-            if (put <= 0) return;
-            text.remove_prefix(static_cast<std::size_t>(put));
-        }
+        std::string reason;
+        (void)writeAll(STDERR_FILENO, text, reason);
     }
 
     PathKind pathKind(const std::string& path) override {

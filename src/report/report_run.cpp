@@ -179,7 +179,6 @@ ActivityLogFigures activityFiguresOf(ToolPlatform& platform, const std::string& 
     return gatherActivityLog(*activityLog, period, windowLastDay);
 }
 
-// The run without its last guard: every failure it tests for ends here with its message.
 // Why the page may not go where it is to go: onto a terminal, or over a station file. The exit
 // code then, with the message written; nothing when it may.
 std::optional<int> refusedTarget(ToolPlatform& platform, const ReportOptions& options,
@@ -252,6 +251,7 @@ int reportFailure(ToolPlatform& platform, const ReportTexts& texts, const RunFai
     return reportFileFailed;
 }
 
+// The run without its last guard: every failure it tests for ends here with its message.
 int makeReport(ToolPlatform& platform, const std::vector<std::string>& arguments,
                const ReportUser& user) {
     const ReportTexts& texts = reportTexts(user.language);

@@ -52,11 +52,7 @@ void runSteps(const BuildProfile& profile, Platform& platform,
     if (!passesGate(context, config, paths, platform, out, stop)) return;
 
     StationFiles files;
-    FileStop missing;
-    if (!openStationFiles(paths, profile.language, platform, out, files, missing)) {
-        stop = std::move(missing);
-        return;
-    }
+    if (!openStationFiles(paths, profile.language, platform, out, files, stop)) return;
     writeActivityLine(context, paths, platform);
     dispatchCommand(context, config, files, platform, out);
 }

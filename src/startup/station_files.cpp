@@ -29,7 +29,7 @@ void printNotFound(std::string_view shownName, Language language, Output& out) {
 }
 
 bool openStationFiles(const PathTable& paths, Language language, Platform& platform, Output& out,
-                      StationFiles& files, FileStop& stop) {
+                      StationFiles& files, std::optional<FileStop>& stop) {
     // The host files are named by their DOS names in every build, the PG files with PG\.
     const struct {
         const std::string& path;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/output.h"
@@ -41,7 +42,7 @@ void printNotFound(std::string_view shownName, Language language, Output& out);
 // Opens the five data files in their fixed order. When one is missing, prints its message, tells
 // `stop` which file and why, and gives false: the run ends there, and nothing has been logged.
 bool openStationFiles(const PathTable& paths, Language language, Platform& platform, Output& out,
-                      StationFiles& files, FileStop& stop);
+                      StationFiles& files, std::optional<FileStop>& stop);
 
 // The run's line of PG\NUMO.LOG, with its CR LF, and the header a new log begins with. Control
 // bytes of the caller's words (0x00 to 0x1F, 0x7F) are written as "?".

@@ -29,8 +29,6 @@ std::optional<NotedFailure> notedFailure(const SysopTexts& texts, ToolPlatform& 
     }
     const std::string name = platform.nativeFilePath(failure.location);
     switch (failure.step) {
-        case FailedStep::open:
-            return NotedFailure{filledText(texts.cannotOpen, {name}), failure.reason};
         case FailedStep::read:
             // A folder opens but cannot be read: said as such, whatever the system calls it.
             return NotedFailure{filledText(texts.cannotRead, {name}),
