@@ -336,7 +336,7 @@ TEST(ReportCliMessages, EveryArgumentIsShownWithoutItsControlsOrBrokenBytes) {
             for (const Language language : {Language::italian, Language::english}) {
                 TestPlatform platform;
                 writeSampleStation(platform);
-                platform.replaceFailure = "the test's reason";
+                platform.replaceFaults = {{ReplaceStep::create}, {ReplaceStep::openInPlace}};
                 const std::vector<std::string> arguments = message.arguments(hostile.bytes);
                 const CliRun run =
                     runCli(platform, arguments, userIn(language), "log" + hostile.bytes);

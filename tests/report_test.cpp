@@ -1542,7 +1542,11 @@ TEST(ReportOutputFile, AFailedWriteLeavesTheOldPageWholeAndGivesTheReason) {
         TestPlatform platform;
         writeSampleStation(platform);
         platform.writeFile("report.html", "an older page\r\n");
-        platform.replaceFailure = c.injected;
+        if (c.injected) {
+            // The replace fails at its first step, by either way.
+            platform.injectedReason = *c.injected;
+            platform.replaceFaults = {{ReplaceStep::create}, {ReplaceStep::openInPlace}};
+        }
         const std::string path = platform.nativePath(c.path);
         const ReportRun run = runReportOn(platform, {"-o", path});
         EXPECT_EQ(run.exitCode, 1) << c.name;

@@ -164,7 +164,6 @@ const std::vector<EndToEndCase> generalCases = {
 
 NUMO_END_TO_END_SUITE(GeneralCommands, generalCases);
 
-// Each deliverable opens only its own host's files.
 // What main passes on of its arguments: parameter 1 on, and nothing at all for a start without
 // even the program's name (argc 0, which Linux since 5.18 no longer lets a process make).
 TEST(CommandLine, FromParameterOneOnAndNoneWithoutEvenTheProgramsName) {
@@ -176,6 +175,7 @@ TEST(CommandLine, FromParameterOneOnAndNoneWithoutEvenTheProgramsName) {
     EXPECT_EQ(commandLineParameters(4, host), (std::vector<std::string>{"QQ1XYZ-2", "x", "TIME"}));
 }
 
+// Each deliverable opens only its own host's files.
 TEST(HostPaths, DosBuildReadsTheDosHostFiles) {
     TestPlatform platform;
     writeDefaultStation(platform);

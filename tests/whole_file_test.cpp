@@ -4,6 +4,7 @@
 // the disk before the move.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -60,6 +61,10 @@ std::string bytesOf(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
+long callsOf(const TestPlatform& platform, ReplaceStep step) {
+    return std::count(platform.replaceSteps.begin(), platform.replaceSteps.end(), step);
+}
+
 class WholeFile : public ::testing::TestWithParam<ReplaceCase> {};
 
 TEST_P(WholeFile, IsTheNewBytesOrAsItWas) {
@@ -77,9 +82,15 @@ TEST_P(WholeFile, IsTheNewBytesOrAsItWas) {
     if (c.replaced) {
         EXPECT_EQ(reason, "");
         EXPECT_BYTES_EQ(page, bytesOf(path));
-        // The bytes reached the disk before the move made them the file.
-        EXPECT_EQ(platform.replaceCalls[ReplaceStep::flush], 1);
-        EXPECT_EQ(platform.replaceCalls[ReplaceStep::move], 1);
+        // The bytes reached the disk, and the file was closed, before the move made them the
+        // file.
+        EXPECT_EQ(callsOf(platform, ReplaceStep::flush), 1);
+        EXPECT_EQ(callsOf(platform, ReplaceStep::move), 1);
+        const std::vector<ReplaceStep> last = {ReplaceStep::write, ReplaceStep::flush,
+                                               ReplaceStep::close, ReplaceStep::move};
+        ASSERT_GE(platform.replaceSteps.size(), last.size());
+        const auto tail = platform.replaceSteps.end() - static_cast<std::ptrdiff_t>(last.size());
+        EXPECT_EQ(std::vector<ReplaceStep>(tail, platform.replaceSteps.end()), last);
     } else {
         EXPECT_EQ(reason, "the test's reason");
         if (c.fileThere) {
@@ -110,8 +121,8 @@ TEST(WholeFile, ADeviceIsWrittenAsItIs) {
 #endif
     std::string reason;
     EXPECT_TRUE(replaceWholeFile(platform, device, page, reason)) << reason;
-    EXPECT_EQ(platform.replaceCalls[ReplaceStep::create], 0) << "no private file beside a device";
-    EXPECT_EQ(platform.replaceCalls[ReplaceStep::move], 0);
+    EXPECT_EQ(callsOf(platform, ReplaceStep::create), 0) << "no private file beside a device";
+    EXPECT_EQ(callsOf(platform, ReplaceStep::move), 0);
 
     platform.replaceFaults = {{ReplaceStep::write}};
     EXPECT_FALSE(replaceWholeFile(platform, device, page, reason));

@@ -259,7 +259,8 @@ LogOpenResult TestPlatform::openLogForAppending(const std::string& stationPath, 
 }
 
 std::optional<ReplaceFault> TestPlatform::replaceFaultNow(ReplaceStep step) {
-    const int call = ++replaceCalls[step];
+    replaceSteps.push_back(step);
+    const auto call = static_cast<int>(std::count(replaceSteps.begin(), replaceSteps.end(), step));
     for (const ReplaceFault& fault : replaceFaults) {
         if (fault.step == step && (fault.call == 0 || fault.call == call)) return fault;
     }
@@ -274,10 +275,6 @@ PathKind TestPlatform::pathKind(const std::string& path) {
 
 CreateResult TestPlatform::createNewFile(const std::string& path, const std::string& permissionsOf,
                                          std::unique_ptr<WritableFile>& file, std::string& reason) {
-    if (replaceFailure) {
-        reason = *replaceFailure;
-        return CreateResult::failed;
-    }
     if (const std::optional<ReplaceFault> fault = replaceFaultNow(ReplaceStep::create)) {
         reason = injectedReason;
         return fault->exists ? CreateResult::exists : CreateResult::failed;
@@ -290,8 +287,8 @@ CreateResult TestPlatform::createNewFile(const std::string& path, const std::str
 
 std::unique_ptr<WritableFile> TestPlatform::openToWriteInPlace(const std::string& path,
                                                                std::string& reason) {
-    if (replaceFailure || replaceFaultNow(ReplaceStep::openInPlace)) {
-        reason = replaceFailure.value_or(injectedReason);
+    if (replaceFaultNow(ReplaceStep::openInPlace)) {
+        reason = injectedReason;
         return nullptr;
     }
     std::unique_ptr<WritableFile> inner = files_->openToWriteInPlace(path, reason);

@@ -108,7 +108,7 @@ class TestPlatform final : public ToolPlatform {
     }
     OutputChannel& standardOutput() override { return output; }
     // A file outside the station (a report's -o FILE): the primitives of a whole-file replace
-    // are the native platform's, each failing as replaceFaults says (with replaceFaultReason).
+    // are the native platform's, each failing as replaceFaults says (with injectedReason).
     PathKind pathKind(const std::string& path) override;
     std::string pathBeside(const std::string& path, const std::string& name) override {
         return files_->pathBeside(path, name);
@@ -124,11 +124,9 @@ class TestPlatform final : public ToolPlatform {
     bool isStationFile(const std::string& path, const std::string& stationPath) override {
         return files_->isStationFile(path, stationPath);
     }
-    // A reason given here fails the replace's first step with it: nothing changes.
-    std::optional<std::string> replaceFailure;
     std::vector<ReplaceFault> replaceFaults;
-    std::map<ReplaceStep, int> replaceCalls;
-    // The fault for the call of `step` being made now, if any; counts the call.
+    std::vector<ReplaceStep> replaceSteps;  // every call of a replace's primitives, in order
+    // The fault for the call of `step` being made now, if any; records the call.
     std::optional<ReplaceFault> replaceFaultNow(ReplaceStep step);
 
     // Not a terminal: what goes to standard error is kept in standardError. Paths and reasons
